@@ -225,48 +225,44 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
     text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
-    text += "    " + own + "tcp flags & (syn | ack) == syn ct state new ct status & confirmed == 0 " +
+    text += "    tcp flags & (syn | ack) == syn " + own + "ct state new ct status & confirmed == 0 " +
             family_name + " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
-    // A received datagram names no socket: its flow's connection-tracking entry says whose it is.
-    // The entry is the user's while the user's sockets (or this driver, for them) are the last
-    // to send on it, and no longer once another user's socket or driver does.
     const std::string sent_flow = family_name + " saddr . udp sport . " + family_name + " daddr . udp dport";
     const std::string steered = hex(steered_mark(datagram_queue));
-    text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
-    // A steered flow: the game's datagrams (NAT changes their destination after this chain) and
-    // the local port's answers (their source after it) go unqueued. Another user's socket
-    // sending on it would reach the user's port: it is refused.
-    text += "    meta l4proto udp " + own + unwritten + sent_flow + " @" + steered_set + " accept\n";
-    text += "    meta l4proto udp " + own + unwritten + "ct mark " + steered + " accept\n";
-    // Nor does a datagram the driver wrote on it for the user's socket take the entry's mark.
-    text += "    meta l4proto udp meta mark " + flow_mark + " ct mark " + steered + " accept\n";
-    text += "    meta l4proto udp ct mark " + steered + " meta skuid != " + std::to_string(user) +
-            " meta mark != " + flow_mark + " drop\n";
-    // A flow let go goes on by itself while the user's socket sends on it; the other rules of the
-    // chain then do not run, and its mark stays.
-    text += "    meta l4proto udp " + own + unwritten + "ct mark @" + passed_flows_set + " accept\n";
-    text += "    meta l4proto udp " + own + unwritten + "ct mark set " + flow_mark + "\n";
-    text += "    meta l4proto udp meta mark " + flow_mark + " ct mark set " + flow_mark + "\n";
-    text += "    meta l4proto udp ct mark " + flow_mark + " meta skuid != " + std::to_string(user) +
-            " meta mark != " + flow_mark + " ct mark set 0\n";
-    // Nor is a flow this driver let go, of any generation.
     const std::string any_passed = "ct mark and " + hex(passed_mark_mask) + " == " + passed + " ";
-    text += "    meta l4proto udp " + any_passed + "meta skuid != " + std::to_string(user) +
-            " meta mark != " + flow_mark + " ct mark set 0\n";
-    text += "    meta l4proto udp " + own + unwritten + family_name + " daddr != " + family_names.loopback +
-            " udp sport != @" + passed_set + " jump " + datagram_chain + "\n  }\n";
+    // Every datagram of every socket of the namespace passes these chains, so each sender goes
+    // straight to the few rules that can concern it: the user's own sockets, the driver's writes,
+    // and other sockets only where they send on an entry the driver marked. Within a sender's
+    // chain, the rules that only accept come before the one that marks the entry.
+    text += "  chain sent_own {\n";
+    text += "    ct mark " + steered + " accept\n";
+    text += "    ct mark @" + std::string(passed_flows_set) + " accept\n";
+    text += "    " + sent_flow + " @" + steered_set + " accept\n";
+    text += "    ct mark set " + flow_mark + "\n";
+    text += "    " + family_name + " daddr != " + family_names.loopback + " udp sport != @" + passed_set +
+            " jump " + datagram_chain + "\n  }\n";
+    text += "  chain sent_by_driver {\n";
+    text += "    ct mark " + steered + " accept\n";
+    text += "    ct mark set " + flow_mark + "\n  }\n";
+    text += "  chain sent_by_other {\n";
+    text += "    ct mark " + steered + " drop\n";
+    text += "    ct mark " + flow_mark + " ct mark set 0\n";
+    text += "    " + any_passed + "ct mark set 0\n  }\n";
+    text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
+    text += "    meta l4proto != udp accept\n";
+    text += "    " + own + unwritten + "goto sent_own\n";
+    text += "    meta mark " + flow_mark + " goto sent_by_driver\n";
+    text += "    ct mark 0 accept\n";
+    text += "    meta skuid != " + std::to_string(user) + " goto sent_by_other\n  }\n";
     text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
-    // The peer of a steered flow answers through the local port, whose answers NAT has given the
-    // peer's address by now: what the peer sends directly, on an entry of its own, is dropped.
-    text += "    meta l4proto udp " + family_name + " daddr . udp dport . " + family_name +
-            " saddr . udp sport @" + steered_set + " ct mark != " + steered + " drop\n";
-    const std::string received = "meta l4proto udp " + unwritten + "meta pkttype host " + family_name +
+    text += "    meta l4proto != udp accept\n";
+    text += "    " + family_name + " daddr . udp dport . " + family_name + " saddr . udp sport @" +
+            steered_set + " ct mark != " + steered + " drop\n";
+    const std::string received = unwritten + "meta pkttype host " + family_name +
                                  " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " ";
-    text += "    " + received + "ct mark " + flow_mark + " jump " + datagram_chain + "\n";
-    // A flow let go in an earlier generation is the user's still: its datagrams are taken again.
-    text += "    " + received + any_passed + "ct mark != @" + passed_flows_set + " jump " + datagram_chain +
-            "\n  }\n";
-    // The verdict that let a flow go marked its datagram: the mark moves to the flow's entry.
+    text += "    ct mark " + flow_mark + " " + received + "jump " + datagram_chain + "\n";
+    text += "    " + any_passed + "ct mark != @" + passed_flows_set + " " + received + "jump " +
+            datagram_chain + "\n  }\n";
     const std::string mark_passed = "    meta l4proto udp meta mark and " + hex(passed_mark_mask) +
                                     " == " + passed + " ct mark set meta mark meta mark set 0\n";
     text += "  chain mark_sent_passed {\n    type filter hook output priority -149; policy accept;\n" +

@@ -606,9 +606,10 @@ constexpr std::size_t datagram_size = 1400;
 class UdpGame {
 public:
     // `user`: the user the game runs as; this test's own when nothing. `local_port`: the port its
-    // socket is bound to, any when 0.
+    // socket is bound to, any when 0; with `shared_port`, bound with SO_REUSEADDR, which lets a
+    // socket of any user bind the same port beside it.
     explicit UdpGame(const std::string& peer_address, std::optional<uid_t> user = std::nullopt,
-                     std::uint16_t local_port = 0) {
+                     std::uint16_t local_port = 0, bool shared_port = false) {
         int go_pipe[2];
         int report_pipe[2];
         if (::pipe2(go_pipe, O_CLOEXEC) != 0 || ::pipe2(report_pipe, O_CLOEXEC) != 0) {
@@ -627,7 +628,7 @@ public:
             if (user && !become(*user)) {
                 ::_exit(1);
             }
-            play(peer, local_port, go_pipe[0], report_pipe[1]);
+            play(peer, local_port, shared_port, go_pipe[0], report_pipe[1]);
             ::_exit(0);
         }
         ::close(go_pipe[0]);
@@ -682,8 +683,12 @@ private:
 
     // Forked from a threaded program, the game makes system calls only: an allocation could wait
     // for a lock another thread held at the fork.
-    static void play(const Endpoint& peer, std::uint16_t local_port, int go, int report) {
+    static void play(const Endpoint& peer, std::uint16_t local_port, bool shared_port, int go, int report) {
         const int fd = ::socket(peer.storage.ss_family, SOCK_DGRAM, 0);
+        const int reuse = 1;
+        if (shared_port) {
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        }
         if (local_port != 0) {
             sockaddr_storage local{};
             local.ss_family = peer.storage.ss_family;
@@ -1332,6 +1337,76 @@ int datagrams_to_self(uid_t user, const std::string& address, std::uint16_t port
     }
     const std::string report = child_report(child, channel);
     return report.empty() ? -1 : std::stoi(report);
+}
+
+// How many answers user `user` gets to `count` datagrams it sends to `to` from a socket bound with
+// SO_REUSEADDR to `port`, a port a socket of the test's user may hold beside it (each answer
+// waited for up to a second).
+int answers_on_a_shared_port(uid_t user, std::uint16_t port, const Endpoint& to, int count) {
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // System calls only: forked from a threaded program.
+        int answers = -1;
+        if (::setuid(user) == 0) {
+            const int fd = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
+            const int reuse = 1;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+            const timeval limit{1, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            sockaddr_storage local{};
+            local.ss_family = to.storage.ss_family;
+            reinterpret_cast<sockaddr_in&>(local).sin_port = htons(port);
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), to.length) == 0) {
+                std::array<std::uint8_t, 64> datagram{};
+                for (int i = 0; i < count; ++i) {
+                    ::sendto(fd, datagram.data(), datagram.size(), 0, to.get(), to.length);
+                }
+                answers = 0;
+                while (answers<count&& ::recv(fd, datagram.data(), datagram.size(), 0)> 0) {
+                    ++answers;
+                }
+            }
+        }
+        char report[16];
+        const int length = std::snprintf(report, sizeof report, "%d", answers);
+        [[maybe_unused]] const auto written = ::write(channel[1], report, std::size_t(length));
+        ::_exit(0);
+    }
+    const std::string report = child_report(child, channel);
+    return report.empty() ? -1 : std::stoi(report);
+}
+
+TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppedNotSteered) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a sender as another user";
+    }
+    constexpr std::uint16_t game_port = 47013;
+    constexpr std::uint16_t local_port = 7301;
+    RUN_IN_NAMESPACE([]() -> std::string {
+        SteeredDatagrams capture;
+        const DatagramEcho local("127.0.0.1", local_port, 'L');
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        if (!local.bound) {
+            return "the loopback echo did not bind";
+        }
+        const auto peer = endpoint(peer_ip, peer_port);
+        UdpGame game(peer_ip, std::nullopt, game_port, true);
+        capture.steering.steer_to = local_port;
+        EXPECT_EQ(game.round(), "L " + endpoint_text(peer.storage)) << "the user's flow was not steered";
+        // The same four addresses and ports, so the same connection-tracking entry: were it steered,
+        // the loopback socket would answer, as the peer.
+        EXPECT_EQ(answers_on_a_shared_port(another_user(), game_port, peer, 20), 0)
+            << "another user's socket was steered to the user's loopback port, or reached the peer";
+        EXPECT_EQ(game.round(), "L " + endpoint_text(peer.storage)) << "the user's steer did not hold";
+        game.end();
+        return {};
+    });
 }
 
 TEST(NetfilterFlowDriver, AStalledWorkerHoldsNoOtherUsersDatagramsAndAFullQueueLetsTheUsersPass) {
