@@ -1302,36 +1302,20 @@ int arrivals_past_a_full_queue(int sender, int receiver, const Endpoint& to, int
     return arrived;
 }
 
-// How many of `count` datagrams user `user` sends from one socket of its own to another at
-// `address`:`port` arrive (each waited for up to 30 s).
-int datagrams_to_self(uid_t user, const std::string& address, std::uint16_t port, int count) {
+// What `count` answers, run in a child process as user `user`; -1 when the child could not become
+// the user or its report was lost. It may make system calls only: the child is forked from a
+// threaded program.
+template <typename Count>
+int counted_as_user(uid_t user, Count count) {
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0) {
         return -1;
     }
-    const auto to = endpoint(address, port);
     const pid_t child = ::fork();
     if (child == 0) {
-        // System calls only: forked from a threaded program.
-        int received = -1;
-        if (::setuid(user) == 0) {
-            const int receiver = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
-            const int sender = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
-            const timeval limit{30, 0};
-            ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-            if (::bind(receiver, to.get(), to.length) == 0) {
-                std::array<std::uint8_t, 64> datagram{};
-                for (int i = 0; i < count; ++i) {
-                    ::sendto(sender, datagram.data(), datagram.size(), 0, to.get(), to.length);
-                }
-                received = 0;
-                while (received<count&& ::recv(receiver, datagram.data(), datagram.size(), 0)> 0) {
-                    ++received;
-                }
-            }
-        }
+        const int counted = ::setuid(user) == 0 ? count() : -1;
         char report[16];
-        const int length = std::snprintf(report, sizeof report, "%d", received);
+        const int length = std::snprintf(report, sizeof report, "%d", counted);
         [[maybe_unused]] const auto written = ::write(channel[1], report, std::size_t(length));
         ::_exit(0);
     }
@@ -1339,45 +1323,57 @@ int datagrams_to_self(uid_t user, const std::string& address, std::uint16_t port
     return report.empty() ? -1 : std::stoi(report);
 }
 
+// How many of `count` small datagrams `sender` sends to `to` come to `receiver` (as answers, or
+// themselves), each waited for as long as `receiver`'s time-out; system calls only.
+int sent_and_received(int sender, int receiver, const Endpoint& to, int count) {
+    std::array<std::uint8_t, 64> datagram{};
+    for (int i = 0; i < count; ++i) {
+        ::sendto(sender, datagram.data(), datagram.size(), 0, to.get(), to.length);
+    }
+    int received = 0;
+    for (; received < count; ++received) {
+        if (::recv(receiver, datagram.data(), datagram.size(), 0) <= 0) {
+            break;
+        }
+    }
+    return received;
+}
+
+// How many of `count` datagrams user `user` sends from one socket of its own to another at
+// `address`:`port` arrive (each waited for up to 30 s).
+int datagrams_to_self(uid_t user, const std::string& address, std::uint16_t port, int count) {
+    const auto to = endpoint(address, port);
+    return counted_as_user(user, [&to, count] {
+        const int receiver = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
+        const int sender = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
+        const timeval limit{30, 0};
+        ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        if (::bind(receiver, to.get(), to.length) != 0) {
+            return -1;
+        }
+        return sent_and_received(sender, receiver, to, count);
+    });
+}
+
 // How many answers user `user` gets to `count` datagrams it sends to `to` from a socket bound with
 // SO_REUSEADDR to `port`, a port a socket of the test's user may hold beside it (each answer
 // waited for up to a second).
 int answers_on_a_shared_port(uid_t user, std::uint16_t port, const Endpoint& to, int count) {
-    int channel[2];
-    if (::pipe2(channel, O_CLOEXEC) != 0) {
-        return -1;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // System calls only: forked from a threaded program.
-        int answers = -1;
-        if (::setuid(user) == 0) {
-            const int fd = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
-            const int reuse = 1;
-            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-            const timeval limit{1, 0};
-            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-            sockaddr_storage local{};
-            local.ss_family = to.storage.ss_family;
-            reinterpret_cast<sockaddr_in&>(local).sin_port = htons(port);
-            if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), to.length) == 0) {
-                std::array<std::uint8_t, 64> datagram{};
-                for (int i = 0; i < count; ++i) {
-                    ::sendto(fd, datagram.data(), datagram.size(), 0, to.get(), to.length);
-                }
-                answers = 0;
-                while (answers<count&& ::recv(fd, datagram.data(), datagram.size(), 0)> 0) {
-                    ++answers;
-                }
-            }
+    return counted_as_user(user, [port, &to, count] {
+        const int fd = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
+        const int reuse = 1;
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        const timeval limit{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        sockaddr_storage local{};
+        local.ss_family = to.storage.ss_family;
+        // The port sits at the same place in both families' addresses.
+        reinterpret_cast<sockaddr_in&>(local).sin_port = htons(port);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), to.length) != 0) {
+            return -1;
         }
-        char report[16];
-        const int length = std::snprintf(report, sizeof report, "%d", answers);
-        [[maybe_unused]] const auto written = ::write(channel[1], report, std::size_t(length));
-        ::_exit(0);
-    }
-    const std::string report = child_report(child, channel);
-    return report.empty() ? -1 : std::stoi(report);
+        return sent_and_received(fd, fd, to, count);
+    });
 }
 
 TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppedNotSteered) {
