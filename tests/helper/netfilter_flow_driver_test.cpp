@@ -31,6 +31,7 @@
 #include <fstream>
 #include <linux/capability.h>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <netinet/in.h>
 #include <optional>
@@ -842,14 +843,17 @@ std::uint64_t queued_so_far(std::uint16_t queue) {
     return 0;
 }
 
-// How many of the namespace's connection-tracking entries carry this mark.
-int entries_marked(std::uint32_t mark) {
+// How many of the namespace's connection-tracking entries carry this mark (in the bits of `mask`).
+int entries_marked(std::uint32_t mark, std::uint32_t mask = 0xffffffff) {
     std::ifstream listing("/proc/net/nf_conntrack");
-    const std::string field = " mark=" + std::to_string(mark) + " ";
     int count = 0;
     std::string line;
     while (std::getline(listing, line)) {
-        count += line.find(field) != std::string::npos ? 1 : 0;
+        const auto field = line.find(" mark=");
+        count += field != std::string::npos &&
+                         (std::uint32_t(std::strtoul(line.c_str() + field + 6, nullptr, 10)) & mask) == mark
+                     ? 1
+                     : 0;
     }
     return count;
 }
@@ -1400,6 +1404,87 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppe
         EXPECT_EQ(answers_on_a_shared_port(another_user(), game_port, peer, 20), 0)
             << "another user's socket was steered to the user's loopback port, or reached the peer";
         EXPECT_EQ(game.round(), "L " + endpoint_text(peer.storage)) << "the user's steer did not hold";
+        game.end();
+        return {};
+    });
+}
+
+// The destinations in a namespace of their own, as on a real line (their answers are nobody's
+// sends here), and a driver whose handler lets go or relays the flows to `peer_port` of the echo
+// address and passes every other unchanged.
+struct MarkedFlows {
+    explicit MarkedFlows(std::uint16_t peer_port)
+        : network(testing_support::CaptureNetwork::build_on_veth("qfs1", "qfw1"))
+        , steering(driver, flow_sockaddr(echo_address(), peer_port),
+                   flow_sockaddr(echo_address(), testing_support::capture_discard_port)) {}
+    ~MarkedFlows() { driver.free(); }
+
+    static boost::asio::ip::address echo_address() {
+        return boost::asio::ip::make_address(testing_support::capture_echo_ipv4);
+    }
+    // Empty once the driver filters this program's datagrams, otherwise why not.
+    std::string start() {
+        if (auto* error = std::get_if<std::string>(&network)) {
+            return *error;
+        }
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        driver.set_rules(rules);
+        return {};
+    }
+
+    const FlowRule rules[1] = {datagram_rule(own_name_upper())};
+    const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+    const Endpoint echo = endpoint(testing_support::capture_echo_ipv4, testing_support::capture_echo_port);
+    std::variant<std::unique_ptr<testing_support::CaptureNetwork>, std::string> network;
+    NetfilterFlowDriver driver;
+    DatagramSteering steering;
+};
+
+TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersMarkedFlowsClearsTheirMarks) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a sender as another user";
+    }
+    constexpr std::uint16_t game_port = 47014;
+    constexpr int count = 20;
+    // The echo answers the game's datagrams unchanged, which the game calls changed answers: the
+    // marks of the flows' entries, which decide whether answers are taken, are what counts here.
+    RUN_IN_NAMESPACE([]() -> std::string {
+        // A flow let go, whose mark a rules change then leaves a generation behind: answers on such
+        // an entry are taken again, so another user's socket sending on it clears the mark.
+        MarkedFlows capture(testing_support::capture_echo_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        const auto passed = [&capture] {
+            return entries_marked(passed_mark(capture.queue, 0), passed_mark_mask);
+        };
+        UdpGame game(testing_support::capture_echo_ipv4, std::nullopt, game_port, true);
+        capture.steering.let_go = true;
+        game.round();
+        capture.steering.let_go = false;
+        EXPECT_EQ(passed(), 1) << "the user's flow was not let go";
+        capture.driver.set_rules(capture.rules);
+        EXPECT_GE(answers_on_a_shared_port(another_user(), game_port, capture.echo, count), 0);
+        EXPECT_EQ(passed(), 0) << "another user's send left the mark";
+        game.end();
+        return {};
+    });
+    RUN_IN_NAMESPACE([]() -> std::string {
+        // A flow whose datagrams the driver passes one by one: its entry carries the driver's mark,
+        // under which its answers are taken, so another user's socket sending on it clears the mark.
+        MarkedFlows capture(testing_support::capture_discard_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        UdpGame game(testing_support::capture_echo_ipv4, std::nullopt, game_port, true);
+        game.round();
+        const int marked = entries_marked(driver_mark(capture.queue));
+        EXPECT_GE(marked, 1) << "no entry carries the driver's mark";
+        EXPECT_GE(answers_on_a_shared_port(another_user(), game_port, capture.echo, count), 0);
+        EXPECT_EQ(entries_marked(driver_mark(capture.queue)), marked - 1)
+            << "another user's send left the mark";
         game.end();
         return {};
     });
