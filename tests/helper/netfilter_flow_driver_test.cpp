@@ -1410,13 +1410,14 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppe
 }
 
 // The destinations in a namespace of their own, as on a real line (their answers are nobody's
-// sends here), and a driver whose handler lets go or relays the flows to `peer_port` of the echo
-// address and passes every other unchanged.
+// sends here), and a driver whose handler lets go, or writes on to `relay_port`, the flows to
+// `peer_port` of the echo address and passes every other unchanged.
 struct MarkedFlows {
-    explicit MarkedFlows(std::uint16_t peer_port)
+    explicit MarkedFlows(std::uint16_t peer_port,
+                         std::uint16_t relay_port = testing_support::capture_discard_port)
         : network(testing_support::CaptureNetwork::build_on_veth("qfs1", "qfw1"))
         , steering(driver, flow_sockaddr(echo_address(), peer_port),
-                   flow_sockaddr(echo_address(), testing_support::capture_discard_port)) {}
+                   flow_sockaddr(echo_address(), relay_port)) {}
     ~MarkedFlows() { driver.free(); }
 
     static boost::asio::ip::address echo_address() {
@@ -1441,6 +1442,55 @@ struct MarkedFlows {
     NetfilterFlowDriver driver;
     DatagramSteering steering;
 };
+
+TEST(NetfilterFlowDriver, TheAnswersToWhatTheDriverWritesOnAreTaken) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        // The game's datagrams go on as the driver's own writes, to the same echo: its answers come
+        // back on the entry those writes made, and only the driver's mark on it has them taken.
+        MarkedFlows capture(testing_support::capture_echo_port, testing_support::capture_echo_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        UdpGame game(testing_support::capture_echo_ipv4);
+        const std::uint64_t before = queued_so_far(capture.queue);
+        game.round();
+        EXPECT_EQ(entries_marked(driver_mark(capture.queue)), 1)
+            << "the driver's writes did not mark their entry";
+        // The game's datagrams, and at least the first of the echo's answers.
+        EXPECT_GT(queued_so_far(capture.queue), before + std::uint64_t(burst)) << "no answer was taken";
+        game.end();
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, TheDestinationsOwnDatagramsNeverReachASteeredGame) {
+    constexpr std::uint16_t game_port = 47016;
+    constexpr std::uint16_t local_port = 7302;
+    RUN_IN_NAMESPACE([]() -> std::string {
+        MarkedFlows capture(testing_support::capture_echo_port);
+        const DatagramEcho local("127.0.0.1", local_port, 'L');
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        if (!local.bound) {
+            return "the loopback echo did not bind";
+        }
+        const std::string steered = "L " + endpoint_text(capture.echo.storage);
+        UdpGame game(testing_support::capture_echo_ipv4, std::nullopt, game_port);
+        capture.steering.steer_to = local_port;
+        EXPECT_EQ(game.round(), steered) << "the game's flow was not steered";
+        // From the destination's own socket, to the game's address and port: the flow's answers
+        // come from the loopback socket alone.
+        std::get<0>(capture.network)
+            ->send_from_echo(
+                boost::asio::ip::udp::endpoint(
+                    boost::asio::ip::make_address(testing_support::capture_client_ipv4), game_port),
+                std::vector<std::uint8_t>(16, 0));
+        EXPECT_EQ(game.round(), steered) << "the destination's own datagram reached the steered game";
+        game.end();
+        return {};
+    });
+}
 
 TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersMarkedFlowsClearsTheirMarks) {
     if (::getuid() != 0) {
