@@ -1360,9 +1360,9 @@ int datagrams_to_self(uid_t user, const std::string& address, std::uint16_t port
 }
 
 // How many answers user `user` gets to `count` datagrams it sends to `to` from a socket bound with
-// SO_REUSEADDR to `port`, a port a socket of the test's user may hold beside it (each answer
+// SO_REUSEADDR to `port`, a port another socket, of any user, may hold beside it (each answer
 // waited for up to a second).
-int answers_on_a_shared_port(uid_t user, std::uint16_t port, const Endpoint& to, int count) {
+int answers_from_a_shared_port(uid_t user, std::uint16_t port, const Endpoint& to, int count) {
     return counted_as_user(user, [port, &to, count] {
         const int fd = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
         const int reuse = 1;
@@ -1401,7 +1401,7 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppe
         EXPECT_EQ(game.round(), "L " + endpoint_text(peer.storage)) << "the user's flow was not steered";
         // The same four addresses and ports, so the same connection-tracking entry: were it steered,
         // the loopback socket would answer, as the peer.
-        EXPECT_EQ(answers_on_a_shared_port(another_user(), game_port, peer, 20), 0)
+        EXPECT_EQ(answers_from_a_shared_port(another_user(), game_port, peer, 20), 0)
             << "another user's socket was steered to the user's loopback port, or reached the peer";
         EXPECT_EQ(game.round(), "L " + endpoint_text(peer.storage)) << "the user's steer did not hold";
         game.end();
@@ -1410,8 +1410,8 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppe
 }
 
 // The destinations in a namespace of their own, as on a real line (their answers are nobody's
-// sends here), and a driver whose handler lets go, or writes on to `relay_port`, the flows to
-// `peer_port` of the echo address and passes every other unchanged.
+// sends here), and a driver whose handler lets go, steers or writes on to `relay_port` the flows
+// to `peer_port` of the echo address, and passes every other unchanged.
 struct MarkedFlows {
     explicit MarkedFlows(std::uint16_t peer_port,
                          std::uint16_t relay_port = testing_support::capture_discard_port)
@@ -1445,20 +1445,23 @@ struct MarkedFlows {
 
 TEST(NetfilterFlowDriver, TheAnswersToWhatTheDriverWritesOnAreTaken) {
     RUN_IN_NAMESPACE([]() -> std::string {
-        // The game's datagrams go on as the driver's own writes, to the same echo: its answers come
-        // back on the entry those writes made, and only the driver's mark on it has them taken.
-        MarkedFlows capture(testing_support::capture_echo_port, testing_support::capture_echo_port);
+        // The user's datagrams for the discard port go on to the echo as the driver's own writes:
+        // the echo's answers come back on the entry those writes made, and only the driver's mark on
+        // it has them taken.
+        MarkedFlows capture(testing_support::capture_discard_port, testing_support::capture_echo_port);
         if (auto failure = capture.start(); !failure.empty()) {
             return failure;
         }
-        UdpGame game(testing_support::capture_echo_ipv4);
+        constexpr int count = 20;
         const std::uint64_t before = queued_so_far(capture.queue);
-        game.round();
+        const int answers = answers_from_a_shared_port(
+            acting_user_id(), 47017,
+            endpoint(testing_support::capture_echo_ipv4, testing_support::capture_discard_port), count);
+        EXPECT_GT(answers, 0) << "the echo never answered what the driver wrote on";
         EXPECT_EQ(entries_marked(driver_mark(capture.queue)), 1)
             << "the driver's writes did not mark their entry";
-        // The game's datagrams, and at least the first of the echo's answers.
-        EXPECT_GT(queued_so_far(capture.queue), before + std::uint64_t(burst)) << "no answer was taken";
-        game.end();
+        EXPECT_GE(queued_so_far(capture.queue), before + std::uint64_t(count + answers))
+            << "the answers were not taken";
         return {};
     });
 }
@@ -1516,7 +1519,7 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersMarkedFlowsClearsTh
         capture.steering.let_go = false;
         EXPECT_EQ(passed(), 1) << "the user's flow was not let go";
         capture.driver.set_rules(capture.rules);
-        EXPECT_GE(answers_on_a_shared_port(another_user(), game_port, capture.echo, count), 0);
+        EXPECT_GE(answers_from_a_shared_port(another_user(), game_port, capture.echo, count), 0);
         EXPECT_EQ(passed(), 0) << "another user's send left the mark";
         game.end();
         return {};
@@ -1532,7 +1535,7 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersMarkedFlowsClearsTh
         game.round();
         const int marked = entries_marked(driver_mark(capture.queue));
         EXPECT_GE(marked, 1) << "no entry carries the driver's mark";
-        EXPECT_GE(answers_on_a_shared_port(another_user(), game_port, capture.echo, count), 0);
+        EXPECT_GE(answers_from_a_shared_port(another_user(), game_port, capture.echo, count), 0);
         EXPECT_EQ(entries_marked(driver_mark(capture.queue)), marked - 1)
             << "another user's send left the mark";
         game.end();
