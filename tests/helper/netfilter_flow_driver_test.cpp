@@ -1466,6 +1466,32 @@ TEST(NetfilterFlowDriver, TheAnswersToWhatTheDriverWritesOnAreTaken) {
     });
 }
 
+TEST(NetfilterFlowDriver, AnswersToASocketLetThroughByPortAreNotTaken) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        // The game's datagrams pass unchanged, one by one, until its filtering is disabled: from
+        // then on its port is let through, both ways.
+        MarkedFlows capture(testing_support::capture_discard_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        UdpGame game(testing_support::capture_echo_ipv4);
+        game.round();
+        const auto id = capture.steering.socket_of(game.process);
+        if (!id) {
+            return "the game's socket was not announced";
+        }
+        EXPECT_EQ(capture.driver.udp_disable_filtering(*id), FlowStatus::success);
+        // What the queue took before the port passed is counted before this.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::uint64_t before = queued_so_far(capture.queue);
+        // The game reads an answer only once it went by: the first at least would be counted.
+        game.round();
+        EXPECT_EQ(queued_so_far(capture.queue), before) << "datagrams of a port let through were taken";
+        game.end();
+        return {};
+    });
+}
+
 TEST(NetfilterFlowDriver, TheDestinationsOwnDatagramsNeverReachASteeredGame) {
     constexpr std::uint16_t game_port = 47016;
     constexpr std::uint16_t local_port = 7302;
