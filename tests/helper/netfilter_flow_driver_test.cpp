@@ -1492,6 +1492,26 @@ TEST(NetfilterFlowDriver, AnswersToASocketLetThroughByPortAreNotTaken) {
     });
 }
 
+TEST(NetfilterFlowDriver, TheUsersLoopbackDatagramsAreNeverTaken) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const DatagramEcho local("127.0.0.1", peer_port, 'E');
+        SteeredDatagrams capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        if (!local.bound) {
+            return "the loopback echo did not bind";
+        }
+        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+        const std::uint64_t before = queued_so_far(queue);
+        UdpGame game("127.0.0.1");
+        EXPECT_EQ(game.round(), "E 127.0.0.1:" + std::to_string(peer_port));
+        EXPECT_EQ(queued_so_far(queue), before) << "datagrams to and from loopback were taken";
+        game.end();
+        return {};
+    });
+}
+
 TEST(NetfilterFlowDriver, TheDestinationsOwnDatagramsNeverReachASteeredGame) {
     constexpr std::uint16_t game_port = 47016;
     constexpr std::uint16_t local_port = 7302;
