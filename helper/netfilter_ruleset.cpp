@@ -227,6 +227,9 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
     text += "    tcp flags & (syn | ack) == syn " + own + "ct state new ct status & confirmed == 0 " +
             family_name + " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
+    // A received datagram names no socket: its flow's connection-tracking entry says whose it is.
+    // The entry is the user's while the user's sockets (or this driver, for them) are the last
+    // to send on it, and no longer once another user's socket or driver does.
     const std::string sent_flow = family_name + " saddr . udp sport . " + family_name + " daddr . udp dport";
     const std::string steered = hex(steered_mark(datagram_queue));
     const std::string any_passed = "ct mark and " + hex(passed_mark_mask) + " == " + passed + " ";
@@ -235,16 +238,24 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     // and other sockets only where they send on an entry the driver marked. Within a sender's
     // chain, the rules that only accept come before the one that marks the entry.
     text += "  chain sent_own {\n";
+    // A steered flow: the game's datagrams (NAT changes their destination after this chain) and
+    // the local port's answers (their source after it) go unqueued.
     text += "    ct mark " + steered + " accept\n";
+    // A flow let go goes on by itself while the user's socket sends on it; its mark stays.
     text += "    ct mark @" + std::string(passed_flows_set) + " accept\n";
     text += "    " + sent_flow + " @" + steered_set + " accept\n";
     text += "    ct mark set " + flow_mark + "\n";
     text += "    " + family_name + " daddr != " + family_names.loopback + " udp sport != @" + passed_set +
             " jump " + datagram_chain + "\n  }\n";
+    // Nor does a datagram the driver wrote on a steered flow for the user's socket take the
+    // entry's mark.
     text += "  chain sent_by_driver {\n";
     text += "    ct mark " + steered + " accept\n";
     text += "    ct mark set " + flow_mark + "\n  }\n";
     text += "  chain sent_by_other {\n";
+    // Another user's socket sending on a steered flow would reach the user's port: it is refused.
+    // On any other entry the driver marked, it makes the entry no longer the user's, whatever
+    // generation a flow let go was marked in.
     text += "    ct mark " + steered + " drop\n";
     text += "    ct mark " + flow_mark + " ct mark set 0\n";
     text += "    " + any_passed + "ct mark set 0\n  }\n";
@@ -256,13 +267,17 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "    meta skuid != " + std::to_string(user) + " goto sent_by_other\n  }\n";
     text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
     text += "    meta l4proto != udp accept\n";
+    // The peer of a steered flow answers through the local port, whose answers NAT has given the
+    // peer's address by now: what the peer sends directly, on an entry of its own, is dropped.
     text += "    " + family_name + " daddr . udp dport . " + family_name + " saddr . udp sport @" +
             steered_set + " ct mark != " + steered + " drop\n";
     const std::string received = unwritten + "meta pkttype host " + family_name +
                                  " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " ";
     text += "    ct mark " + flow_mark + " " + received + "jump " + datagram_chain + "\n";
+    // A flow let go in an earlier generation is the user's still: its datagrams are taken again.
     text += "    " + any_passed + "ct mark != @" + passed_flows_set + " " + received + "jump " +
             datagram_chain + "\n  }\n";
+    // The verdict that let a flow go marked its datagram: the mark moves to the flow's entry.
     const std::string mark_passed = "    meta l4proto udp meta mark and " + hex(passed_mark_mask) +
                                     " == " + passed + " ct mark set meta mark meta mark set 0\n";
     text += "  chain mark_sent_passed {\n    type filter hook output priority -149; policy accept;\n" +

@@ -1290,6 +1290,19 @@ private:
     bool released = false;
 };
 
+// How many of up to `count` datagrams come to `receiver`, each waited for as long as its
+// time-out; system calls only.
+int received_up_to(int receiver, int count) {
+    std::array<std::uint8_t, 64> datagram{};
+    int received = 0;
+    for (; received < count; ++received) {
+        if (::recv(receiver, datagram.data(), datagram.size(), 0) <= 0) {
+            break;
+        }
+    }
+    return received;
+}
+
 // Fills the datagram queue (4,096) from `sender` to `receiver` at `to` and sends `beyond` more:
 // how many of those beyond arrive, or -1 when the sender's buffer filled first.
 int arrivals_past_a_full_queue(int sender, int receiver, const Endpoint& to, int beyond) {
@@ -1299,11 +1312,7 @@ int arrivals_past_a_full_queue(int sender, int receiver, const Endpoint& to, int
             return -1;
         }
     }
-    int arrived = 0;
-    while (arrived < beyond && (::recv(receiver, datagram.data(), datagram.size(), 0) > 0)) {
-        ++arrived;
-    }
-    return arrived;
+    return received_up_to(receiver, beyond);
 }
 
 // What `count` answers, run in a child process as user `user`; -1 when the child could not become
@@ -1334,13 +1343,7 @@ int sent_and_received(int sender, int receiver, const Endpoint& to, int count) {
     for (int i = 0; i < count; ++i) {
         ::sendto(sender, datagram.data(), datagram.size(), 0, to.get(), to.length);
     }
-    int received = 0;
-    for (; received < count; ++received) {
-        if (::recv(receiver, datagram.data(), datagram.size(), 0) <= 0) {
-            break;
-        }
-    }
-    return received;
+    return received_up_to(receiver, count);
 }
 
 // How many of `count` datagrams user `user` sends from one socket of its own to another at
@@ -2060,12 +2063,7 @@ TEST(NetfilterFlowDriverThroughTheHelper,
         EXPECT_LE(handed, 160) << "datagrams handed to a program that answered none";
         capture.handler.let();
         // Once it answers, what waited goes on: none of the queued ones is lost.
-        std::array<std::uint8_t, 64> datagram{};
-        for (; arrived < 4096 + beyond; ++arrived) {
-            if (::recv(receiver, datagram.data(), datagram.size(), 0) <= 0) {
-                break;
-            }
-        }
+        arrived += received_up_to(receiver, 4096 + beyond - arrived);
         EXPECT_EQ(arrived, 4096 + beyond) << "datagrams lost";
         capture.driver.free();
         ::close(sender);
