@@ -6,6 +6,7 @@
 #include "platform/command_runner.h"
 #include "platform/helper_client/helper_flow_driver.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/posix_io.h"
 #include "testing/capture_network.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
@@ -1814,35 +1815,48 @@ public:
     // Messages that handed the program datagrams, and the datagrams they held.
     std::atomic<int> datagram_messages{0};
     std::atomic<int> datagrams{0};
-    // Messages that ended events.
-    std::atomic<int> end_messages{0};
+    // Messages that ended sent datagrams' events, and the sent datagrams handed whose events have
+    // not ended. Each is counted before it is passed on: what the other end has seen, at most.
+    std::atomic<int> sent_end_messages{0};
+    std::atomic<int> sent_unanswered{0};
 
 private:
-    static HelperMessage type_of(std::span<const std::uint8_t> message) {
-        std::uint16_t type = 0;
-        std::memcpy(&type, message.data() + 2, sizeof type);
-        return HelperMessage(type);
-    }
     static bool is_datagram(HelperMessage type) {
         return type == HelperMessage::udp_send || type == HelperMessage::udp_receive;
     }
 
     void count(std::span<const std::uint8_t> message, bool to_program) {
-        if (message.size() < capture_helper_header_size) {
+        std::string error;
+        const auto frame = read_helper_frame(message, error);
+        if (!frame) {
             return;
         }
-        const HelperMessage type = type_of(message);
+        const HelperMessage type = frame->header.type;
+        // A batch's events or ends, or the message itself as the one.
+        std::vector<HelperFrame> inner{*frame};
+        if (type == HelperMessage::events || type == HelperMessage::events_done) {
+            inner = read_helper_batch(*frame).value_or(std::vector<HelperFrame>{});
+        }
         if (!to_program) {
-            end_messages += type == HelperMessage::event_done || type == HelperMessage::events_done ? 1 : 0;
+            if (type != HelperMessage::event_done && type != HelperMessage::events_done) {
+                return;
+            }
+            int ended = 0;
+            for (const auto& end : inner) {
+                ended += int(open_sends.erase(end.header.tag));
+            }
+            if (ended > 0) {
+                ++sent_end_messages;
+                sent_unanswered -= ended;
+            }
             return;
         }
-        int held = is_datagram(type) ? 1 : 0;
-        if (type == HelperMessage::events) {
-            std::string error;
-            const auto frame = read_helper_frame(message, error);
-            const auto inner = frame ? read_helper_batch(*frame) : std::nullopt;
-            for (const auto& event : inner.value_or(std::vector<HelperFrame>{})) {
-                held += is_datagram(event.header.type) ? 1 : 0;
+        int held = 0;
+        for (const auto& event : inner) {
+            held += is_datagram(event.header.type) ? 1 : 0;
+            if (event.header.type == HelperMessage::udp_send) {
+                open_sends.insert(event.header.tag);
+                ++sent_unanswered;
             }
         }
         if (held > 0) {
@@ -1886,11 +1900,14 @@ private:
     int helper_end = -1;
     int relay_program = -1;
     int relay_helper = -1;
+    // The tags of the sent datagrams' events handed and not yet ended; the relay's alone.
+    std::set<std::uint32_t> open_sends;
     std::thread server;
     std::thread relay;
 };
 
 // Hands every datagram on as it came, the sent ones once let: until then each waits in its event.
+// The sent ones that begin with a byte let alone go before the others are.
 class GatedPassing final : public FlowEventHandler {
 public:
     explicit GatedPassing(FlowDriver& driver) : driver(driver) {}
@@ -1899,7 +1916,8 @@ public:
                   const FlowUdpOptions& options) override {
         {
             std::unique_lock lock(mutex);
-            changed.wait_for(lock, std::chrono::seconds(60), [this] { return open; });
+            changed.wait_for(lock, std::chrono::seconds(60),
+                             [&] { return open || (!data.empty() && let_firsts.contains(data.front())); });
         }
         (void)driver.udp_post_send(id, remote, data, options);
     }
@@ -1913,12 +1931,18 @@ public:
         open = true;
         changed.notify_all();
     }
+    void let_those_beginning(std::uint8_t first) {
+        const std::lock_guard lock(mutex);
+        let_firsts.insert(first);
+        changed.notify_all();
+    }
 
 private:
     FlowDriver& driver;
     std::mutex mutex;
     std::condition_variable changed;
     bool open = false;
+    std::set<std::uint8_t> let_firsts;
 };
 
 // The program's end over a counted helper, its sent datagrams held in their events until let.
@@ -1959,52 +1983,95 @@ int waiting_receiver(const Endpoint& to) {
     return receiver;
 }
 
-// Waits up to 30 s for `value` to reach `least`.
-bool reaches(const std::atomic<int>& value, int least) {
+// Waits up to 30 s for `holds` to be true.
+template <typename Holds>
+bool comes_true(Holds holds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (value.load() < least && std::chrono::steady_clock::now() < until) {
+    while (!holds() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return value.load() >= least;
+    return holds();
+}
+
+// Waits up to 30 s for `value` to reach `least`.
+bool reaches(const std::atomic<int>& value, int least) {
+    return comes_true([&] { return value.load() >= least; });
 }
 
 TEST(NetfilterFlowDriverThroughTheHelper,
      ABurstOfFirstDatagramsCrossesInFewMessagesWhileTheProgramDecidesAndKeepsEachFlowsOrder) {
     RUN_IN_NAMESPACE([]() -> std::string {
         const auto to = endpoint(peer_ip, 7600);
-        const int receiver = waiting_receiver(to);
-        if (receiver < 0) {
+        const Descriptor receiver(waiting_receiver(to));
+        if (receiver.get() < 0) {
             return "the receiver did not bind";
         }
+        // Each flow's first datagram and two more, the flows' interleaved as a frame's would be.
+        constexpr int flows = 32;
+        constexpr int per_flow = 3;
+        constexpr int burst = flows * per_flow;
+        // The events the helper's worker holds unanswered before it stops reading the queue; the
+        // burst's datagrams and their flows' announcements are as many.
+        constexpr int hand = 128;
+        std::vector<Descriptor> games;
+        for (int i = 0; i < flows; ++i) {
+            games.emplace_back(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        }
+        // Fills the worker's hand first, so that the burst waits whole in the kernel's queue however
+        // fast the worker reads. They go to a port no socket has: no event is made of them again.
+        const Descriptor filler(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        const auto nowhere = endpoint(peer_ip, 7601);
+        constexpr std::uint8_t announcing = 0xFE;
+        constexpr std::uint8_t filling = 0xFF;
         GatedCapture capture;
         if (auto failure = capture.start(); !failure.empty()) {
             return failure;
         }
         CountedHelper& helper = capture.helper;
+        auto send_filler = [&](std::uint8_t first, int count) {
+            for (int i = 0; i < count; ++i) {
+                const std::array<std::uint8_t, 2> datagram{first, std::uint8_t(i)};
+                ::sendto(filler.get(), datagram.data(), datagram.size(), 0, nowhere.get(), nowhere.length);
+            }
+        };
 
-        // Each flow's first datagram and two more, the flows' interleaved as a frame's would be.
-        constexpr int flows = 32;
-        constexpr int per_flow = 3;
-        std::vector<int> games;
-        for (int i = 0; i < flows; ++i) {
-            games.push_back(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        // The socket announced and answered first: however soon the program answers an
+        // announcement, the hand is then the filling datagrams' alone.
+        capture.handler.let_those_beginning(announcing);
+        send_filler(announcing, 1);
+        if (!comes_true([&] { return helper.datagrams.load() >= 1 && helper.sent_unanswered.load() == 0; })) {
+            return "the filling socket's first datagram was not answered";
         }
+        send_filler(filling, hand);
+        if (!reaches(helper.datagrams, 1 + hand)) {
+            return std::to_string(helper.datagrams.load() - 1) + " datagrams filled the worker's hand";
+        }
+        const int filling_messages = helper.datagram_messages.load();
         for (int k = 0; k < per_flow; ++k) {
             for (int i = 0; i < flows; ++i) {
                 const std::array<std::uint8_t, 2> datagram{std::uint8_t(i), std::uint8_t(k)};
-                ::sendto(games[i], datagram.data(), datagram.size(), 0, to.get(), to.length);
+                ::sendto(games[i].get(), datagram.data(), datagram.size(), 0, to.get(), to.length);
             }
         }
-        // Every one reaches the program while it has answered none.
-        EXPECT_TRUE(reaches(helper.datagrams, flows * per_flow))
-            << helper.datagrams.load() << " datagrams reached the program before it answered";
-        EXPECT_LT(helper.datagram_messages.load(), flows * per_flow / 4) << "messages that held them";
+        // Each was queued before its sendto returned.
+        EXPECT_EQ(helper.datagrams.load(), 1 + hand) << "the worker read the queue with its hand full";
+
+        // As the filling ones end, the worker takes the burst from the queue; every one of it
+        // reaches the program while it has answered none.
+        capture.handler.let_those_beginning(filling);
+        EXPECT_TRUE(comes_true([&] {
+            return helper.datagrams.load() >= 1 + hand + burst && helper.sent_unanswered.load() == burst;
+        })) << helper.datagrams.load() - (1 + hand)
+            << " of the burst reached the program; sent datagrams unanswered: "
+            << helper.sent_unanswered.load();
+        EXPECT_LT(helper.datagram_messages.load() - filling_messages, burst / 4) << "messages that held them";
+        const int filling_ends = helper.sent_end_messages.load();
         capture.handler.let();
 
         std::map<int, std::vector<int>> arrived;
         std::array<std::uint8_t, 16> datagram{};
-        for (int got = 0; got < flows * per_flow; ++got) {
-            if (::recv(receiver, datagram.data(), datagram.size(), 0) != 2) {
+        for (int got = 0; got < burst; ++got) {
+            if (::recv(receiver.get(), datagram.data(), datagram.size(), 0) != 2) {
                 break;
             }
             arrived[datagram[0]].push_back(datagram[1]);
@@ -2012,13 +2079,9 @@ TEST(NetfilterFlowDriverThroughTheHelper,
         for (int i = 0; i < flows; ++i) {
             EXPECT_EQ(arrived[i], (std::vector<int>{0, 1, 2})) << "flow " << i;
         }
-        // Taken as sent and again as received.
-        EXPECT_LT(helper.end_messages.load(), 2 * flows * per_flow / 4) << "messages that answered them";
-        capture.driver.free();
-        for (const int game : games) {
-            ::close(game);
-        }
-        ::close(receiver);
+        // Each arrived after its sent event ended (the events it was received in are not counted).
+        EXPECT_EQ(helper.sent_unanswered.load(), 0);
+        EXPECT_LT(helper.sent_end_messages.load() - filling_ends, burst / 4) << "messages that answered them";
         return {};
     });
 }
