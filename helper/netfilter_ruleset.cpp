@@ -284,11 +284,19 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
             mark_passed + "  }\n";
     text += "  chain mark_received_passed {\n    type filter hook input priority -149; policy accept;\n" +
             mark_passed + "  }\n";
+    // NAT decides a flow's way at its entry's first datagram, and a steered flow's entry is made
+    // anew after its time-out or a steer: only a datagram of the user's socket, or the driver's
+    // write for it, may then take the loopback port. Another user's is dropped before its entry
+    // is confirmed, so that it neither reaches the user's port nor leaves an entry that would
+    // carry the game's next datagrams to the peer unsteered.
+    text += "  chain steer_datagram {\n";
+    text += "    " + sent_flow + " @" + steered_set + " ct mark set " + steered + "\n";
+    text += "    dnat " + family_name + " to " + sent_flow + " map @" + steer_map + "\n  }\n";
     text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
     text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n";
-    text += "    meta l4proto udp " + sent_flow + " @" + steered_set + " ct mark set " + steered + "\n";
-    text +=
-        "    meta l4proto udp dnat " + family_name + " to " + sent_flow + " map @" + steer_map + "\n  }\n";
+    text += "    meta l4proto udp " + own + "goto steer_datagram\n";
+    text += "    meta l4proto udp meta mark " + flow_mark + " goto steer_datagram\n";
+    text += "    meta l4proto udp " + sent_flow + " @" + steered_set + " drop\n  }\n";
     text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
     text += "    meta mark " + mark + " reject with tcp reset\n  }\n}\n";
     return text;

@@ -1,4 +1,5 @@
 #include "helper/capture_helper_service.h"
+#include "helper/conntrack_entries.h"
 #include "helper/helper_record.h"
 #include "helper/helper_record_tools.h"
 #include "helper/netfilter_flow_driver.h"
@@ -1408,6 +1409,43 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppe
         EXPECT_EQ(answers_from_a_shared_port(another_user(), game_port, peer, 20), 0)
             << "another user's socket was steered to the user's loopback port, or reached the peer";
         EXPECT_EQ(game.round(), "L " + endpoint_text(peer.storage)) << "the user's steer did not hold";
+        game.end();
+        return {};
+    });
+}
+
+TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnASteeredFlowWhoseEntryIsNewIsDroppedAndTheSteerHolds) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a sender as another user";
+    }
+    constexpr std::uint16_t game_port = 47018;
+    constexpr std::uint16_t local_port = 7303;
+    RUN_IN_NAMESPACE([]() -> std::string {
+        SteeredDatagrams capture;
+        const DatagramEcho local("127.0.0.1", local_port, 'L');
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        if (!local.bound) {
+            return "the loopback echo did not bind";
+        }
+        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+        const auto peer = endpoint(peer_ip, peer_port);
+        const std::string steered = "L " + endpoint_text(peer.storage);
+        UdpGame game(peer_ip, std::nullopt, game_port, true);
+        capture.steering.steer_to = local_port;
+        EXPECT_EQ(game.round(), steered) << "the user's flow was not steered";
+        // As at the entry's time-out: the flow stays steered, but no entry carries its mark, so the
+        // other user's first datagram is the one that would make the flow's entry anew.
+        ConntrackEntries entries;
+        EXPECT_EQ(entries.forget_marked(steered_mark(queue), 0xffffffff), "");
+        EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "the steered entry was not deleted";
+        EXPECT_EQ(answers_from_a_shared_port(another_user(), game_port, peer, 20), 0)
+            << "another user's socket was steered to the user's loopback port, or reached the peer";
+        // Nor did those datagrams leave an entry of their own, which would carry the game's next
+        // datagrams past the NAT to the peer.
+        EXPECT_EQ(game.round(), steered) << "the user's flow was no longer steered";
+        EXPECT_EQ(entries_marked(steered_mark(queue)), 1) << "the steered flow's entry";
         game.end();
         return {};
     });
