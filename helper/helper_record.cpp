@@ -193,10 +193,13 @@ std::string recorded_metric_line(const RecordedMetric& metric) {
 }
 
 std::optional<ParsedRecord> parse_helper_record(std::string_view text) {
-    if (text.empty() || text.back() != '\n') {
+    // A line without its end is one the helper was ended, or refused, in the middle of writing: its
+    // change was never made, and the lines before it stand.
+    const std::size_t whole = text.rfind('\n');
+    if (whole == std::string_view::npos) {
         return std::nullopt;
     }
-    text.remove_suffix(1);
+    text = text.substr(0, whole);
     ParsedRecord record;
     std::size_t line_number = 0;
     std::size_t start = 0;
@@ -309,9 +312,16 @@ std::string HelperRecord::write(const std::string& line) {
     if (file.get() < 0) {
         return "the capture helper's record is closed";
     }
-    // One write per entry: a helper that dies midway leaves a line that does not read, never half
-    // of one that does.
+    // One write per entry: a helper that dies midway leaves a line without its end, never half of
+    // one that reads.
+    struct stat before {};
+    if (::fstat(file.get(), &before) != 0) {
+        return record_error("the capture helper cannot read its record " + file_path.string(), errno);
+    }
     if (const int failed = write_all(file.get(), line + "\n"); failed != 0) {
+        // A full disk or a size limit may have taken part of the line: without it, the entries
+        // written after this one still read.
+        (void)::ftruncate(file.get(), before.st_size);
         return record_error("the capture helper cannot write its record " + file_path.string(), failed);
     }
     return {};

@@ -20,7 +20,7 @@
 // helper, the record outlives it, and its supervisor, or the next helper started in the same
 // network namespace, undoes what it holds before serving anyone. A record that is not exactly one
 // the helper writes (another owner, a wider mode, a link, a line that does not read) is never acted
-// on.
+// on; a last line cut short is an entry whose change was never made, and is left out.
 namespace platform {
 
 // A default route's metric, as it was before the helper's first change and as the helper last

@@ -11,6 +11,7 @@
 #include "helper/helper_record.h"
 #include "helper/helper_record_tools.h"
 #include "helper/helper_supervisor.h"
+#include "helper/inherited_process_state.h"
 #include "helper/netfilter_flow_driver.h"
 #include "helper/netfilter_probe.h"
 #include "platform/acting_user.h"
@@ -107,6 +108,7 @@ int refuse_everyone(const std::string& why) {
 } // namespace
 
 int main() {
+    platform::reset_inherited_signals();
     // Whoever started us: the program at the other end runs as this user, and we act for it.
     const uid_t starter = ::getuid();
     // Started through its set-user-id bit, the helper takes the file owner's identity as all of
@@ -124,6 +126,10 @@ int main() {
     ::setsid();
     ::clearenv();
     ::umask(077);
+    // Nothing is read or written relative to the caller's folder, nor is it kept busy.
+    if (::chdir("/") != 0) {
+        return bad_start;
+    }
     // Nobody may read our memory or attach to us, whatever the kernel decided at exec.
     ::prctl(PR_SET_DUMPABLE, 0);
     if (!is_program_socket(socket_number, starter)) {
@@ -140,6 +146,9 @@ int main() {
     }
     if (null >= socket_number) {
         ::close(null);
+    }
+    if (auto why = platform::lift_inherited_limits(); !why.empty()) {
+        return refuse_everyone(why);
     }
 
     // A stop asked by signal removes what we made, as the socket's close does.

@@ -31,6 +31,7 @@
 #include <sstream>
 #include <string>
 #include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -350,6 +351,47 @@ TEST(CaptureHelperIdentity, KillingTheHelperItselfLeavesTheMachineAsItWas) {
             }
         }
         return {};
+    });
+}
+
+// What the member's program hands down through exec changes nothing of what the helper records and
+// undoes: with SIGCHLD and SIGXFSZ ignored, its tools' ends are still heard and the kill leaves the
+// machine as it was; a file-size limit that would cut its record short is refused before anything
+// changes.
+TEST(CaptureHelperIdentity, WhatTheMemberHandsDownThroughExecNeitherCutsTheRecordNorStopsTheUndo) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        const std::string before = machine();
+        std::string during;
+        const std::string said = testing_support::run_then_kill(
+            [&](const testing_support::Report& report) {
+                std::signal(SIGCHLD, SIG_IGN);
+                std::signal(SIGXFSZ, SIG_IGN);
+                change_everything(installed.helper, report);
+            },
+            [&] { during = machine(); });
+        if (said != "y") {
+            return "with SIGCHLD and SIGXFSZ ignored: " + said;
+        }
+        if (during.find("metric 7") == std::string::npos || during.find("htb 51:") == std::string::npos) {
+            return "not everything was changed:\n" + during;
+        }
+        if (const std::string after =
+                settle_to(before, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+            after != before) {
+            return "before:\n" + before + "left after the kill:\n" + after;
+        }
+
+        const std::string limited =
+            testing_support::run_then_kill([&](const testing_support::Report& report) {
+                const rlimit small{4096, 4096};
+                ::setrlimit(RLIMIT_FSIZE, &small);
+                change_everything(installed.helper, report);
+            });
+        if (limited.find("file size limit of 4096") == std::string::npos) {
+            return "a file-size limit that cuts the record was not refused: " + limited;
+        }
+        const std::string after = machine();
+        return after == before ? std::string() : "changed under a file-size limit:\n" + after;
     });
 }
 

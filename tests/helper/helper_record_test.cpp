@@ -1,8 +1,15 @@
 #include "helper/helper_record.h"
+#include "testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -39,7 +46,6 @@ TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
              "quorvel-helper-record 1\nnetns 4 5\n",
              "quorvel-helper-record 1\nnetns 4 5\nuser -1\n",
              head.substr(0, head.size() - 1),
-             head + "root eth0",
              head + "root\n",
              head + "root eth0 eth1\n",
              head + "root ../eth0\n",
@@ -56,6 +62,53 @@ TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
          }) {
         EXPECT_FALSE(parse_helper_record(text)) << text;
     }
+}
+
+// The helper ended, or refused a write, in the middle of a line: that change was never made, and
+// what the lines before it hold is undone.
+TEST(HelperRecord, ALastLineCutShortIsLeftOutAndTheLinesBeforeItStand) {
+    for (const auto& [text, qdiscs] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {head + "root eth0\nroot et", {"eth0"}},
+             {head + "root eth0\nroot eth1", {"eth0"}},
+             {head + "ro", {}},
+         }) {
+        const auto record = parse_helper_record(text);
+        ASSERT_TRUE(record) << text;
+        EXPECT_EQ(record->changes.root_qdiscs, qdiscs) << text;
+    }
+}
+
+// A write that a size limit (or a full disk) cuts short is refused, and leaves the record as it was
+// before it: the entries written after it still read.
+TEST(HelperRecord, AWriteCutShortLeavesTheRecordWhole) {
+    testing_support::TempDir folder;
+    const auto records = folder.path() / "records";
+    ASSERT_EQ(::mkdir(records.c_str(), 0700), 0);
+    auto made = HelperRecord::create(records, 1000);
+    auto* record = std::get_if<HelperRecord>(&made);
+    ASSERT_NE(record, nullptr) << std::get<std::string>(made);
+    struct stat status {};
+    ASSERT_EQ(::stat(record->path().c_str(), &status), 0);
+
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &before), 0);
+    // Room for three bytes of the entry's ten.
+    const rlimit cut{rlim_t(status.st_size) + 3, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &cut), 0);
+    const std::string refused = record->root_qdisc("eth0");
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::sigaction(SIGXFSZ, &before, nullptr);
+    EXPECT_NE(refused, "") << "a write cut short was taken as made";
+
+    EXPECT_EQ(record->root_qdisc("eth1"), "");
+    const auto read = record->read();
+    ASSERT_TRUE(read) << "the record no longer reads";
+    EXPECT_EQ(read->root_qdiscs, std::vector<std::string>{"eth1"});
+    record->remove();
 }
 
 } // namespace

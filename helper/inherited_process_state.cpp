@@ -1,0 +1,78 @@
+#include "helper/inherited_process_state.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace platform {
+
+void reset_inherited_signals() {
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        // SIGKILL, SIGSTOP and the C library's own refuse a change, and need none.
+        (void)::sigaction(signal, &standard, nullptr);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    (void)::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+namespace {
+
+struct Need {
+    int resource;
+    const char* name;
+    // The least soft limit the helper runs with; RLIM_INFINITY for no limit at all.
+    rlim_t least;
+};
+
+std::string describe(rlim_t limit) {
+    return limit == RLIM_INFINITY ? std::string("unlimited") : std::to_string(limit);
+}
+
+} // namespace
+
+std::string lift_inherited_limits() {
+    constexpr rlim_t mebibyte = rlim_t(1) << 20;
+    const std::array needs{
+        Need{RLIMIT_FSIZE, "file size", RLIM_INFINITY},
+        Need{RLIMIT_AS, "address space", rlim_t(1) << 30},
+        Need{RLIMIT_DATA, "data size", rlim_t(1) << 30},
+        Need{RLIMIT_STACK, "stack size", 8 * mebibyte},
+        Need{RLIMIT_NOFILE, "open files", 1024},
+        // Counted over every process of the helper's own identity, whichever user started it.
+        Need{RLIMIT_NPROC, "processes", 1024},
+        Need{RLIMIT_CPU, "processor time", RLIM_INFINITY},
+    };
+    for (const auto& need : needs) {
+        rlimit limit{};
+        if (::getrlimit(need.resource, &limit) != 0) {
+            return std::string("the capture helper cannot read its ") + need.name +
+                   " limit: " + std::strerror(errno);
+        }
+        const bool enough =
+            limit.rlim_cur == RLIM_INFINITY || (need.least != RLIM_INFINITY && limit.rlim_cur >= need.least);
+        if (enough) {
+            continue;
+        }
+        const bool allowed =
+            limit.rlim_max == RLIM_INFINITY || (need.least != RLIM_INFINITY && limit.rlim_max >= need.least);
+        if (!allowed) {
+            return std::string("the capture helper was started with a ") + need.name + " limit of " +
+                   describe(limit.rlim_max) + ", below the " + describe(need.least) +
+                   " it needs to record and undo its changes: start Quorvel without that limit";
+        }
+        limit.rlim_cur = need.least == RLIM_INFINITY ? limit.rlim_max : need.least;
+        if (::setrlimit(need.resource, &limit) != 0) {
+            return std::string("the capture helper cannot raise its ") + need.name +
+                   " limit: " + std::strerror(errno);
+        }
+    }
+    return {};
+}
+
+} // namespace platform

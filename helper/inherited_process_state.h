@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// What a program hands down to the helper through exec that the helper must not keep: the helper
+// takes nothing from its caller, and what it changes must be recorded and undone whatever the
+// caller set.
+namespace platform {
+
+// Every signal back to its default action and let through: an ignored SIGCHLD would lose the
+// tools' exit statuses, an ignored SIGXFSZ or SIGXCPU would turn a limit into silent failures.
+void reset_inherited_signals();
+
+// Raises each resource limit the helper and the tools it runs depend on to what they need, as far
+// as the caller's hard limits allow: empty when they allow it, otherwise why the helper cannot
+// serve. A file-size limit would cut the record of its changes, too few processes would leave the
+// undo without its tools, too little memory or too few descriptors would end the helper or its
+// supervisor midway.
+[[nodiscard]] std::string lift_inherited_limits();
+
+} // namespace platform
