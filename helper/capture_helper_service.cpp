@@ -37,6 +37,16 @@ constexpr std::size_t waiting_posts_limit = 128;
 constexpr int waiting_poll_ms = 20;
 // How often the flows shaped without a driver are checked for sockets that closed.
 constexpr auto shaping_sweep_interval = std::chrono::milliseconds(250);
+// How long a message may wait for room in the socket before the program counts as gone. The
+// program reads on a thread that does nothing else, so room comes within moments of its being
+// scheduled; a program that lets two seconds pass with the buffer full has stopped reading, and
+// every thread that sends to it (the datagram worker, which reads the sockets' closes, and the
+// executor, which sweeps) would wait with it.
+constexpr auto program_read_limit = std::chrono::seconds(2);
+// Room for several of the largest messages and for a whole hand of the worker's events at
+// datagram sizes games use, whatever the program set on this end: only a program that has
+// stopped reading fills it.
+constexpr int program_send_buffer = 512 * 1024;
 
 // One event waiting for the program: the requests made within it and its end arrive here.
 struct EventSlot {
@@ -179,12 +189,61 @@ std::uint32_t Service::lane() {
     return where->second;
 }
 
+// Whether the whole message went before `program_read_limit` passed without room. Each call waits
+// with its own flag and its own deadline: the program made this socket and may hold this end too,
+// so a time-out or non-blocking mode set on the socket could be taken back by it.
+bool send_within_limit(int socket, const Message& message) {
+    const auto deadline = std::chrono::steady_clock::now() + program_read_limit;
+    for (;;) {
+        // A sequenced packet goes whole or not at all.
+        const ssize_t sent = ::send(socket, message.data(), message.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent >= 0) {
+            return sent == ssize_t(message.size());
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            return false;
+        }
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            return false;
+        }
+        pollfd writable{socket, POLLOUT, 0};
+        if (::poll(&writable, 1, int(left)) < 0 && errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+// Raised only: a program may have given its helper more.
+void raise_send_buffer(int socket) {
+    int buffer = 0;
+    socklen_t length = sizeof buffer;
+    // Read back doubled, as the kernel keeps it.
+    if (::getsockopt(socket, SOL_SOCKET, SO_SNDBUF, &buffer, &length) == 0 &&
+        buffer >= 2 * program_send_buffer) {
+        return;
+    }
+    if (::setsockopt(socket, SOL_SOCKET, SO_SNDBUFFORCE, &program_send_buffer, sizeof program_send_buffer) !=
+        0) {
+        (void)::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &program_send_buffer, sizeof program_send_buffer);
+    }
+}
+
 void Service::send(const Message& message) {
     if (message.empty() || closed.load()) {
         return;
     }
     const std::lock_guard lock(send_mutex);
-    if (::send(socket, message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size())) {
+    // One that waited for this lock behind a send that failed need not wait its own time out.
+    if (closed.load()) {
+        return;
+    }
+    if (!send_within_limit(socket, message)) {
+        // The reader sees the end and ends the conversation, which undoes everything.
         closed.store(true);
         ::shutdown(socket, SHUT_RDWR);
     }
@@ -641,6 +700,7 @@ void Service::close_all() noexcept {
 }
 
 std::string Service::run() {
+    raise_send_buffer(socket);
     std::thread executor([this] { run_executor(); });
     std::string ended;
     Message buffer(capture_helper_message_limit + 1);

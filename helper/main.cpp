@@ -101,7 +101,9 @@ int refuse_everyone(const std::string& why) {
     // Read first: a helper gone before the program spoke would leave it a closed socket to write.
     std::array<std::uint8_t, 64> first{};
     (void)::recv(socket_number, first.data(), first.size(), MSG_TRUNC);
-    (void)::send(socket_number, message.data(), message.size(), MSG_NOSIGNAL);
+    // Nothing was sent before it, so only a program that filled this end itself finds no room:
+    // it is told nothing rather than waited for.
+    (void)::send(socket_number, message.data(), message.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     return EXIT_FAILURE;
 }
 

@@ -552,6 +552,9 @@ TEST(CaptureHelperService, AProgramThatNeverReadsItsRepliesKeepsTheHelperSmall) 
             ++accepted;
             continue;
         }
+        if (errno != EAGAIN) {
+            break; // the helper, kept waiting for room, took the program for gone
+        }
         // Stalled: the helper is given a while to read on, as it would were it not stopped.
         pollfd writable{process.socket(), POLLOUT, 0};
         if (::poll(&writable, 1, 500) != 1) {

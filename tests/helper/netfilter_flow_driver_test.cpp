@@ -31,6 +31,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <linux/capability.h>
 #include <map>
 #include <memory>
@@ -39,6 +41,7 @@
 #include <optional>
 #include <poll.h>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <sys/prctl.h>
@@ -1794,8 +1797,22 @@ TEST(NetfilterFlowDriver, PortsTheUserSentFromAndClosedHoldNoOtherUsersDatagrams
     });
 }
 
-// Captures as user `user` for the rest of its scope (the superuser acting for that user), then
-// for whom it was before.
+// A helper for this user over the real driver.
+CaptureHelperServiceConfig netfilter_helper_config() {
+    CaptureHelperServiceConfig config;
+    config.user = ::getuid();
+    config.refusal = [] { return std::string(); };
+    config.open_driver = [](const std::vector<std::string>&) {
+        auto made = std::make_unique<NetfilterFlowDriver>();
+        NetfilterFlowDriver* const netfilter = made.get();
+        CaptureHelperDriver driver;
+        driver.driver = std::move(made);
+        driver.init_error = [netfilter] { return netfilter->init_error(); };
+        return driver;
+    };
+    return config;
+}
+
 // The helper served on threads of the test over the real driver, with a go-between that counts
 // the messages each way: what the program is handed, and in how many messages.
 class CountedHelper {
@@ -1832,20 +1849,7 @@ public:
         relay_program = program[1];
         relay_helper = helper[0];
         helper_end = helper[1];
-        CaptureHelperServiceConfig config;
-        config.user = ::getuid();
-        config.refusal = [] { return std::string(); };
-        config.open_driver = [](const std::vector<std::string>&) {
-            auto made = std::make_unique<NetfilterFlowDriver>();
-            NetfilterFlowDriver* const netfilter = made.get();
-            CaptureHelperDriver driver;
-            driver.driver = std::move(made);
-            driver.init_error = [netfilter] { return netfilter->init_error(); };
-            return driver;
-        };
-        server = std::thread([this, config = std::move(config)]() mutable {
-            (void)serve_capture_helper(helper_end, std::move(config));
-        });
+        server = std::thread([this] { (void)serve_capture_helper(helper_end, netfilter_helper_config()); });
         relay = std::thread([this] { carry(); });
         return CaptureHelperProcess(Descriptor(program[0]), -1);
     }
@@ -2169,6 +2173,155 @@ TEST(NetfilterFlowDriverThroughTheHelper,
         capture.driver.free();
         ::close(sender);
         ::close(receiver);
+        return {};
+    });
+}
+
+// The helper served on a thread of the test over the real driver, its program's end written and
+// read by the test itself.
+class ServedHelper {
+public:
+    ServedHelper() {
+        std::array<int, 2> ends{};
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+            ends = {-1, -1};
+        }
+        program = Descriptor(ends[0]);
+        helper_end = Descriptor(ends[1]);
+        server = std::thread([this] {
+            (void)serve_capture_helper(helper_end.get(), netfilter_helper_config());
+            served.set_value();
+        });
+    }
+    // A helper still serving sees its program's end close, and ends.
+    ~ServedHelper() {
+        (void)program.close();
+        server.join();
+    }
+    ServedHelper(const ServedHelper&) = delete;
+    ServedHelper& operator=(const ServedHelper&) = delete;
+
+    [[nodiscard]] bool ended_within(std::chrono::seconds limit) {
+        return ended.wait_for(limit) == std::future_status::ready;
+    }
+
+    // Empty once the program has greeted the helper and the capture runs with `rules`.
+    std::string capture(std::span<const FlowRule> rules) {
+        if (!greet_capture_helper(program.get())) {
+            return "no answer to the hello";
+        }
+        const auto started = exchange_helper_message(
+            program.get(), HelperWriter(HelperMessage::init, 2).u32(::getuid()).u16(0).finish());
+        if (!started || HelperReader(started->payload).u32() != std::uint32_t(FlowStatus::success)) {
+            return "the capture did not start";
+        }
+        HelperWriter writer(HelperMessage::set_rules, 3);
+        writer.u16(std::uint16_t(rules.size()));
+        for (const auto& rule : rules) {
+            writer.rule(rule);
+        }
+        const auto set = exchange_helper_message(program.get(), writer.finish());
+        if (!set || HelperReader(set->payload).u32() != std::uint32_t(FlowStatus::success)) {
+            return "the rules were not set";
+        }
+        return {};
+    }
+
+    // The types of the messages the helper wrote that the program has not read.
+    std::multiset<HelperMessage> unread() const {
+        std::multiset<HelperMessage> types;
+        std::vector<std::uint8_t> buffer(capture_helper_message_limit + 1);
+        for (;;) {
+            const ssize_t length = ::recv(program.get(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (length <= 0) {
+                return types;
+            }
+            std::string error;
+            if (const auto frame = read_helper_frame(std::span(buffer.data(), std::size_t(length)), error)) {
+                types.insert(frame->header.type);
+            }
+        }
+    }
+
+    Descriptor program{-1};
+
+private:
+    Descriptor helper_end{-1};
+    std::promise<void> served;
+    std::future<void> ended = served.get_future();
+    std::thread server;
+};
+
+// Sends datagrams of this process's, each an event the helper writes to its program, until
+// `count` went or the socket's buffer is full: the sender, which the helper must find open to take
+// its datagrams.
+Descriptor send_large_datagrams(const Endpoint& to, int count) {
+    Descriptor sender(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    // Every queued datagram is charged to its sender until its verdict.
+    const int send_buffer = 64 << 20;
+    ::setsockopt(sender.get(), SOL_SOCKET, SO_SNDBUFFORCE, &send_buffer, sizeof send_buffer);
+    const std::vector<std::uint8_t> datagram(32 * 1024, 'D');
+    for (int i = 0; i < count; ++i) {
+        if (::sendto(sender.get(), datagram.data(), datagram.size(), MSG_DONTWAIT, to.get(), to.length) < 0) {
+            break;
+        }
+    }
+    return sender;
+}
+
+// Probes until the helper takes no more of them, or has ended.
+Descriptor send_unread_probes(int program) {
+    const auto probe = HelperWriter(HelperMessage::probe, 4).finish();
+    for (int sent = 0; sent < 100000;) {
+        if (::send(program, probe.data(), probe.size(), MSG_DONTWAIT | MSG_NOSIGNAL) ==
+            ssize_t(probe.size())) {
+            ++sent;
+            continue;
+        }
+        if (errno != EAGAIN) {
+            break;
+        }
+        pollfd writable{program, POLLOUT, 0};
+        if (::poll(&writable, 1, 1000) != 1) {
+            break;
+        }
+    }
+    return Descriptor(-1);
+}
+
+// A program that keeps its end open but stops reading holds neither the thread that hands it
+// events (and reads the sockets' closes) nor the one that answers its requests (and sweeps): the
+// helper takes it for gone, and everything it installed goes as on any end.
+TEST(NetfilterFlowDriverThroughTheHelper, AProgramThatStopsReadingIsEndedAndWhatItsCaptureMadeIsGone) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        struct Case {
+            const char* name;
+            std::function<Descriptor(ServedHelper&)> flood;
+            HelperMessage written;
+        };
+        const std::vector<Case> cases{
+            {"events of its datagrams",
+             [](ServedHelper&) { return send_large_datagrams(endpoint(peer_ip, 7650), 400); },
+             HelperMessage::events},
+            {"replies to its requests",
+             [](ServedHelper& helper) { return send_unread_probes(helper.program.get()); },
+             HelperMessage::reply},
+        };
+        for (const auto& item : cases) {
+            ServedHelper helper;
+            const FlowRule rules[] = {datagram_rule(own_name_upper())};
+            if (auto failure = helper.capture(rules); !failure.empty()) {
+                return std::string(item.name) + ": " + failure;
+            }
+            EXPECT_NE(ruleset(), before) << item.name << ": the capture installed no table";
+            const Descriptor kept = item.flood(helper);
+            EXPECT_TRUE(helper.ended_within(std::chrono::seconds(30)))
+                << item.name << ": the helper still waits for a program that stopped reading";
+            EXPECT_GT(helper.unread().count(item.written), 0U)
+                << item.name << ": nothing of its kind was written";
+            EXPECT_EQ(ruleset(), before) << item.name;
+        }
         return {};
     });
 }
