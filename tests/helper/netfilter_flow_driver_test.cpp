@@ -1388,70 +1388,53 @@ int answers_from_a_shared_port(uid_t user, std::uint16_t port, const Endpoint& t
     });
 }
 
+// Another user's socket that shares the game's port (SO_REUSEADDR) sends on the very four addresses
+// the game's flow is steered on: on the steered entry, and on an entry it would make anew (as after
+// the entry's time-out, when the flow stays steered but no entry carries its mark). Neither reaches
+// the loopback port, and neither leaves an entry that would carry the game's next datagrams past
+// the NAT to the peer.
 TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppedNotSteered) {
     if (::getuid() != 0) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a sender as another user";
     }
-    constexpr std::uint16_t game_port = 47013;
-    constexpr std::uint16_t local_port = 7301;
-    RUN_IN_NAMESPACE([]() -> std::string {
-        SteeredDatagrams capture;
-        const DatagramEcho local("127.0.0.1", local_port, 'L');
-        if (auto failure = capture.start(); !failure.empty()) {
-            return failure;
-        }
-        if (!local.bound) {
-            return "the loopback echo did not bind";
-        }
-        const auto peer = endpoint(peer_ip, peer_port);
-        UdpGame game(peer_ip, std::nullopt, game_port, true);
-        capture.steering.steer_to = local_port;
-        EXPECT_EQ(game.round(), "L " + endpoint_text(peer.storage)) << "the user's flow was not steered";
-        // The same four addresses and ports, so the same connection-tracking entry: were it steered,
-        // the loopback socket would answer, as the peer.
-        EXPECT_EQ(answers_from_a_shared_port(another_user(), game_port, peer, 20), 0)
-            << "another user's socket was steered to the user's loopback port, or reached the peer";
-        EXPECT_EQ(game.round(), "L " + endpoint_text(peer.storage)) << "the user's steer did not hold";
-        game.end();
-        return {};
-    });
-}
-
-TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnASteeredFlowWhoseEntryIsNewIsDroppedAndTheSteerHolds) {
-    if (::getuid() != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a sender as another user";
+    struct Case {
+        const char* name;
+        bool entry_made_anew;
+        std::uint16_t game_port;
+        std::uint16_t local_port;
+    };
+    for (const Case& each : {Case{"on the steered entry", false, 47013, 7301},
+                             Case{"on an entry made anew", true, 47018, 7303}}) {
+        SCOPED_TRACE(each.name);
+        RUN_IN_NAMESPACE([&each]() -> std::string {
+            SteeredDatagrams capture;
+            const DatagramEcho local("127.0.0.1", each.local_port, 'L');
+            if (auto failure = capture.start(); !failure.empty()) {
+                return failure;
+            }
+            if (!local.bound) {
+                return "the loopback echo did not bind";
+            }
+            const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+            const auto peer = endpoint(peer_ip, peer_port);
+            const std::string steered = "L " + endpoint_text(peer.storage);
+            UdpGame game(peer_ip, std::nullopt, each.game_port, true);
+            capture.steering.steer_to = each.local_port;
+            EXPECT_EQ(game.round(), steered) << "the user's flow was not steered";
+            if (each.entry_made_anew) {
+                ConntrackEntries entries;
+                EXPECT_EQ(entries.forget_marked(steered_mark(queue), 0xffffffff), "");
+                EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "the steered entry was not deleted";
+            }
+            // Were it steered, the loopback socket would answer, as the peer.
+            EXPECT_EQ(answers_from_a_shared_port(another_user(), each.game_port, peer, 20), 0)
+                << "another user's socket was steered to the user's loopback port, or reached the peer";
+            EXPECT_EQ(game.round(), steered) << "the user's steer did not hold";
+            EXPECT_EQ(entries_marked(steered_mark(queue)), 1) << "the steered flow's entry";
+            game.end();
+            return {};
+        });
     }
-    constexpr std::uint16_t game_port = 47018;
-    constexpr std::uint16_t local_port = 7303;
-    RUN_IN_NAMESPACE([]() -> std::string {
-        SteeredDatagrams capture;
-        const DatagramEcho local("127.0.0.1", local_port, 'L');
-        if (auto failure = capture.start(); !failure.empty()) {
-            return failure;
-        }
-        if (!local.bound) {
-            return "the loopback echo did not bind";
-        }
-        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
-        const auto peer = endpoint(peer_ip, peer_port);
-        const std::string steered = "L " + endpoint_text(peer.storage);
-        UdpGame game(peer_ip, std::nullopt, game_port, true);
-        capture.steering.steer_to = local_port;
-        EXPECT_EQ(game.round(), steered) << "the user's flow was not steered";
-        // As at the entry's time-out: the flow stays steered, but no entry carries its mark, so the
-        // other user's first datagram is the one that would make the flow's entry anew.
-        ConntrackEntries entries;
-        EXPECT_EQ(entries.forget_marked(steered_mark(queue), 0xffffffff), "");
-        EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "the steered entry was not deleted";
-        EXPECT_EQ(answers_from_a_shared_port(another_user(), game_port, peer, 20), 0)
-            << "another user's socket was steered to the user's loopback port, or reached the peer";
-        // Nor did those datagrams leave an entry of their own, which would carry the game's next
-        // datagrams past the NAT to the peer.
-        EXPECT_EQ(game.round(), steered) << "the user's flow was no longer steered";
-        EXPECT_EQ(entries_marked(steered_mark(queue)), 1) << "the steered flow's entry";
-        game.end();
-        return {};
-    });
 }
 
 // The destinations in a namespace of their own, as on a real line (their answers are nobody's
