@@ -54,14 +54,13 @@ std::string lift_inherited_limits() {
             return std::string("the capture helper cannot read its ") + need.name +
                    " limit: " + std::strerror(errno);
         }
-        const bool enough =
-            limit.rlim_cur == RLIM_INFINITY || (need.least != RLIM_INFINITY && limit.rlim_cur >= need.least);
-        if (enough) {
+        const auto meets = [&need](rlim_t value) {
+            return value == RLIM_INFINITY || (need.least != RLIM_INFINITY && value >= need.least);
+        };
+        if (meets(limit.rlim_cur)) {
             continue;
         }
-        const bool allowed =
-            limit.rlim_max == RLIM_INFINITY || (need.least != RLIM_INFINITY && limit.rlim_max >= need.least);
-        if (!allowed) {
+        if (!meets(limit.rlim_max)) {
             return std::string("the capture helper was started with a ") + need.name + " limit of " +
                    describe(limit.rlim_max) + ", below the " + describe(need.least) +
                    " it needs to record and undo its changes: start Quorvel without that limit";
