@@ -105,8 +105,20 @@ bool parse_entry(const std::vector<std::string_view>& word, RecordedChanges& cha
         }
     }
     std::uint32_t user = 0;
-    if (kind == "table" && word.size() == 3 && valid_name(word[1]) && number(word[2], user)) {
-        changes.tables[std::string(word[1])] = user;
+    if (kind == "table" && (word.size() == 3 || word.size() == 4) && valid_name(word[1]) &&
+        number(word[2], user)) {
+        std::uint16_t queue = 0;
+        if (word.size() == 4 && !number(word[3], queue)) {
+            return false;
+        }
+        auto& table = changes.tables[std::string(word[1])];
+        if (table.user != user) {
+            table = RecordedTable{user, {}};
+        }
+        if (word.size() == 4 && std::find(table.datagram_queues.begin(), table.datagram_queues.end(),
+                                          queue) == table.datagram_queues.end()) {
+            table.datagram_queues.push_back(queue);
+        }
         return true;
     }
     return false;
@@ -362,11 +374,11 @@ std::string HelperRecord::ifb_device(const std::string& device) {
     return write("ifb " + device);
 }
 
-std::string HelperRecord::table(const std::string& table, std::uint32_t user) {
+std::string HelperRecord::table(const std::string& table, std::uint32_t user, std::uint16_t datagram_queue) {
     if (auto why = check_entry_name(table); !why.empty()) {
         return why;
     }
-    return write("table " + table + " " + std::to_string(user));
+    return write("table " + table + " " + std::to_string(user) + " " + std::to_string(datagram_queue));
 }
 
 bool HelperRecord::exists() const noexcept {

@@ -34,6 +34,15 @@ struct RecordedMetric {
     bool operator==(const RecordedMetric&) const = default;
 };
 
+// An nftables table of the capture: the user it captures for, and the datagram queues its runs
+// bound, whose mark its steered flows' entries carry (none: a record of an older helper, which did
+// not say).
+struct RecordedTable {
+    std::uint32_t user = 0;
+    std::vector<std::uint16_t> datagram_queues;
+    bool operator==(const RecordedTable&) const = default;
+};
+
 // Everything one record holds, the latest entry of each thing winning (a metric keeps the first
 // original it was recorded with).
 struct RecordedChanges {
@@ -45,8 +54,8 @@ struct RecordedChanges {
     std::vector<std::string> ingress_qdiscs;
     // The ifb devices it made.
     std::vector<std::string> ifb_devices;
-    // The nftables tables it made, with the user they capture for.
-    std::map<std::string, std::uint32_t> tables;
+    // The nftables tables it made.
+    std::map<std::string, RecordedTable> tables;
     bool operator==(const RecordedChanges&) const = default;
 };
 
@@ -98,7 +107,8 @@ public:
     [[nodiscard]] std::string root_qdisc(const std::string& device);
     [[nodiscard]] std::string ingress_qdisc(const std::string& device);
     [[nodiscard]] std::string ifb_device(const std::string& device);
-    [[nodiscard]] std::string table(const std::string& table, std::uint32_t user);
+    [[nodiscard]] std::string table(const std::string& table, std::uint32_t user,
+                                    std::uint16_t datagram_queue);
 
     // Whether the file is still there (nothing has removed it).
     [[nodiscard]] bool exists() const noexcept;

@@ -160,7 +160,8 @@ public:
             return;
         }
         NetfilterRuleset ruleset;
-        for (const auto& [table, user] : changes.tables) {
+        for (const auto& [table, recorded] : changes.tables) {
+            const std::uint32_t user = recorded.user;
             if (table != NetfilterFlowDriver::table_of(user)) {
                 failures.push_back("\"" + table + "\" is no table of the capture");
                 continue;
@@ -173,25 +174,41 @@ public:
             if (auto why = ruleset.remove(table); !why.empty()) {
                 failures.push_back(why);
             }
-            forget_steered_flows(user);
+            forget_steered_flows(recorded);
         }
     }
 
 private:
     // A flow the ended run steered to loopback keeps its NAT in its connection-tracking entry
-    // after the table is gone: its entry goes, whichever of the user's queues the run had.
-    void forget_steered_flows(std::uint32_t user) {
-        ConntrackEntries entries;
+    // after the table is gone: its entry goes. Only the queues the run bound are the user's: the
+    // user's later attempts are the first ones of other users, whose steers are theirs.
+    void forget_steered_flows(const RecordedTable& table) {
+        std::vector<std::uint16_t> queues;
         for (unsigned attempt = 0; attempt < NetfilterFlowDriver::queue_attempts; ++attempt) {
-            const auto queue = std::uint16_t(NetfilterFlowDriver::connect_queue_of(user, attempt) + 1);
+            queues.push_back(std::uint16_t(NetfilterFlowDriver::connect_queue_of(table.user, attempt) + 1));
+        }
+        if (!table.datagram_queues.empty()) {
+            // A record of a helper that did not name its queue stands for every attempt.
+            for (const std::uint16_t queue : table.datagram_queues) {
+                if (!contains(queues, queue)) {
+                    failures.push_back("queue " + std::to_string(queue) +
+                                       " is no queue of the capture for user " + std::to_string(table.user));
+                }
+            }
+            std::erase_if(queues,
+                          [&table](std::uint16_t queue) { return !contains(table.datagram_queues, queue); });
+        }
+        ConntrackEntries entries;
+        for (const std::uint16_t queue : queues) {
             if (auto why = entries.forget_marked(steered_mark(queue), 0xffffffff); !why.empty()) {
                 failures.push_back(why);
                 return;
             }
         }
     }
-    static bool contains(const std::vector<std::string>& list, const std::string& name) {
-        return std::find(list.begin(), list.end(), name) != list.end();
+    template <typename Item>
+    static bool contains(const std::vector<Item>& list, const Item& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
     }
     CommandOutcome tool(const std::string& path, std::vector<std::string> arguments) {
         if (path.empty()) {

@@ -83,12 +83,12 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         failure = "another instance holds the capture (the nftables tables \"" + table + "\"): " + held;
         return FlowStatus::fail;
     }
-    failure = setup.before_tables ? setup.before_tables(table, user) : std::string();
-    if (failure.empty()) {
-        failure = ruleset.remove(table);
-    }
+    failure = ruleset.remove(table);
     if (failure.empty()) {
         failure = open_queues();
+    }
+    if (failure.empty() && setup.before_tables) {
+        failure = setup.before_tables(table, user, datagram_queue);
     }
     if (failure.empty()) {
         failure = ruleset.install(table, connect_queue, datagram_queue, user);

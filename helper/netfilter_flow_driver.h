@@ -107,8 +107,10 @@ public:
         std::optional<std::uint32_t> user;
         // The traffic control of one shaped device; by default the real one.
         std::function<std::unique_ptr<TcFlowControl>(const std::string& device)> make_device;
-        // Told the tables' name before they are made: an answer other than empty fails init with it.
-        std::function<std::string(const std::string& table, std::uint32_t user)> before_tables;
+        // Told the tables' name, and the datagram queue their steers will carry the mark of, before
+        // they are made: an answer other than empty fails init with it.
+        std::function<std::string(const std::string& table, std::uint32_t user, std::uint16_t datagram_queue)>
+            before_tables;
     };
 
     // `shaped_devices` are the network devices bandwidth control shapes the flows on.

@@ -23,7 +23,9 @@ TEST(HelperRecord, EveryEntryReadsBackAndTheFirstOriginalStands) {
     const auto record =
         parse_helper_record(head + "metric 4 3 10.0.0.1 100 7\nmetric 4 3 10.0.0.1 7 9\n"
                                    "metric 6 3 fe80::1 100 5\neee eth0 1\neee eth0 0\nroot eth0\n"
-                                   "ingress eth0\nifb qvifb3\ntable nfqvorl_1000 1000\n");
+                                   "ingress eth0\nifb qvifb3\ntable nfqvorl_1000 1000 7157\n"
+                                   "table nfqvorl_1000 1000 7159\ntable nfqvorl_1000 1000 7157\n"
+                                   "table nfqvorl_7 7\n");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->network, (NamespaceId{4, 4026531992}));
     EXPECT_EQ(record->user, 1000U);
@@ -34,7 +36,9 @@ TEST(HelperRecord, EveryEntryReadsBackAndTheFirstOriginalStands) {
     EXPECT_EQ(changes.root_qdiscs, std::vector<std::string>{"eth0"});
     EXPECT_EQ(changes.ingress_qdiscs, std::vector<std::string>{"eth0"});
     EXPECT_EQ(changes.ifb_devices, std::vector<std::string>{"qvifb3"});
-    EXPECT_EQ(changes.tables, (std::map<std::string, std::uint32_t>{{"nfqvorl_1000", 1000}}));
+    // A table line of an older helper names no queue.
+    EXPECT_EQ(changes.tables, (std::map<std::string, RecordedTable>{{"nfqvorl_1000", {1000, {7157, 7159}}},
+                                                                    {"nfqvorl_7", {7, {}}}}));
 }
 
 // A text that is not exactly what the helper writes is no record at all, whichever line is off.
@@ -57,6 +61,9 @@ TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
              head + "metric 4 3 10.0.0.1 100 99999999999\n",
              head + "eee eth0 2\n",
              head + "table nfqvorl_1000\n",
+             head + "table nfqvorl_1000 1000 x\n",
+             head + "table nfqvorl_1000 1000 65536\n",
+             head + "table nfqvorl_1000 1000 7157 1\n",
              head + "\n",
              head + " root eth0\n",
          }) {

@@ -2493,13 +2493,46 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
     RUN_IN_NAMESPACE(after_crash, crash);
 }
 
+// A connection-tracking entry with `mark`, as a steer leaves one: a datagram to the peer's PORT,
+// marked on its way out by a table of the test's own, which is gone again after.
+std::string make_marked_entry(std::uint32_t mark, std::uint16_t port) {
+    constexpr std::chrono::seconds limit(10);
+    const std::string chain = "ip qvtest_mark out";
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {nft_program, "add", "table", "ip", "qvtest_mark"},
+             {nft_program, "add chain " + chain + " { type filter hook output priority 0; }"},
+             {nft_program, "add", "rule", "ip", "qvtest_mark", "out", "udp", "dport", std::to_string(port),
+              "ct", "mark", "set", std::to_string(mark)}}) {
+        if (const auto made = run_program(command, limit); !made.ok()) {
+            return made.failure;
+        }
+    }
+    const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    ::inet_pton(AF_INET, peer_ip, &to.sin_addr);
+    const bool sent =
+        sender >= 0 && ::sendto(sender, "m", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 1;
+    if (sender >= 0) {
+        ::close(sender);
+    }
+    const auto removed = run_program({nft_program, "delete", "table", "ip", "qvtest_mark"}, limit);
+    return !sent ? "the marked datagram was not sent" : removed.ok() ? std::string() : removed.failure;
+}
+
 // A run that ends without free leaves its steered flows' entries, whose NAT would keep their way
-// without the table: the undo of its record deletes them with the table.
-TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteers) {
+// without the table: the undo of its record deletes them with the table, and leaves those of the
+// queue the next user's capture binds first, which is the user's own second choice.
+TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUsers) {
     constexpr std::uint16_t local_port = 7300;
     RUN_IN_NAMESPACE([]() -> std::string {
         const std::string before = ruleset();
         const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+        const std::uint16_t next_users = NetfilterFlowDriver::connect_queue_of(acting_user_id() + 1, 0) + 1;
+        if (auto failure = make_marked_entry(steered_mark(next_users), 7301); !failure.empty()) {
+            return failure;
+        }
         // The run that crashes is forked before the echoes start their threads: a child forked
         // beside running threads can inherit a lock one of them held, and wait on it for ever.
         int echoes_ready[2];
@@ -2545,9 +2578,10 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteers) {
         }
         EXPECT_GT(entries_marked(steered_mark(queue)), 0) << "the crashed run left no steered entry";
         RecordedChanges changes;
-        changes.tables[NetfilterFlowDriver::table_of(acting_user_id())] = acting_user_id();
+        changes.tables[NetfilterFlowDriver::table_of(acting_user_id())] = {acting_user_id(), {queue}};
         EXPECT_EQ(undo_recorded_changes(changes), std::vector<std::string>{});
         EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the undo";
+        EXPECT_EQ(entries_marked(steered_mark(next_users)), 1) << "the next user's steer was undone";
         EXPECT_EQ(ruleset(), before);
         return {};
     });
