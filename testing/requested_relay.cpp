@@ -44,4 +44,25 @@ RequestedRelay capture_relay(std::string program, std::string stack_device, bool
     return relay;
 }
 
+std::variant<std::unique_ptr<ChildProcess>, std::string>
+start_capture_relay_beyond_line(CaptureNetwork& network, std::string program,
+                                const std::string& wire_device) {
+    RequestedRelay relay{std::move(program), wire_device, {}, {"45.10.20.0/24"}, {}};
+    for (std::size_t i = 0; i < beyond_line_bridge_ipv4.size(); ++i) {
+        const std::string address = beyond_line_bridge_ipv4[i];
+        relay.addresses.push_back(address + "/32");
+        relay.options.insert(relay.options.end(), {"--bridge", std::to_string(i + 1) + "=" + address});
+    }
+    // Started from inside the namespace, the relay lives there.
+    std::variant<std::unique_ptr<ChildProcess>, std::string> started = std::string("the peer did not run");
+    const std::string failure = network.in_peer([&]() -> std::string {
+        started = start_requested_relay(relay);
+        return {};
+    });
+    if (!failure.empty()) {
+        return failure;
+    }
+    return started;
+}
+
 } // namespace testing_support

@@ -29,7 +29,7 @@
 // plain forward is the uncaptured line). On each, a stand-in game program is measured against the
 // echo destination on three paths: `direct` before the capture starts, then through the running
 // capture as `other`, a process no app names (looked at and let go), and as `game`, held and
-// steered to the local relay server, relayed through the relay stand-in.
+// steered to the local relay server, relayed through the relay stand-in beyond the line.
 namespace client_bench {
 
 enum class Backend : std::uint8_t { netfilter, tun_pair };
@@ -103,14 +103,19 @@ inline std::string on_netfilter(const PathMeasure& measure) {
     if (auto* error = std::get_if<std::string>(&built)) {
         return "error: " + *error;
     }
-    auto started_relay = testing_support::start_requested_relay(
-        testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, veth_stack_device, false));
+    auto started_relay = testing_support::start_capture_relay_beyond_line(
+        *std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built), QUORVEL_RELAY_PROGRAM,
+        veth_wire_device);
     if (auto* failure = std::get_if<std::string>(&started_relay)) {
         return "error: " + *failure;
     }
     RelayedGame game;
-    return three_paths([&game] { return game.start_flow_filter(quorvel::open_default_flow_driver); },
-                       measure);
+    return three_paths(
+        [&game] {
+            return game.start_flow_filter(quorvel::open_default_flow_driver, relay_beyond_line_arguments(),
+                                          RelayedGame::Pings::set_ipv4);
+        },
+        measure);
 }
 
 inline std::string on_tun_pair(const PathMeasure& measure) {
@@ -122,8 +127,9 @@ inline std::string on_tun_pair(const PathMeasure& measure) {
     if (auto* error = std::get_if<std::string>(&built)) {
         return "error: " + *error;
     }
-    auto started_relay = testing_support::start_requested_relay(
-        testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, tun_devices.stack_device, false));
+    auto started_relay = testing_support::start_capture_relay_beyond_line(
+        *std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built), QUORVEL_RELAY_PROGRAM,
+        tun_devices.wire_device);
     if (auto* failure = std::get_if<std::string>(&started_relay)) {
         return "error: " + *failure;
     }
@@ -135,7 +141,11 @@ inline std::string on_tun_pair(const PathMeasure& measure) {
     driver->set_adapter_mode(platform::TunPairPacketDriver::adapter_handle,
                              platform::adapter_mode_divert_both);
     RelayedGame game;
-    return three_paths([&game, &driver] { return game.start(driver); }, measure);
+    return three_paths(
+        [&game, &driver] {
+            return game.start(driver, relay_beyond_line_arguments(), RelayedGame::Pings::set_ipv4);
+        },
+        measure);
 }
 
 } // namespace detail

@@ -276,7 +276,7 @@ std::string measure_forward(const std::vector<unsigned long>& rates, bool until_
                      rates, until_loss);
 }
 
-// The relay stand-in beside the capture network, and the program's own pieces on it.
+// The relay stand-in beyond the capture network's line, and the program's own pieces on it.
 class RelayedPath {
 public:
     explicit RelayedPath(Backend backend) : backend(backend) {}
@@ -309,10 +309,11 @@ private:
             return *error;
         }
         network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
-        if (auto failure = start_relay(devices.stack_device); !failure.empty()) {
+        if (auto failure = start_relay(devices.wire_device); !failure.empty()) {
             return failure;
         }
-        return game.start(driver);
+        return game.start(driver, client_bench::relay_beyond_line_arguments(),
+                          client_bench::RelayedGame::Pings::set_ipv4);
     }
 
     std::string build_on_netfilter() {
@@ -324,15 +325,17 @@ private:
             return *error;
         }
         network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
-        if (auto failure = start_relay(veth_stack_device); !failure.empty()) {
+        if (auto failure = start_relay(veth_wire_device); !failure.empty()) {
             return failure;
         }
-        return game.start_flow_filter(quorvel::open_default_flow_driver);
+        return game.start_flow_filter(quorvel::open_default_flow_driver,
+                                      client_bench::relay_beyond_line_arguments(),
+                                      client_bench::RelayedGame::Pings::set_ipv4);
     }
 
-    std::string start_relay(const std::string& device) {
-        auto started_relay = testing_support::start_requested_relay(
-            testing_support::capture_relay(QUORVEL_RELAY_PROGRAM, device, false));
+    std::string start_relay(const std::string& wire_device) {
+        auto started_relay =
+            testing_support::start_capture_relay_beyond_line(*network, QUORVEL_RELAY_PROGRAM, wire_device);
         if (auto* failure = std::get_if<std::string>(&started_relay)) {
             return *failure;
         }

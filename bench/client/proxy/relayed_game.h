@@ -9,6 +9,7 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/tun_pair_packet_driver.h"
+#include "testing/requested_relay.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
 #include "tests/client/proxy/relayed_test_game.h"
@@ -59,14 +60,27 @@ inline bool wait_serving_events(const std::function<bool()>& condition, std::chr
     return true;
 }
 
+// What tells the web-API stand-in that the relay stand-in is beyond the line
+// (testing_support::start_capture_relay_beyond_line).
+inline QStringList relay_beyond_line_arguments() {
+    QStringList arguments;
+    for (std::size_t i = 0; i < testing_support::beyond_line_bridge_ipv4.size(); ++i) {
+        arguments << QStringLiteral("--bridge-address")
+                  << QStringLiteral("%1=%2").arg(i + 1).arg(
+                         QString::fromLatin1(testing_support::beyond_line_bridge_ipv4[i]));
+    }
+    return arguments;
+}
+
 // The program's own pieces on the stand-ins, set up as a logged-in session sets them up for a game
 // whose connections each go through one bridge to final server 2: one TCP route for a TCP
 // connection, one UDP route for a UDP one. Its service stand-in keeps its state in the program's
 // shared folder (shared_service_state), which the benchmark makes before its private network.
 class RelayedGame {
 public:
-    // The bridges' pings: set (bridge 2 the nearer), or measured by the library all along.
-    enum class Pings : std::uint8_t { set, measured };
+    // The bridges' pings: set (bridge 2 the nearer), the same on IPv4 alone (for bridges that have
+    // no IPv6 address, as beyond the line), or measured by the library all along.
+    enum class Pings : std::uint8_t { set, set_ipv4, measured };
 
     RelayedGame() = default;
     RelayedGame(const RelayedGame&) = delete;
@@ -104,9 +118,12 @@ private:
         } catch (const std::exception& refused) {
             return refused.what();
         }
-        if (pings == Pings::set) {
-            session->set_client_ping(1, 5, 5);
-            session->set_client_ping(2, 3, 3);
+        if (pings != Pings::measured) {
+            const auto ipv6 = [pings](libquorvel::Ping ping) {
+                return pings == Pings::set ? std::optional(ping) : std::nullopt;
+            };
+            session->set_client_ping(1, 5, ipv6(5));
+            session->set_client_ping(2, 3, ipv6(3));
         } else {
             (void)session->host->dispatch_and_wait(
                 [this] { (void)session->host->api()->set_background_routes_update(true); });
