@@ -23,6 +23,9 @@ constexpr const char* folder_beside = "quorvel-helper-records";
 constexpr std::string_view file_prefix = "record-";
 // A record holds a few lines per device and route; anything larger is no record of ours.
 constexpr std::size_t record_limit = 1 << 20;
+// Past this a change is refused, however many a caller asks for: the record must stay one that
+// reads, or nothing in it would be undone.
+constexpr std::size_t record_write_limit = record_limit / 2;
 
 std::string record_error(const std::string& what, int error) {
     return what + ": " + std::strerror(error);
@@ -329,6 +332,11 @@ std::string HelperRecord::write(const std::string& line) {
     struct stat before {};
     if (::fstat(file.get(), &before) != 0) {
         return record_error("the capture helper cannot read its record " + file_path.string(), errno);
+    }
+    if (std::size_t(before.st_size) + line.size() + 1 > record_write_limit) {
+        return "the capture helper's record of its changes has reached its limit of " +
+               std::to_string(record_write_limit) +
+               " bytes: it makes no more changes until it is started again";
     }
     if (const int failed = write_all(file.get(), line + "\n"); failed != 0) {
         // A full disk or a size limit may have taken part of the line: without it, the entries

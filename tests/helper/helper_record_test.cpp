@@ -118,4 +118,26 @@ TEST(HelperRecord, AWriteCutShortLeavesTheRecordWhole) {
     record->remove();
 }
 
+// However many changes are asked for, the record stays one that reads, so that all it holds is
+// undone: past its limit a change is refused before it is made.
+TEST(HelperRecord, PastItsLimitAChangeIsRefusedAndTheRecordStillReads) {
+    testing_support::TempDir folder;
+    const auto records = folder.path() / "records";
+    ASSERT_EQ(::mkdir(records.c_str(), 0700), 0);
+    auto made = HelperRecord::create(records, 1000);
+    auto* record = std::get_if<HelperRecord>(&made);
+    ASSERT_NE(record, nullptr) << std::get<std::string>(made);
+    std::string refused;
+    for (int written = 0; refused.empty() && written < 400'000; ++written) {
+        refused = record->root_qdisc("eth0");
+    }
+    EXPECT_NE(refused.find("has reached its limit"), std::string::npos) << refused;
+    EXPECT_NE(record->ifb_device("qvifb2"), "");
+    const auto read = record->read();
+    ASSERT_TRUE(read) << "the record no longer reads";
+    EXPECT_EQ(read->root_qdiscs, std::vector<std::string>{"eth0"});
+    EXPECT_TRUE(read->ifb_devices.empty());
+    record->remove();
+}
+
 } // namespace
