@@ -110,6 +110,21 @@ public:
         }
     }
 
+    // The owner lock of a device's traffic control: an ifb device of ours carries the download
+    // side of the device whose index names it, and that device's instance holds both.
+    static std::string tree_lock_of(const std::string& device) {
+        if (is_tc_ifb_device(device)) {
+            unsigned index = 0;
+            const std::string_view digits = std::string_view(device).substr(std::string_view("qvifb").size());
+            (void)std::from_chars(digits.data(), digits.data() + digits.size(), index);
+            std::array<char, IF_NAMESIZE> name{};
+            if (::if_indextoname(index, name.data()) != nullptr) {
+                return "tc/" + std::string(name.data());
+            }
+        }
+        return "tc/" + device;
+    }
+
     void traffic_control(const RecordedChanges& changes) {
         std::set<std::string> devices(changes.root_qdiscs.begin(), changes.root_qdiscs.end());
         devices.insert(changes.ingress_qdiscs.begin(), changes.ingress_qdiscs.end());
@@ -118,7 +133,7 @@ public:
                 continue;
             }
             std::string held;
-            const auto owner = OwnerLock::take("tc/" + device, &held);
+            const auto owner = OwnerLock::take(tree_lock_of(device), &held);
             if (!owner) {
                 continue; // a live instance's tree now
             }
@@ -139,17 +154,10 @@ public:
             if (!is_tc_ifb_device(ifb) || ::if_nametoindex(ifb.c_str()) == 0) {
                 continue;
             }
-            unsigned index = 0;
-            const std::string_view digits = std::string_view(ifb).substr(std::string_view("qvifb").size());
-            (void)std::from_chars(digits.data(), digits.data() + digits.size(), index);
-            std::array<char, IF_NAMESIZE> name{};
-            std::optional<OwnerLock> owner;
-            if (::if_indextoname(index, name.data()) != nullptr) {
-                std::string held;
-                owner = OwnerLock::take("tc/" + std::string(name.data()), &held);
-                if (!owner) {
-                    continue;
-                }
+            std::string held;
+            const auto owner = OwnerLock::take(tree_lock_of(ifb), &held);
+            if (!owner) {
+                continue;
             }
             note(tool(ip_path, {"link", "del", "dev", ifb}));
         }

@@ -1,3 +1,5 @@
+#include "helper/helper_record.h"
+#include "helper/helper_record_tools.h"
 #include "helper/netfilter_flow_driver.h"
 #include "helper/tc_flow_control.h"
 #include "helper/tc_flow_control_group.h"
@@ -597,6 +599,33 @@ TEST(TcFlowControl, ASecondInstanceLeavesALiveOwnersTreeAlone) {
         }
         EXPECT_EQ(qdiscs(), owned);
         EXPECT_NE(::if_nametoindex(control.download_device().c_str()), 0U);
+        return {};
+    });
+}
+
+// An ended run's undo leaves the tree that a live instance built on the device since, on the device
+// and on its download device alike: both are the live instance's while it holds the device.
+TEST(TcFlowControl, AnEndedRunsUndoLeavesALiveOwnersTreeAlone) {
+    RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
+        Tree tree;
+        if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        const std::string download = control.download_device();
+        const auto qdiscs = [](const std::string& device) {
+            static const std::regex counts(" direct_packets_stat [0-9]+");
+            return std::regex_replace(tc_show({"qdisc", "show", "dev", device}), counts, "");
+        };
+        const auto upload_before = qdiscs(client_device);
+        const auto download_before = qdiscs(download);
+        EXPECT_NE(download_before.find("htb"), std::string::npos);
+        RecordedChanges ended;
+        ended.root_qdiscs = {client_device, download};
+        ended.ingress_qdiscs = {client_device};
+        ended.ifb_devices = {download};
+        EXPECT_EQ(undo_recorded_changes(ended), std::vector<std::string>{});
+        EXPECT_EQ(qdiscs(client_device), upload_before);
+        EXPECT_EQ(qdiscs(download), download_before) << "the live tree's download side was undone";
         return {};
     });
 }
