@@ -140,8 +140,11 @@ public:
 } // namespace
 
 int set_default_route_metric(const DefaultRoute& route, std::uint32_t metric, std::string& error) {
-    RouteRequest add(RTM_NEWROUTE, NLM_F_CREATE | NLM_F_REPLACE, route, metric);
-    if (const int failed = change_route(add); failed != 0) {
+    // Added beside whatever holds that metric already: a replace would take the place of another
+    // default route of the same metric, whichever its interface, and nothing would bring it back.
+    // The same route there already (a change that ended before its removal) is what was wanted.
+    RouteRequest add(RTM_NEWROUTE, NLM_F_CREATE, route, metric);
+    if (const int failed = change_route(add); failed != 0 && failed != EEXIST) {
         error = described("adding the route failed", failed);
         return failed;
     }

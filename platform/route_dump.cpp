@@ -33,10 +33,27 @@ std::optional<boost::asio::ip::address> gateway_of(std::uint8_t family, std::spa
     return std::nullopt;
 }
 
-// A route message's payload: a default route of the main table of the kind asked for, or nothing
-// for any other route. False when an attribute does not fit.
+// The attributes of a route message or of one of its next hops: each type and its data, in order;
+// false when one does not fit.
+template <typename Visit>
+bool each_attribute(std::span<const std::uint8_t> attributes, Visit&& visit) {
+    while (attributes.size() >= sizeof(rtattr)) {
+        const auto attribute = read_as<rtattr>(attributes);
+        if (attribute.rta_len < sizeof(rtattr) || attribute.rta_len > attributes.size()) {
+            return false;
+        }
+        visit(attribute.rta_type, attributes.subspan(RTA_LENGTH(0), attribute.rta_len - RTA_LENGTH(0)));
+        const std::size_t step = RTA_ALIGN(attribute.rta_len);
+        attributes = attributes.subspan(std::min(step, attributes.size()));
+    }
+    return true;
+}
+
+// A route message's payload: the default routes of the main table of the kind asked for, one per
+// next hop of a route with several (IPv6 joins routes of one metric into one), nothing for any
+// other route. False when an attribute does not fit.
 bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
-                std::optional<DefaultRoute>& route) {
+                std::vector<DefaultRoute>& routes) {
     if (payload.size() < sizeof(rtmsg)) {
         return false;
     }
@@ -45,30 +62,56 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
     std::optional<std::uint32_t> interface_index;
     std::optional<boost::asio::ip::address> gateway;
     std::uint32_t metric = 0;
-    auto attributes = payload.subspan(
-        NLMSG_ALIGN(sizeof(rtmsg)) <= payload.size() ? NLMSG_ALIGN(sizeof(rtmsg)) : payload.size());
-    while (attributes.size() >= sizeof(rtattr)) {
-        const auto attribute = read_as<rtattr>(attributes);
-        if (attribute.rta_len < sizeof(rtattr) || attribute.rta_len > attributes.size()) {
+    std::span<const std::uint8_t> next_hops;
+    const bool read = each_attribute(
+        payload.subspan(NLMSG_ALIGN(sizeof(rtmsg)) <= payload.size() ? NLMSG_ALIGN(sizeof(rtmsg))
+                                                                     : payload.size()),
+        [&](unsigned short type, std::span<const std::uint8_t> data) {
+            if (type == RTA_TABLE && data.size() == sizeof(std::uint32_t)) {
+                table = read_as<std::uint32_t>(data);
+            } else if (type == RTA_OIF && data.size() == sizeof(std::uint32_t)) {
+                interface_index = read_as<std::uint32_t>(data);
+            } else if (type == RTA_PRIORITY && data.size() == sizeof(std::uint32_t)) {
+                metric = read_as<std::uint32_t>(data);
+            } else if (type == RTA_GATEWAY) {
+                gateway = gateway_of(header.rtm_family, data);
+            } else if (type == RTA_MULTIPATH) {
+                next_hops = data;
+            }
+        });
+    if (!read) {
+        return false;
+    }
+    if (header.rtm_dst_len != 0 || header.rtm_type != RTN_UNICAST || table != RT_TABLE_MAIN) {
+        return true;
+    }
+    const auto add = [&](std::optional<std::uint32_t> index,
+                         const std::optional<boost::asio::ip::address>& via) {
+        if (index && (via || kind == DefaultRouteKind::any)) {
+            routes.push_back(
+                DefaultRoute{*index, via.value_or(boost::asio::ip::address{}), metric, header.rtm_protocol});
+        }
+    };
+    if (next_hops.empty()) {
+        add(interface_index, gateway);
+        return true;
+    }
+    while (next_hops.size() >= sizeof(rtnexthop)) {
+        const auto hop = read_as<rtnexthop>(next_hops);
+        if (hop.rtnh_len < sizeof(rtnexthop) || hop.rtnh_len > next_hops.size()) {
             return false;
         }
-        const auto data = attributes.subspan(RTA_LENGTH(0), attribute.rta_len - RTA_LENGTH(0));
-        if (attribute.rta_type == RTA_TABLE && data.size() == sizeof(std::uint32_t)) {
-            table = read_as<std::uint32_t>(data);
-        } else if (attribute.rta_type == RTA_OIF && data.size() == sizeof(std::uint32_t)) {
-            interface_index = read_as<std::uint32_t>(data);
-        } else if (attribute.rta_type == RTA_PRIORITY && data.size() == sizeof(std::uint32_t)) {
-            metric = read_as<std::uint32_t>(data);
-        } else if (attribute.rta_type == RTA_GATEWAY) {
-            gateway = gateway_of(header.rtm_family, data);
+        std::optional<boost::asio::ip::address> via;
+        if (!each_attribute(next_hops.subspan(RTNH_LENGTH(0), hop.rtnh_len - RTNH_LENGTH(0)),
+                            [&](unsigned short type, std::span<const std::uint8_t> data) {
+                                if (type == RTA_GATEWAY) {
+                                    via = gateway_of(header.rtm_family, data);
+                                }
+                            })) {
+            return false;
         }
-        const std::size_t step = RTA_ALIGN(attribute.rta_len);
-        attributes = attributes.subspan(std::min(step, attributes.size()));
-    }
-    if (header.rtm_dst_len == 0 && header.rtm_type == RTN_UNICAST && table == RT_TABLE_MAIN &&
-        interface_index && (gateway || kind == DefaultRouteKind::any)) {
-        route = DefaultRoute{*interface_index, gateway.value_or(boost::asio::ip::address{}), metric,
-                             header.rtm_protocol};
+        add(std::uint32_t(hop.rtnh_ifindex), via);
+        next_hops = next_hops.subspan(std::min<std::size_t>(RTNH_ALIGN(hop.rtnh_len), next_hops.size()));
     }
     return true;
 }
@@ -133,12 +176,8 @@ RouteDumpReader::Progress RouteDumpReader::feed(std::span<const std::uint8_t> da
             break;
         }
         case RTM_NEWROUTE: {
-            std::optional<DefaultRoute> route;
-            if (!read_route(payload, kind, route)) {
+            if (!read_route(payload, kind, found)) {
                 return fail("a truncated route message", EPROTO);
-            }
-            if (route) {
-                found.push_back(*route);
             }
             break;
         }

@@ -304,8 +304,9 @@ std::shared_ptr<MachineSettingsHelper> built_helper() {
         [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
 }
 
-// The program changes the metrics of both links through the helper its build made, and is killed:
-// the helper puts every default route back as it was.
+// The program changes the metrics of both links through the helper its build made, one of them to
+// the other's metric, and is killed: the other link's route stands beside it meanwhile, and the
+// helper puts every default route back as it was.
 TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetricsAsTheyWere) {
     expect_routes_as_they_were([](const std::string& /*before*/) -> std::string {
         std::string during;
@@ -313,9 +314,9 @@ TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetrics
             [](const testing_support::Report& report) {
                 const auto metrics = make_helper_interface_metrics(built_helper());
                 std::string refused;
-                for (const auto& [family, link, metric] : {std::tuple{AddressFamily::ipv4, "qvm0", 300U},
-                                                           std::tuple{AddressFamily::ipv6, "qvm0", 300U},
-                                                           std::tuple{AddressFamily::ipv4, "qvm2", 50U}}) {
+                for (const auto& [family, link, metric] : {std::tuple{AddressFamily::ipv4, "qvm0", 200U},
+                                                           std::tuple{AddressFamily::ipv6, "qvm0", 200U},
+                                                           std::tuple{AddressFamily::ipv6, "qvm2", 50U}}) {
                     std::string error;
                     if (!metrics->set(family, ::if_nametoindex(link), metric, error)) {
                         refused += std::string(link) + ": " + error + "\n";
@@ -327,7 +328,7 @@ TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetrics
         if (said != "y") {
             return "the metrics were not changed: " + said;
         }
-        for (const char* changed : {"dev qvm0 metric 300", "dev qvm2 metric 50"}) {
+        for (const char* changed : {"dev qvm0 metric 200", "dev qvm2 metric 200", "dev qvm2 metric 50"}) {
             if (during.find(changed) == std::string::npos) {
                 return std::string("no route ") + changed + " while the program ran:\n" + during;
             }
