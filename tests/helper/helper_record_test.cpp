@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,6 +17,22 @@ namespace {
 using namespace platform;
 
 const std::string head = "quorvel-helper-record 1\nnetns 4 4026531992\nuser 1000\n";
+
+// A new record of user 1000 in a folder of its own inside `folder`; nothing, and a failure of the
+// test, when it cannot be made.
+std::optional<HelperRecord> record_in(const testing_support::TempDir& folder) {
+    const auto records = folder.path() / "records";
+    if (::mkdir(records.c_str(), 0700) != 0) {
+        ADD_FAILURE() << "no folder " << records;
+        return std::nullopt;
+    }
+    auto made = HelperRecord::create(records, 1000);
+    if (const auto* why = std::get_if<std::string>(&made)) {
+        ADD_FAILURE() << *why;
+        return std::nullopt;
+    }
+    return std::optional<HelperRecord>(std::move(std::get<HelperRecord>(made)));
+}
 
 // Every kind of entry reads back; a metric recorded twice keeps its first original and its last
 // value set, and the first Energy-Efficient Ethernet entry of an interface says how it was.
@@ -89,11 +106,8 @@ TEST(HelperRecord, ALastLineCutShortIsLeftOutAndTheLinesBeforeItStand) {
 // before it: the entries written after it still read.
 TEST(HelperRecord, AWriteCutShortLeavesTheRecordWhole) {
     testing_support::TempDir folder;
-    const auto records = folder.path() / "records";
-    ASSERT_EQ(::mkdir(records.c_str(), 0700), 0);
-    auto made = HelperRecord::create(records, 1000);
-    auto* record = std::get_if<HelperRecord>(&made);
-    ASSERT_NE(record, nullptr) << std::get<std::string>(made);
+    auto record = record_in(folder);
+    ASSERT_TRUE(record);
     struct stat status {};
     ASSERT_EQ(::stat(record->path().c_str(), &status), 0);
 
@@ -122,11 +136,8 @@ TEST(HelperRecord, AWriteCutShortLeavesTheRecordWhole) {
 // undone: past its limit a change is refused before it is made.
 TEST(HelperRecord, PastItsLimitAChangeIsRefusedAndTheRecordStillReads) {
     testing_support::TempDir folder;
-    const auto records = folder.path() / "records";
-    ASSERT_EQ(::mkdir(records.c_str(), 0700), 0);
-    auto made = HelperRecord::create(records, 1000);
-    auto* record = std::get_if<HelperRecord>(&made);
-    ASSERT_NE(record, nullptr) << std::get<std::string>(made);
+    auto record = record_in(folder);
+    ASSERT_TRUE(record);
     std::string refused;
     for (int written = 0; refused.empty() && written < 400'000; ++written) {
         refused = record->root_qdisc("eth0");
