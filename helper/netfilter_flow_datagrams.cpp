@@ -296,7 +296,7 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
     }
     const UdpEnd& local = outbound ? parsed->source : parsed->destination;
     const UdpEnd& remote = outbound ? parsed->destination : parsed->source;
-    const auto socket = udp_socket_of(local, remote);
+    const auto socket = udp_socket_of(local, remote, outbound);
     if (!socket || socket->foreign) {
         datagrams.verdict(packet_id, NF_ACCEPT);
         return;
@@ -451,12 +451,19 @@ void NetfilterFlowDriver::unsteer_all() {
     unsteer(flows);
 }
 
-std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::udp_socket_of(const UdpEnd& local,
-                                                                                   const UdpEnd& remote) {
-    {
+std::shared_ptr<NetfilterFlowDriver::UdpSocket>
+NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bool outbound) {
+    if (outbound) {
+        // The table queues only the user's sent datagrams, so the user's socket met at that
+        // address sent it. A received datagram goes to whichever socket the kernel delivers it to,
+        // which where sockets share an address (SO_REUSEADDR, of any user) depends on the peer as
+        // well: another user's socket connected to that peer takes its answers, however the user's
+        // flow to it marked the four addresses. The kernel is asked for each.
         const std::lock_guard lock(sockets_mutex);
         if (const auto end = udp_by_end.find(local); end != udp_by_end.end()) {
-            return udp_by_cookie.at(end->second);
+            if (auto known = udp_by_cookie.at(end->second); !known->foreign) {
+                return known;
+            }
         }
     }
     SocketTuple tuple{local.family, local.ip, local.port, remote.ip, remote.port};

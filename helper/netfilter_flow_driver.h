@@ -254,7 +254,9 @@ private:
     void hand_over();
     void run_answers();
     void write_due() noexcept;
-    std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote);
+    // The socket a datagram of the flow was sent from (`outbound`) or goes to; nothing when the
+    // kernel knows none.
+    std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bool outbound);
     void socket_closed(const SocketCloseEvents::Closed& closed);
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
                     std::span<const std::uint8_t> data);

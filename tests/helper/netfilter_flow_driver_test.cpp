@@ -541,6 +541,9 @@ public:
     }
     void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
                      const FlowUdpOptions& options) override {
+        if (remote == relay) {
+            ++from_relay;
+        }
         if (remote != relay || data.size() < 2 || data[0] != 'R' || data[1] != '~') {
             expect(driver.udp_post_receive(id, remote, data, options));
             return;
@@ -581,6 +584,8 @@ public:
     }
 
     std::atomic<int> failed_posts{0};
+    // Datagrams from the relay the handler was given, whatever they held.
+    std::atomic<int> from_relay{0};
     // The peer's flow goes on directly, and without the handler from then on.
     std::atomic<bool> let_go{false};
     // The peer's flow goes to this loopback port instead, without the handler (0: not).
@@ -1370,8 +1375,9 @@ int datagrams_to_self(uid_t user, const std::string& address, std::uint16_t port
 // How many answers user `user` gets to `count` datagrams it sends to `to` from a socket bound with
 // SO_REUSEADDR to `port`, a port another socket, of any user, may hold beside it (each answer
 // waited for up to a second).
-int answers_from_a_shared_port(uid_t user, std::uint16_t port, const Endpoint& to, int count) {
-    return counted_as_user(user, [port, &to, count] {
+int answers_from_a_shared_port(uid_t user, std::uint16_t port, const Endpoint& to, int count,
+                               bool connected = false) {
+    return counted_as_user(user, [port, &to, count, connected] {
         const int fd = ::socket(to.storage.ss_family, SOCK_DGRAM, 0);
         const int reuse = 1;
         ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
@@ -1381,7 +1387,8 @@ int answers_from_a_shared_port(uid_t user, std::uint16_t port, const Endpoint& t
         local.ss_family = to.storage.ss_family;
         // The port sits at the same place in both families' addresses.
         reinterpret_cast<sockaddr_in&>(local).sin_port = htons(port);
-        if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), to.length) != 0) {
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), to.length) != 0 ||
+            (connected && ::connect(fd, to.get(), to.length) != 0)) {
             return -1;
         }
         return sent_and_received(fd, fd, to, count);
@@ -1435,6 +1442,37 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppe
             return {};
         });
     }
+}
+
+// Another user's socket that shares the game's port (SO_REUSEADDR) and is connected to the relay
+// the game's flow is written on to gets the relay's answers from the kernel, and the capture hands
+// none of them to the user's program, though the driver's writes marked those four addresses as
+// the user's flow and the game's socket was met at that address before.
+TEST(NetfilterFlowDriver, AnotherUsersConnectedSocketOnTheUsersWrittenFlowKeepsItsAnswersUnseen) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a sender as another user";
+    }
+    constexpr std::uint16_t game_port = 47021;
+    RUN_IN_NAMESPACE([]() -> std::string {
+        SteeredDatagrams capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        UdpGame game(peer_ip, std::nullopt, game_port, true);
+        EXPECT_EQ(game.round(), "H " + endpoint_text(endpoint(peer_ip, peer_port).storage))
+            << "the game's flow was not written on to the relay";
+        const int seen = capture.steering.from_relay.load();
+        EXPECT_EQ(answers_from_a_shared_port(another_user(), game_port,
+                                             endpoint(peer_ip, datagram_relay_port), 20, true),
+                  20)
+            << "another user's connected socket lost answers";
+        EXPECT_EQ(capture.steering.from_relay.load(), seen)
+            << "another user's answers reached the user's program";
+        EXPECT_EQ(game.round(), "H " + endpoint_text(endpoint(peer_ip, peer_port).storage))
+            << "the game's flow no longer goes through the relay";
+        game.end();
+        return {};
+    });
 }
 
 // The destinations in a namespace of their own, as on a real line (their answers are nobody's
