@@ -49,9 +49,11 @@ bool each_attribute(std::span<const std::uint8_t> attributes, Visit&& visit) {
     return true;
 }
 
-// A route message's payload: the default routes of the main table of the kind asked for, one per
-// next hop of a route with several (IPv6 joins routes of one metric into one), nothing for any
-// other route. False when an attribute does not fit.
+// A route message's payload: the default routes of the main table of the kind asked for, nothing
+// for any other route. IPv6 joins routes of one metric into one message of several next hops but
+// keeps each a route of its own, changed and deleted alone: each is read as one. An IPv4 route of
+// several next hops is one route, which a change of one hop would take whole: it is left out.
+// False when an attribute does not fit.
 bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
                 std::vector<DefaultRoute>& routes) {
     if (payload.size() < sizeof(rtmsg)) {
@@ -94,6 +96,9 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
     };
     if (next_hops.empty()) {
         add(interface_index, gateway);
+        return true;
+    }
+    if (header.rtm_family != AF_INET6) {
         return true;
     }
     while (next_hops.size() >= sizeof(rtnexthop)) {

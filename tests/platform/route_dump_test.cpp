@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <sys/socket.h>
+#include <utility>
 #include <vector>
 
 using platform::DefaultRoute;
@@ -198,6 +201,83 @@ TEST(RouteDumpReader, MalformedOrForeignAnswersFailTheDump) {
         EXPECT_EQ(reader.error_number(), c.error_number) << c.name << ": " << reader.error();
         EXPECT_FALSE(reader.error().empty()) << c.name;
         EXPECT_TRUE(reader.routes().empty()) << c.name;
+    }
+}
+
+namespace {
+
+void put_attribute(std::vector<std::uint8_t>& out, std::uint16_t type,
+                   const std::vector<std::uint8_t>& data) {
+    put16(out, static_cast<std::uint16_t>(4 + data.size()));
+    put16(out, type);
+    out.insert(out.end(), data.begin(), data.end());
+    out.resize((out.size() + 3) / 4 * 4);
+}
+
+// A default route of the main table at `metric` whose next hops are {interface, gateway} each, in
+// one route message as the kernel joins them; `first_hop_length` overrides the first hop's length.
+std::vector<std::uint8_t> joined_route(std::uint8_t family, std::uint32_t metric,
+                                       const std::vector<std::pair<int, std::vector<std::uint8_t>>>& hops,
+                                       std::optional<std::uint16_t> first_hop_length = std::nullopt) {
+    // rtmsg: family, lengths of destination and source, tos, table (main), protocol (boot), scope,
+    // type (unicast), flags.
+    std::vector<std::uint8_t> payload{family, 0, 0, 0, 254, 3, 0, 1};
+    put32(payload, 0);
+    put_attribute(payload, 6, with_int(static_cast<int>(metric))); // RTA_PRIORITY
+    std::vector<std::uint8_t> next_hops;
+    for (const auto& [interface, gateway] : hops) {
+        std::vector<std::uint8_t> hop;
+        put_attribute(hop, 5, gateway); // RTA_GATEWAY
+        std::vector<std::uint8_t> header;
+        put16(header, first_hop_length && next_hops.empty() ? *first_hop_length
+                                                            : static_cast<std::uint16_t>(8 + hop.size()));
+        header.push_back(0); // flags
+        header.push_back(0); // hops
+        put32(header, static_cast<std::uint32_t>(interface));
+        next_hops.insert(next_hops.end(), header.begin(), header.end());
+        next_hops.insert(next_hops.end(), hop.begin(), hop.end());
+    }
+    put_attribute(payload, 9, next_hops); // RTA_MULTIPATH
+    return message(24, 9, payload);
+}
+
+std::vector<std::uint8_t> address_bytes(const char* text) {
+    const auto address = ip(text);
+    if (address.is_v4()) {
+        const auto bytes = address.to_v4().to_bytes();
+        return {bytes.begin(), bytes.end()};
+    }
+    const auto bytes = address.to_v6().to_bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+} // namespace
+
+// IPv6 joins the default routes of one metric into one message but keeps each a route of its own:
+// each next hop reads as one route. An IPv4 route of several next hops is one route, which a change
+// of one hop would take whole: it is left out. A next hop that does not fit fails the dump.
+TEST(RouteDumpReader, JoinedIPv6RoutesReadHopByHopAndAnIPv4OneIsLeftOut) {
+    RouteDumpReader v6(9);
+    EXPECT_EQ(
+        v6.feed(joined_route(AF_INET6, 200, {{3, address_bytes("fd81::1")}, {5, address_bytes("fd82::1")}})),
+        Progress::more);
+    EXPECT_EQ(v6.feed(message(done_type, 9, with_int(0))), Progress::done);
+    EXPECT_EQ(v6.routes(),
+              (std::vector<DefaultRoute>{{3, ip("fd81::1"), 200, 3}, {5, ip("fd82::1"), 200, 3}}));
+
+    RouteDumpReader v4(9);
+    EXPECT_EQ(v4.feed(joined_route(AF_INET, 200,
+                                   {{3, address_bytes("10.81.0.1")}, {5, address_bytes("10.82.0.1")}})),
+              Progress::more);
+    EXPECT_EQ(v4.feed(message(done_type, 9, with_int(0))), Progress::done);
+    EXPECT_TRUE(v4.routes().empty());
+
+    for (const std::uint16_t length : {std::uint16_t(4), std::uint16_t(200)}) {
+        RouteDumpReader bad(9);
+        EXPECT_EQ(bad.feed(joined_route(AF_INET6, 200, {{3, address_bytes("fd81::1")}}, length)),
+                  Progress::failed)
+            << "a next hop of length " << length;
+        EXPECT_EQ(bad.error_number(), EPROTO);
     }
 }
 
