@@ -114,14 +114,8 @@ bool parse_entry(const std::vector<std::string_view>& word, RecordedChanges& cha
         if (word.size() == 4 && !number(word[3], queue)) {
             return false;
         }
-        auto& table = changes.tables[std::string(word[1])];
-        if (table.user != user) {
-            table = RecordedTable{user, {}};
-        }
-        if (word.size() == 4 && std::find(table.datagram_queues.begin(), table.datagram_queues.end(),
-                                          queue) == table.datagram_queues.end()) {
-            table.datagram_queues.push_back(queue);
-        }
+        changes.tables[std::string(word[1])] =
+            RecordedTable{user, word.size() == 4 ? std::optional(queue) : std::nullopt};
         return true;
     }
     return false;
@@ -319,13 +313,17 @@ std::variant<HelperRecord, std::string> HelperRecord::create(const fs::path& fol
 
 HelperRecord::HelperRecord(HelperRecord&& other) noexcept
     : file(std::move(other.file))
-    , file_path(std::move(other.file_path)) {
+    , file_path(std::move(other.file_path))
+    , written_once(std::move(other.written_once)) {
 }
 
-std::string HelperRecord::write(const std::string& line) {
+std::string HelperRecord::write(const std::string& line, bool once) {
     const std::lock_guard lock(mutex);
     if (file.get() < 0) {
         return "the capture helper's record is closed";
+    }
+    if (once && written_once.contains(line)) {
+        return {};
     }
     // One write per entry: a helper that dies midway leaves a line without its end, never half of
     // one that reads.
@@ -344,6 +342,9 @@ std::string HelperRecord::write(const std::string& line) {
         (void)::ftruncate(file.get(), before.st_size);
         return record_error("the capture helper cannot write its record " + file_path.string(), failed);
     }
+    if (once) {
+        written_once.insert(line);
+    }
     return {};
 }
 
@@ -358,28 +359,28 @@ std::string HelperRecord::eee(const std::string& interface, bool original) {
     if (auto why = check_entry_name(interface); !why.empty()) {
         return why;
     }
-    return write("eee " + interface + (original ? " 1" : " 0"));
+    return write("eee " + interface + (original ? " 1" : " 0"), true);
 }
 
 std::string HelperRecord::root_qdisc(const std::string& device) {
     if (auto why = check_entry_name(device); !why.empty()) {
         return why;
     }
-    return write("root " + device);
+    return write("root " + device, true);
 }
 
 std::string HelperRecord::ingress_qdisc(const std::string& device) {
     if (auto why = check_entry_name(device); !why.empty()) {
         return why;
     }
-    return write("ingress " + device);
+    return write("ingress " + device, true);
 }
 
 std::string HelperRecord::ifb_device(const std::string& device) {
     if (auto why = check_entry_name(device); !why.empty()) {
         return why;
     }
-    return write("ifb " + device);
+    return write("ifb " + device, true);
 }
 
 std::string HelperRecord::table(const std::string& table, std::uint32_t user, std::uint16_t datagram_queue) {

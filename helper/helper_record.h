@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -34,12 +35,12 @@ struct RecordedMetric {
     bool operator==(const RecordedMetric&) const = default;
 };
 
-// An nftables table of the capture: the user it captures for, and the datagram queues its runs
-// bound, whose mark its steered flows' entries carry (none: a record of an older helper, which did
-// not say).
+// An nftables table of the capture: the user it captures for, and the datagram queue its last run
+// bound, whose mark that run's steered flows' entries carry (the runs before it forgot theirs as
+// they ended); none in a record of an older helper, which did not say.
 struct RecordedTable {
     std::uint32_t user = 0;
-    std::vector<std::uint16_t> datagram_queues;
+    std::optional<std::uint16_t> datagram_queue;
     bool operator==(const RecordedTable&) const = default;
 };
 
@@ -122,11 +123,14 @@ private:
     HelperRecord(platform::Descriptor file, std::filesystem::path path) noexcept
         : file(std::move(file))
         , file_path(std::move(path)) {}
-    [[nodiscard]] std::string write(const std::string& line);
+    // `once`: the line says the same wherever it stands (a device made, how a setting was first),
+    // so a copy of a line already written is left out.
+    [[nodiscard]] std::string write(const std::string& line, bool once = false);
 
     platform::Descriptor file; // qualified: some files keep a Descriptor of their own
     std::filesystem::path file_path;
     std::mutex mutex;
+    std::set<std::string> written_once;
 };
 
 // Undoes what a record holds, each change only where the machine still shows it as the helper

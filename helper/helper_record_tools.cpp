@@ -188,23 +188,21 @@ public:
 
 private:
     // A flow the ended run steered to loopback keeps its NAT in its connection-tracking entry
-    // after the table is gone: its entry goes. Only the queues the run bound are the user's: the
-    // user's later attempts are the first ones of other users, whose steers are theirs.
+    // after the table is gone: its entry goes. Only the queue the run bound is the user's: the
+    // user's later attempts are the first ones of other users, whose steers are theirs. A record
+    // of an older helper, which did not name its queue, stands for every attempt.
     void forget_steered_flows(const RecordedTable& table) {
         std::vector<std::uint16_t> queues;
         for (unsigned attempt = 0; attempt < NetfilterFlowDriver::queue_attempts; ++attempt) {
             queues.push_back(std::uint16_t(NetfilterFlowDriver::connect_queue_of(table.user, attempt) + 1));
         }
-        if (!table.datagram_queues.empty()) {
-            // A record of a helper that did not name its queue stands for every attempt.
-            for (const std::uint16_t queue : table.datagram_queues) {
-                if (!contains(queues, queue)) {
-                    failures.push_back("queue " + std::to_string(queue) +
-                                       " is no queue of the capture for user " + std::to_string(table.user));
-                }
+        if (const auto queue = table.datagram_queue) {
+            if (!contains(queues, *queue)) {
+                failures.push_back("queue " + std::to_string(*queue) +
+                                   " is no queue of the capture for user " + std::to_string(table.user));
+                return;
             }
-            std::erase_if(queues,
-                          [&table](std::uint16_t queue) { return !contains(table.datagram_queues, queue); });
+            queues = {*queue};
         }
         ConntrackEntries entries;
         for (const std::uint16_t queue : queues) {

@@ -54,8 +54,8 @@ TEST(HelperRecord, EveryEntryReadsBackAndTheFirstOriginalStands) {
     EXPECT_EQ(changes.ingress_qdiscs, std::vector<std::string>{"eth0"});
     EXPECT_EQ(changes.ifb_devices, std::vector<std::string>{"qvifb3"});
     // A table line of an older helper names no queue.
-    EXPECT_EQ(changes.tables, (std::map<std::string, RecordedTable>{{"nfqvorl_1000", {1000, {7157, 7159}}},
-                                                                    {"nfqvorl_7", {7, {}}}}));
+    EXPECT_EQ(changes.tables, (std::map<std::string, RecordedTable>{{"nfqvorl_1000", {1000, 7157}},
+                                                                    {"nfqvorl_7", {7, std::nullopt}}}));
 }
 
 // A text that is not exactly what the helper writes is no record at all, whichever line is off.
@@ -133,21 +133,30 @@ TEST(HelperRecord, AWriteCutShortLeavesTheRecordWhole) {
 }
 
 // However many changes are asked for, the record stays one that reads, so that all it holds is
-// undone: past its limit a change is refused before it is made.
+// undone: past its limit a change is refused before it is made. A line it already holds (a device
+// made again) takes no room.
 TEST(HelperRecord, PastItsLimitAChangeIsRefusedAndTheRecordStillReads) {
     testing_support::TempDir folder;
     auto record = record_in(folder);
     ASSERT_TRUE(record);
+    EXPECT_EQ(record->root_qdisc("eth0"), "");
     std::string refused;
-    for (int written = 0; refused.empty() && written < 400'000; ++written) {
-        refused = record->root_qdisc("eth0");
+    for (std::uint32_t set = 0; refused.empty() && set < 200'000; ++set) {
+        refused = record->metric({false, 3, "10.0.0.1", 100, 1000 + set % 2});
     }
     EXPECT_NE(refused.find("has reached its limit"), std::string::npos) << refused;
-    EXPECT_NE(record->ifb_device("qvifb2"), "");
+    // The last few bytes, with lines shorter than the device's.
+    for (int device = 0; device < 1000 && record->root_qdisc("r" + std::to_string(device)).empty();
+         ++device) {
+    }
+    EXPECT_EQ(record->root_qdisc("eth0"), "") << "a device recorded already was refused";
+    // Longer than the metric's line that found no room.
+    EXPECT_NE(record->ifb_device("qvifb12345678901234567890123456"), "");
     const auto read = record->read();
     ASSERT_TRUE(read) << "the record no longer reads";
-    EXPECT_EQ(read->root_qdiscs, std::vector<std::string>{"eth0"});
+    EXPECT_EQ(read->root_qdiscs.front(), "eth0");
     EXPECT_TRUE(read->ifb_devices.empty());
+    EXPECT_EQ(read->metrics.at({false, 3, "10.0.0.1"}).original, 100U);
     record->remove();
 }
 

@@ -12,6 +12,7 @@
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
+#include "testing/temp_dir.h"
 #include "tests/platform/lock_squatter.h"
 
 #include <boost/asio/ip/address.hpp>
@@ -33,6 +34,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <linux/capability.h>
 #include <map>
 #include <memory>
@@ -46,6 +48,7 @@
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -2571,6 +2574,12 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
         if (auto failure = make_marked_entry(steered_mark(next_users), 7301); !failure.empty()) {
             return failure;
         }
+        // The crashed run records its tables as the helper does, in a folder of the test's own.
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the record";
+        }
         // The run that crashes is forked before the echoes start their threads: a child forked
         // beside running threads can inherit a lock one of them held, and wait on it for ever.
         int echoes_ready[2];
@@ -2584,7 +2593,17 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
             if (::read(echoes_ready[0], &ready, 1) != 1) {
                 ::_exit(3);
             }
-            NetfilterFlowDriver driver;
+            auto made = HelperRecord::create(records, acting_user_id());
+            auto* record = std::get_if<HelperRecord>(&made);
+            if (record == nullptr) {
+                ::_exit(4);
+            }
+            NetfilterFlowDriver::Setup setup;
+            setup.before_tables = [record](const std::string& table, std::uint32_t user,
+                                           std::uint16_t datagrams) {
+                return record->table(table, user, datagrams);
+            };
+            NetfilterFlowDriver driver({}, std::move(setup));
             const auto peer = boost::asio::ip::make_address(peer_ip);
             DatagramSteering steering(driver, flow_sockaddr(peer, peer_port),
                                       flow_sockaddr(peer, datagram_relay_port));
@@ -2615,9 +2634,17 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
             return "the run that crashes did not steer its game";
         }
         EXPECT_GT(entries_marked(steered_mark(queue)), 0) << "the crashed run left no steered entry";
-        RecordedChanges changes;
-        changes.tables[NetfilterFlowDriver::table_of(acting_user_id())] = {acting_user_id(), {queue}};
-        EXPECT_EQ(undo_recorded_changes(changes), std::vector<std::string>{});
+        std::optional<ParsedRecord> record;
+        for (const auto& file : std::filesystem::directory_iterator(records)) {
+            std::ifstream in(file.path());
+            record = parse_helper_record(std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        if (!record) {
+            return "the crashed run left no record that reads";
+        }
+        const RecordedTable recorded{acting_user_id(), queue};
+        EXPECT_EQ(record->changes.tables.at(NetfilterFlowDriver::table_of(acting_user_id())), recorded);
+        EXPECT_EQ(undo_recorded_changes(record->changes), std::vector<std::string>{});
         EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the undo";
         EXPECT_EQ(entries_marked(steered_mark(next_users)), 1) << "the next user's steer was undone";
         EXPECT_EQ(ruleset(), before);
