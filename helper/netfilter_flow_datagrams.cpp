@@ -453,17 +453,16 @@ void NetfilterFlowDriver::unsteer_all() {
 
 std::shared_ptr<NetfilterFlowDriver::UdpSocket>
 NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bool outbound) {
+    // The table queues only the user's sent datagrams, so a sent one came from the user's socket
+    // that a sent one met at that address before. A received one goes to whichever socket the
+    // kernel delivers it to, which where sockets share an address (SO_REUSEADDR, of any user)
+    // depends on the peer as well: another user's socket connected to that peer takes its answers,
+    // however the user's flow to it marked the four addresses. So the kernel is asked for each
+    // received one, and only what sent ones met is remembered by address.
     if (outbound) {
-        // The table queues only the user's sent datagrams, so the user's socket met at that
-        // address sent it. A received datagram goes to whichever socket the kernel delivers it to,
-        // which where sockets share an address (SO_REUSEADDR, of any user) depends on the peer as
-        // well: another user's socket connected to that peer takes its answers, however the user's
-        // flow to it marked the four addresses. The kernel is asked for each.
         const std::lock_guard lock(sockets_mutex);
         if (const auto end = udp_by_end.find(local); end != udp_by_end.end()) {
-            if (auto known = udp_by_cookie.at(end->second); !known->foreign) {
-                return known;
-            }
+            return udp_by_cookie.at(end->second);
         }
     }
     SocketTuple tuple{local.family, local.ip, local.port, remote.ip, remote.port};
@@ -475,7 +474,9 @@ NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bo
         // A socket bound to the wildcard address is met again at another of its addresses.
         const std::lock_guard lock(sockets_mutex);
         if (const auto known = udp_by_cookie.find(identity->cookie); known != udp_by_cookie.end()) {
-            udp_by_end[local] = identity->cookie;
+            if (outbound && !known->second->foreign) {
+                udp_by_end[local] = identity->cookie;
+            }
             return known->second;
         }
     }
@@ -501,7 +502,9 @@ NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bo
         udp_sockets[socket->id] = socket;
     }
     udp_by_cookie[socket->cookie] = socket;
-    udp_by_end[local] = socket->cookie;
+    if (outbound && !socket->foreign) {
+        udp_by_end[local] = socket->cookie;
+    }
     return socket;
 }
 
