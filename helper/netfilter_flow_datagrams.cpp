@@ -616,6 +616,15 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
     if (!other || other->family != local.family) {
         return FlowStatus::fail;
     }
+    if (!outbound) {
+        // Written as from `remote`, it goes to whichever socket the kernel delivers that peer's
+        // datagrams to: where sockets share the address (SO_REUSEADDR), another user's socket
+        // connected to that peer would take it, a datagram from a source no user may forge.
+        const auto receiver = udp_socket({local.family, local.ip, local.port, other->ip, other->port});
+        if (!receiver || receiver->cookie != socket->cookie) {
+            return FlowStatus::invalid_endpoint_id;
+        }
+    }
     const auto packet =
         outbound ? build_udp_packet(local, *other, data) : build_udp_packet(*other, local, data);
     if (packet.empty()) {

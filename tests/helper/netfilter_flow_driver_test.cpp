@@ -1478,6 +1478,94 @@ TEST(NetfilterFlowDriver, AnotherUsersConnectedSocketOnTheUsersWrittenFlowKeepsI
     });
 }
 
+// Another user's socket beside a port (SO_REUSEADDR), bound to `address` and connected to `peer`,
+// counting what reaches it until it has been quiet for two seconds.
+class SharedPortWatcher {
+public:
+    SharedPortWatcher(uid_t user, const char* address, std::uint16_t port, const Endpoint& peer) {
+        if (::pipe2(channel, O_CLOEXEC) != 0) {
+            return;
+        }
+        child = ::fork();
+        if (child == 0) {
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            const int reuse = 1;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+            const timeval quiet{2, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof quiet);
+            const auto local = endpoint(address, port);
+            const bool bound = ::setuid(user) == 0 && ::bind(fd, local.get(), local.length) == 0 &&
+                               ::connect(fd, peer.get(), peer.length) == 0;
+            const char ready = bound ? 'y' : 'n';
+            [[maybe_unused]] const auto told = ::write(channel[1], &ready, 1);
+            int count = 0;
+            std::array<std::uint8_t, 256> datagram{};
+            while (bound && ::recv(fd, datagram.data(), datagram.size(), 0) >= 0) {
+                ++count;
+            }
+            const std::string report = std::to_string(count);
+            [[maybe_unused]] const auto written = ::write(channel[1], report.data(), report.size());
+            ::_exit(0);
+        }
+    }
+    // Whether the socket was bound and connected.
+    bool ready() {
+        char answer = 0;
+        return child > 0 && ::read(channel[0], &answer, 1) == 1 && answer == 'y';
+    }
+    // What reached it, once it has been quiet (-1: it never ran).
+    int received() {
+        if (child <= 0) {
+            return -1;
+        }
+        const std::string report = child_report(child, channel);
+        child = 0;
+        return report.empty() ? -1 : std::stoi(report);
+    }
+    ~SharedPortWatcher() {
+        if (child > 0) {
+            (void)received();
+        }
+    }
+    SharedPortWatcher(const SharedPortWatcher&) = delete;
+    SharedPortWatcher& operator=(const SharedPortWatcher&) = delete;
+
+private:
+    int channel[2]{-1, -1};
+    pid_t child = 0;
+};
+
+// The program answers the game's relayed datagrams as from the peer. With another user's socket
+// connected to that peer from the game's address and port (SO_REUSEADDR), the kernel would deliver
+// such a write to that socket, a datagram from a source its user cannot forge: the write is refused,
+// and nothing reaches it.
+TEST(NetfilterFlowDriver, AWriteAsFromAPeerNeverReachesAnotherUsersSocketConnectedToIt) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a socket as another user";
+    }
+    constexpr std::uint16_t game_port = 47022;
+    RUN_IN_NAMESPACE([]() -> std::string {
+        SteeredDatagrams capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        UdpGame game(peer_ip, std::nullopt, game_port, true);
+        EXPECT_EQ(game.round(), "H " + endpoint_text(endpoint(peer_ip, peer_port).storage))
+            << "the game's flow was not written on to the relay";
+        const int refused_before = capture.steering.failed_posts.load();
+        SharedPortWatcher other(another_user(), peer_ip, game_port, endpoint(peer_ip, peer_port));
+        if (!other.ready()) {
+            return "another user's socket did not take the port beside the game's";
+        }
+        (void)game.round();
+        EXPECT_EQ(other.received(), 0)
+            << "the program's write as from the peer reached another user's socket";
+        EXPECT_GT(capture.steering.failed_posts.load(), refused_before) << "the write was not refused";
+        game.end();
+        return {};
+    });
+}
+
 // The destinations in a namespace of their own, as on a real line (their answers are nobody's
 // sends here), and a driver whose handler lets go, steers or writes on to `relay_port` the flows
 // to `peer_port` of the echo address, and passes every other unchanged.
