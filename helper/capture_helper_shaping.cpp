@@ -131,6 +131,9 @@ std::vector<std::uint8_t> HelperShaping::execute(const HelperRequest& request, s
             flows.erase(id);
             return status(FlowStatus::invalid_endpoint_id);
         }
+        if (!flows.contains(id) && flows.size() >= max_shaped_flows) {
+            return status(FlowStatus::fail);
+        }
         const Flow flow{request.udp, request.tuple, *found};
         // A flow taken again for another socket drops the filters of the former.
         if (const auto known = flows.find(id);

@@ -4,6 +4,7 @@
 #include "platform/privileges.h"
 
 #include <algorithm>
+#include <array>
 #include <linux/capability.h>
 #include <net/if.h>
 #include <sstream>
@@ -125,6 +126,13 @@ std::string TcFlowControl::open() {
     if (index == 0) {
         return "there is no network device \"" + upload_device + "\"";
     }
+    // A device may go by other names as well (altname): its owner lock is its one kernel name, so
+    // that no instance takes a device another one holds under another of its names.
+    std::array<char, IF_NAMESIZE> kernel_name{};
+    if (::if_indextoname(index, kernel_name.data()) == nullptr) {
+        return "there is no network device \"" + upload_device + "\"";
+    }
+    upload_device = kernel_name.data();
     if (!holds_capability(CAP_NET_ADMIN)) {
         return "configuring traffic control needs the CAP_NET_ADMIN capability";
     }
@@ -311,6 +319,9 @@ FlowStatus TcFlowControl::add(const FlowLimits& limits, FlowHandle& handle) {
     const std::lock_guard lock(mutex);
     if (!opened) {
         return FlowStatus::not_initialized;
+    }
+    if (nodes.size() >= max_shaped_flows) {
+        return FlowStatus::fail;
     }
     handle = next_handle++;
     nodes[handle].limits = limits;

@@ -1,3 +1,4 @@
+#include "helper/capture_helper_shaping.h"
 #include "helper/helper_record.h"
 #include "helper/helper_record_tools.h"
 #include "helper/netfilter_flow_driver.h"
@@ -586,19 +587,69 @@ TEST(TcFlowControl, ASecondInstanceLeavesALiveOwnersTreeAlone) {
         };
         const auto owned = qdiscs();
         EXPECT_NE(owned.find("htb"), std::string::npos);
-        // A second instance finds the first one's tree in use: it says so and touches nothing.
-        {
-            TcFlowControl second(client_device);
+        // A second instance finds the first one's tree in use, also by another name of the device:
+        // it says so and touches nothing.
+        if (auto failure = testing_support::run_command({testing_support::ip_tool(), "link", "property",
+                                                         "add", "dev", client_device, "altname", "qvalt0"});
+            !failure.empty()) {
+            return failure;
+        }
+        for (const char* name : {client_device, "qvalt0"}) {
+            TcFlowControl second(name);
             const auto refusal = second.open();
             EXPECT_NE(refusal.find("another instance holds the traffic control of \"" +
                                    std::string(client_device) + "\""),
                       std::string::npos)
-                << refusal;
+                << name << ": " << refusal;
             FlowHandle refused = 0;
-            EXPECT_EQ(second.add({0, global_Bps}, refused), FlowStatus::not_initialized);
+            EXPECT_EQ(second.add({0, global_Bps}, refused), FlowStatus::not_initialized) << name;
         }
         EXPECT_EQ(qdiscs(), owned);
         EXPECT_NE(::if_nametoindex(control.download_device().c_str()), 0U);
+        return {};
+    });
+}
+
+// However many flows and classes a program asks for, the helper holds a bounded number of each:
+// past it a request is refused, and what it holds stays.
+TEST(TcFlowControl, PastItsBoundAFlowOrAClassIsRefused) {
+    RUN_ON_LINK([&](Link&) -> std::string {
+        HelperShapingConfig config;
+        config.socket_of = [](bool, const SocketTuple& tuple) {
+            return std::optional(SocketIdentity{1, 1, std::uint32_t(::getuid()), tuple});
+        };
+        HelperShaping shaping(config, [](std::uint32_t) { return true; });
+        HelperRequest request;
+        request.type = HelperMessage::shaping_open;
+        request.devices = {client_device};
+        (void)shaping.execute(request, 1, false);
+        if (!shaping.is_open()) {
+            return "the device did not open";
+        }
+        const auto status = [](const std::vector<std::uint8_t>& reply) {
+            std::string error;
+            const auto frame = read_helper_frame(reply, error);
+            return frame ? FlowStatus(std::int32_t(HelperReader(frame->payload).u32()))
+                         : FlowStatus::io_error;
+        };
+        request.type = HelperMessage::shaping_flow;
+        request.udp = true;
+        request.tuple.family = AF_INET;
+        request.tuple.local_port = 4000;
+        std::size_t taken = 0;
+        for (EndpointId id = 1; id <= max_shaped_flows + 1; ++id) {
+            request.datagram.id = id;
+            taken += status(shaping.execute(request, 1, false)) == FlowStatus::success ? 1 : 0;
+        }
+        EXPECT_EQ(taken, max_shaped_flows) << "flows";
+        request.datagram.id = 1;
+        EXPECT_EQ(status(shaping.execute(request, 1, false)), FlowStatus::success) << "a flow held already";
+        std::size_t classes = 0;
+        for (std::size_t n = 0; n <= max_shaped_flows; ++n) {
+            FlowHandle handle = 0;
+            classes += shaping.control()->add({0, global_Bps}, handle) == FlowStatus::success ? 1 : 0;
+        }
+        EXPECT_EQ(classes, max_shaped_flows) << "classes";
         return {};
     });
 }
