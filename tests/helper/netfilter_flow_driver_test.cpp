@@ -1447,37 +1447,6 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppe
     }
 }
 
-// Another user's socket that shares the game's port (SO_REUSEADDR) and is connected to the relay
-// the game's flow is written on to gets the relay's answers from the kernel, and the capture hands
-// none of them to the user's program, though the driver's writes marked those four addresses as
-// the user's flow and the game's socket was met at that address before.
-TEST(NetfilterFlowDriver, AnotherUsersConnectedSocketOnTheUsersWrittenFlowKeepsItsAnswersUnseen) {
-    if (::getuid() != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a sender as another user";
-    }
-    constexpr std::uint16_t game_port = 47021;
-    RUN_IN_NAMESPACE([]() -> std::string {
-        SteeredDatagrams capture;
-        if (auto failure = capture.start(); !failure.empty()) {
-            return failure;
-        }
-        UdpGame game(peer_ip, std::nullopt, game_port, true);
-        EXPECT_EQ(game.round(), "H " + endpoint_text(endpoint(peer_ip, peer_port).storage))
-            << "the game's flow was not written on to the relay";
-        const int seen = capture.steering.from_relay.load();
-        EXPECT_EQ(answers_from_a_shared_port(another_user(), game_port,
-                                             endpoint(peer_ip, datagram_relay_port), 20, true),
-                  20)
-            << "another user's connected socket lost answers";
-        EXPECT_EQ(capture.steering.from_relay.load(), seen)
-            << "another user's answers reached the user's program";
-        EXPECT_EQ(game.round(), "H " + endpoint_text(endpoint(peer_ip, peer_port).storage))
-            << "the game's flow no longer goes through the relay";
-        game.end();
-        return {};
-    });
-}
-
 // Another user's socket beside a port (SO_REUSEADDR), bound to `address` and connected to `peer`,
 // counting what reaches it until it has been quiet for two seconds.
 class SharedPortWatcher {
@@ -1535,23 +1504,34 @@ private:
     pid_t child = 0;
 };
 
-// The program answers the game's relayed datagrams as from the peer. With another user's socket
-// connected to that peer from the game's address and port (SO_REUSEADDR), the kernel would deliver
-// such a write to that socket, a datagram from a source its user cannot forge: the write is refused,
-// and nothing reaches it.
-TEST(NetfilterFlowDriver, AWriteAsFromAPeerNeverReachesAnotherUsersSocketConnectedToIt) {
+// Another user's socket beside the game's port (SO_REUSEADDR), connected to a peer of the game's
+// flow, is that peer's for the kernel, whatever the user's flow marked on those four addresses:
+// connected to the relay the game's flow is written on to, it gets the relay's answers and the
+// capture hands none of them to the user's program; connected to the peer the program answers the
+// game as, the program's write as from that peer (a source its user cannot forge) is refused and
+// nothing reaches it.
+TEST(NetfilterFlowDriver, AnotherUsersSocketBesideTheGamesPortKeepsItsPeersDatagramsUnseenAndUnforged) {
     if (::getuid() != 0) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a socket as another user";
     }
-    constexpr std::uint16_t game_port = 47022;
+    constexpr std::uint16_t game_port = 47021;
     RUN_IN_NAMESPACE([]() -> std::string {
         SteeredDatagrams capture;
         if (auto failure = capture.start(); !failure.empty()) {
             return failure;
         }
+        const std::string relayed = "H " + endpoint_text(endpoint(peer_ip, peer_port).storage);
         UdpGame game(peer_ip, std::nullopt, game_port, true);
-        EXPECT_EQ(game.round(), "H " + endpoint_text(endpoint(peer_ip, peer_port).storage))
-            << "the game's flow was not written on to the relay";
+        EXPECT_EQ(game.round(), relayed) << "the game's flow was not written on to the relay";
+        const int seen = capture.steering.from_relay.load();
+        EXPECT_EQ(answers_from_a_shared_port(another_user(), game_port,
+                                             endpoint(peer_ip, datagram_relay_port), 20, true),
+                  20)
+            << "another user's connected socket lost answers";
+        EXPECT_EQ(capture.steering.from_relay.load(), seen)
+            << "another user's answers reached the user's program";
+        EXPECT_EQ(game.round(), relayed) << "the game's flow no longer goes through the relay";
+
         const int refused_before = capture.steering.failed_posts.load();
         SharedPortWatcher other(another_user(), peer_ip, game_port, endpoint(peer_ip, peer_port));
         if (!other.ready()) {
