@@ -20,6 +20,11 @@
 
 namespace platform {
 
+// The classes, and the flows of a program's own shaper, one helper holds at most: past them a
+// request is refused, so that no caller grows the helper without end (nor the sweep that looks at
+// each flow's socket).
+inline constexpr std::size_t max_shaped_flows = 4096;
+
 // Flow control with Linux traffic control on one network device. Upload goes through an HTB tree
 // on the device itself, download through the same tree on an "ifb" device that the device's
 // ingress is redirected to. Flow controls become HTB classes: the first one chained under none
@@ -33,11 +38,6 @@ namespace platform {
 // Whoever learns of the flows tells this object their 5-tuples by endpoint id (`set_flow`).
 // The tools run by absolute path with a time limit, their arguments as they are; nothing passes
 // through a shell. Thread-safe.
-// The classes, and the flows of a program's own shaper, one helper holds at most: past them a
-// request is refused, so that no caller grows the helper without end (nor the sweep that looks at
-// each flow's socket).
-inline constexpr std::size_t max_shaped_flows = 4096;
-
 class TcFlowControl final : public FlowControl, public FlowTuples {
 public:
     using Runner = std::function<CommandOutcome(const std::vector<std::string>&)>;
