@@ -21,6 +21,10 @@ if [ "${1:-}" = --inside ]; then
     relay=$4
     shift 4
     ip link set lo up
+    # Made before the stand-ins start: their own redirections happen in the background, and a
+    # look before them would find no file.
+    : >"$work/service.out"
+    : >"$work/relay.out"
     "$service" --data-dir "$work/service" --quiet >"$work/service.out" 2>&1 &
     service_pid=$!
     "$relay" --quiet >"$work/relay.out" 2>&1 &

@@ -21,6 +21,9 @@ offer=""
 if [ -n "${OFFER_VERSION:-}" ]; then
     offer="--offer-update $OFFER_VERSION"
 fi
+# Made before the stand-in starts: its own redirection happens in the background, and a look
+# before it would find no file.
+: >"$RUN_DIR/service.out"
 # shellcheck disable=SC2086 # the options are words
 "$service" --data-dir "$work/service" --quiet $offer ${OFFER_PACKAGE:+--update-package "$OFFER_PACKAGE"} \
     >"$RUN_DIR/service.out" 2>&1 &
