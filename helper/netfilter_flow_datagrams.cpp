@@ -601,9 +601,10 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
         held->passed = true;
         return FlowStatus::success;
     }
-    // Within the event of its own datagram the socket was just met at its address.
+    // Within the event of its own datagram the socket was just met at its address; a receive is
+    // looked up below by the very addresses it is written to, which finds the socket too.
     const bool in_its_event = held != nullptr && held->driver == this && held->id == id;
-    const auto socket = own_socket(id, !in_its_event);
+    const auto socket = own_socket(id, outbound && !in_its_event);
     if (!socket) {
         return FlowStatus::invalid_endpoint_id;
     }
@@ -621,7 +622,8 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
         // datagrams to: where sockets share the address (SO_REUSEADDR), another user's socket
         // connected to that peer would take it, a datagram from a source no user may forge.
         const auto receiver = udp_socket({local.family, local.ip, local.port, other->ip, other->port});
-        if (!receiver || receiver->cookie != socket->cookie) {
+        if (!receiver || receiver->cookie != socket->cookie || receiver->inode != socket->inode ||
+            receiver->uid != user) {
             return FlowStatus::invalid_endpoint_id;
         }
     }
