@@ -156,7 +156,7 @@ void NetfilterFlowDriver::run_datagram_worker() {
     const std::array<NetfilterQueue::Watch, 2> watched{{
         {closes.descriptor(),
          [this] {
-             closes.read([this](const auto& closed) { socket_closed(closed); });
+             closes.read([this](const auto& closed) { socket_closed(closed); }, [this] { closes_lost(); });
              hand_over();
          }},
         {answers_ready, [this] { run_answers(); }},
@@ -573,6 +573,31 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
             (void)keep_event(socket_event(TakenEvent::Kind::udp_closed, socket->id, socket->info));
         } else {
             handler->udp_closed(socket->id, socket->info);
+        }
+    }
+}
+
+void NetfilterFlowDriver::closes_lost() {
+    // A socket whose close was lost would keep its steers, marks and shaping for the next holder
+    // of its port, another user's socket too: what the driver knows is asked of the kernel again.
+    // Those known before the listing began and missing from it have ended.
+    std::vector<SocketCloseEvents::Closed> known;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        for (const auto& [cookie, socket] : udp_by_cookie) {
+            known.push_back({.protocol = protocol_udp, .cookie = cookie});
+        }
+        for (const auto& [cookie, connection] : tcp_connections) {
+            known.push_back({.protocol = protocol_tcp, .cookie = cookie});
+        }
+    }
+    const auto live = live_socket_cookies();
+    if (!live) {
+        return; // the next loss asks again
+    }
+    for (const auto& socket : known) {
+        if (!live->contains(socket.cookie)) {
+            socket_closed(socket);
         }
     }
 }

@@ -258,6 +258,8 @@ private:
     // kernel knows none.
     std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bool outbound);
     void socket_closed(const SocketCloseEvents::Closed& closed);
+    // Ends what the driver knows of sockets whose closes the kernel had no room to tell.
+    void closes_lost();
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
                     std::span<const std::uint8_t> data);
     FlowStatus set_filtering(EndpointId id, bool enable);

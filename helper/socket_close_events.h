@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 
 // The TCP and UDP sockets of this network namespace as they end, told by the kernel's socket
@@ -30,11 +32,17 @@ public:
     void close() noexcept;
     // To wait on: readable when a close is to be read.
     [[nodiscard]] int descriptor() const noexcept { return fd; }
-    // Reports the closes already told, without waiting.
-    void read(const std::function<void(const Closed&)>& closed);
+    // Reports the closes already told, without waiting; then `lost` once when the kernel had no
+    // room for some of them (those are never told).
+    void read(const std::function<void(const Closed&)>& closed, const std::function<void()>& lost);
 
 private:
     int fd = -1;
 };
+
+// The cookies of every TCP and UDP socket of this network namespace that has not ended (a TCP
+// socket in TIME_WAIT has); nothing when the kernel could not list them. What closes were lost
+// leaves to be found out this way.
+[[nodiscard]] std::optional<std::set<std::uint64_t>> live_socket_cookies();
 
 } // namespace platform

@@ -36,6 +36,7 @@
 #include <future>
 #include <iterator>
 #include <linux/capability.h>
+#include <linux/netlink.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -522,6 +523,7 @@ public:
     void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
                   const FlowUdpOptions& options) override {
         if (remote != peer) {
+            held_at(remote);
             expect(driver.udp_post_send(id, remote, data, options));
             return;
         }
@@ -585,6 +587,21 @@ public:
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(60), [&] { return steered >= count; });
     }
+    // Holds the worker in the event of the next datagram sent to `to` until released: a capture
+    // helper that has stopped.
+    void stall_at(const FlowSockaddr& to) {
+        const std::lock_guard lock(mutex);
+        stall_to = to;
+    }
+    bool wait_stalled() {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [this] { return stalled; });
+    }
+    void release() {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
 
     std::atomic<int> failed_posts{0};
     // Datagrams from the relay the handler was given, whatever they held.
@@ -600,6 +617,14 @@ private:
             ++failed_posts;
         }
     }
+    void held_at(const FlowSockaddr& remote) {
+        std::unique_lock lock(mutex);
+        if (stall_to && remote == *stall_to) {
+            stalled = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return released; });
+        }
+    }
 
     FlowDriver& driver;
     const FlowSockaddr peer;
@@ -609,6 +634,9 @@ private:
     std::vector<std::pair<EndpointId, FlowUdpSocket>> created;
     std::set<EndpointId> closed;
     int steered = 0;
+    std::optional<FlowSockaddr> stall_to;
+    bool stalled = false;
+    bool released = false;
 };
 
 constexpr int burst = 256;
@@ -1395,6 +1423,108 @@ int answers_from_a_shared_port(uid_t user, std::uint16_t port, const Endpoint& t
             return -1;
         }
         return sent_and_received(fd, fd, to, count);
+    });
+}
+
+// The close events this namespace's socket-diagnostics listeners have not read, and lost: those
+// of the driver's listener, the only one in a test's namespace (-1: none listens).
+long close_events_lost() {
+    std::ifstream table("/proc/net/netlink");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string socket;
+        int protocol = 0;
+        std::string port;
+        std::string groups;
+        std::string receive;
+        std::string send;
+        std::string dump;
+        std::string locks;
+        long drops = 0;
+        fields >> socket >> protocol >> port >> groups >> receive >> send >> dump >> locks >> drops;
+        if (fields && protocol == NETLINK_SOCK_DIAG && groups != "00000000") {
+            return drops;
+        }
+    }
+    return -1;
+}
+
+// Opens and closes sockets that carry nothing until the close events lost reach `lost` (the
+// listener's room is full), then until they stop growing: the kernel tells closes a little after
+// they happen. False when they never reached it.
+bool close_sockets_until_lost(long lost) {
+    for (int round = 0; round < 400 && close_events_lost() < lost; ++round) {
+        for (int i = 0; i < 1000; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    for (long before = -2; before != close_events_lost();) {
+        before = close_events_lost();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return close_events_lost() >= lost;
+}
+
+// The kernel drops the closes it has no room to tell the driver: a steered socket whose close was
+// lost so ends all the same, and its steer with it, which would otherwise hold the flow for the
+// port's next holder, another user's socket too.
+TEST(NetfilterFlowDriver, ASocketWhoseCloseTheKernelHadNoRoomToTellEndsAndItsSteerWithIt) {
+    constexpr std::uint16_t game_port = 47019;
+    constexpr std::uint16_t local_port = 7304;
+    RUN_IN_NAMESPACE([]() -> std::string {
+        SteeredDatagrams capture;
+        const DatagramEcho local("127.0.0.1", local_port, 'L');
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        // Lets the worker go before the driver's end waits for it, however the body returns.
+        const struct Release {
+            DatagramSteering& steering;
+            ~Release() { steering.release(); }
+        } release{capture.steering};
+        if (!local.bound) {
+            return "the loopback echo did not bind";
+        }
+        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+        const std::string steered = "L " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+        constexpr std::uint16_t stall_port = 7401;
+        const auto stall_end = endpoint(peer_ip, stall_port);
+        capture.steering.stall_at(flow_sockaddr(boost::asio::ip::make_address(peer_ip), stall_port));
+        const int stalling = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        std::optional<EndpointId> id;
+        {
+            UdpGame game(peer_ip, std::nullopt, game_port);
+            capture.steering.steer_to = local_port;
+            EXPECT_EQ(game.round(), steered) << "the game's flow was not steered";
+            EXPECT_EQ(entries_marked(steered_mark(queue)), 1) << "the steered flow's entry";
+            id = capture.steering.socket_of(game.process);
+            if (!id) {
+                return "the game's socket was not announced";
+            }
+            // The worker stops, and the room for the closes fills before the game's socket closes.
+            const char byte = 's';
+            ::sendto(stalling, &byte, 1, 0, stall_end.get(), stall_end.length);
+            if (!capture.steering.wait_stalled()) {
+                return "the worker did not stall";
+            }
+            if (!close_sockets_until_lost(1)) {
+                return "the closes never filled the driver's room for them";
+            }
+        }
+        const long lost_before_the_game = close_events_lost();
+        if (!close_sockets_until_lost(lost_before_the_game + 1000)) {
+            return "the closes after the game's were told";
+        }
+        capture.steering.release();
+        EXPECT_TRUE(capture.steering.wait_closed(*id)) << "the game's socket never closed";
+        EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "the closed socket's steer lived on";
+        ::close(stalling);
+        return {};
     });
 }
 
