@@ -402,6 +402,15 @@ bool NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const Ud
     if (rules_generation.load() != generation) {
         return false;
     }
+    // The four addresses are the user's flow alone only while the kernel gives the peer's
+    // datagrams to the user's socket: where sockets share the port (SO_REUSEADDR), another user's
+    // socket connected to the peer takes them, and a steer would take that socket's flow too (its
+    // entry goes, and its datagrams then meet the steer's drop). Such a flow goes on unsteered.
+    const auto receiver = udp_socket({local.family, local.ip, local.port, remote.ip, remote.port});
+    if (!receiver || receiver->cookie != socket.cookie || receiver->inode != socket.inode ||
+        receiver->uid != user) {
+        return false;
+    }
     {
         const std::lock_guard sockets(sockets_mutex);
         if (!socket.filtering || !udp_sockets.contains(socket.id)) {

@@ -1634,6 +1634,74 @@ private:
     pid_t child = 0;
 };
 
+// Where the user's socket shares its port (SO_REUSEADDR) with another user's socket connected to
+// the peer, the kernel gives the peer's datagrams to that other socket: the four addresses are its
+// flow as much as the user's, and a steer would take them from it (its datagrams would meet the
+// steer's drop). The user's flow goes on unsteered.
+TEST(NetfilterFlowDriver, AFlowWhosePeerAnswersAnotherUsersSocketIsNotSteered) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a socket as another user";
+    }
+    constexpr std::uint16_t game_port = 47022;
+    constexpr std::uint16_t local_port = 7305;
+    RUN_IN_NAMESPACE([]() -> std::string {
+        SteeredDatagrams capture;
+        const DatagramEcho local("127.0.0.1", local_port, 'L');
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        if (!local.bound) {
+            return "the loopback echo did not bind";
+        }
+        const auto peer = endpoint(peer_ip, peer_port);
+        const Descriptor game(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        const int reuse = 1;
+        ::setsockopt(game.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        const timeval limit{30, 0};
+        ::setsockopt(game.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const auto at = endpoint("0.0.0.0", game_port);
+        if (::bind(game.get(), at.get(), at.length) != 0) {
+            return "the user's socket did not bind";
+        }
+        // The user's flow to the peer goes through the relay first, which the driver takes from the
+        // user's socket; then another user's socket beside it connects to the same peer.
+        char datagram[8] = {'g'};
+        ::sendto(game.get(), datagram, 1, 0, peer.get(), peer.length);
+        if (::recv(game.get(), datagram, sizeof datagram, 0) <= 0 || datagram[0] != 'H') {
+            return "the user's flow did not go through the relay";
+        }
+        SharedPortWatcher other(another_user(), peer_ip, game_port, peer);
+        if (!other.ready()) {
+            return "another user's socket did not take the port beside the user's";
+        }
+        capture.steering.steer_to = local_port;
+        ::sendto(game.get(), datagram, 1, 0, peer.get(), peer.length);
+        EXPECT_EQ(other.received(), 1) << "the peer's answer did not reach the socket connected to it";
+        // The other user's datagrams to its peer reach the peer, not the user's loopback port.
+        const int answered_by_the_peer = counted_as_user(another_user(), [&peer] {
+            const Descriptor fd(::socket(AF_INET, SOCK_DGRAM, 0));
+            const int reuse = 1;
+            ::setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+            const timeval limit{1, 0};
+            ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            const auto from = endpoint(peer_ip, game_port);
+            if (::bind(fd.get(), from.get(), from.length) != 0 ||
+                ::connect(fd.get(), peer.get(), peer.length) != 0) {
+                return -1;
+            }
+            int answers = 0;
+            for (int i = 0; i < 20; ++i) {
+                char datagram[8] = {'o'};
+                ::send(fd.get(), datagram, sizeof datagram, 0);
+                answers += ::recv(fd.get(), datagram, sizeof datagram, 0) > 0 && datagram[0] == 'P' ? 1 : 0;
+            }
+            return answers;
+        });
+        EXPECT_EQ(answered_by_the_peer, 20) << "another user's datagrams to its peer went elsewhere";
+        return {};
+    });
+}
+
 // Another user's socket beside the game's port (SO_REUSEADDR), connected to a peer of the game's
 // flow, is that peer's for the kernel, whatever the user's flow marked on those four addresses:
 // connected to the relay the game's flow is written on to, it gets the relay's answers and the
