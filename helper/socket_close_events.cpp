@@ -1,5 +1,7 @@
 #include "helper/socket_close_events.h"
 
+#include "platform/socket_owner.h"
+
 #include <cerrno>
 #include <cstring>
 #include <libmnl/libmnl.h>
@@ -103,73 +105,16 @@ void SocketCloseEvents::read(const std::function<void(const Closed&)>& closed,
 }
 
 std::optional<std::set<std::uint64_t>> live_socket_cookies() {
-    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    constexpr unsigned all_states = ~0U;
+    constexpr std::uint32_t all_states = ~0U;
     // A TCP socket in TIME_WAIT (or a connection not yet accepted) keeps the cookie of the
     // socket that has ended.
-    constexpr unsigned tcp_states = all_states & ~(1U << 6) & ~(1U << 12);
+    constexpr std::uint32_t tcp_states = all_states & ~(1U << 6) & ~(1U << 12);
     std::set<std::uint64_t> cookies;
-    std::vector<char> buffer(64 * 1024);
     for (const std::uint8_t protocol : {std::uint8_t(IPPROTO_TCP), std::uint8_t(IPPROTO_UDP)}) {
         for (const int family : {AF_INET, AF_INET6}) {
-            // A listing the table's changes cut short is listed again: a socket it missed would
-            // be taken for closed.
-            bool complete = false;
-            for (int attempt = 0; attempt < 5 && !complete; ++attempt) {
-                struct {
-                    nlmsghdr header;
-                    inet_diag_req_v2 request;
-                } message{};
-                message.header.nlmsg_len = sizeof message;
-                message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-                message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-                message.request.sdiag_family = std::uint8_t(family);
-                message.request.sdiag_protocol = protocol;
-                message.request.idiag_states = protocol == IPPROTO_TCP ? tcp_states : all_states;
-                if (::send(fd, &message, sizeof message, 0) != ssize_t(sizeof message)) {
-                    return std::nullopt;
-                }
-                bool interrupted = false;
-                bool done = false;
-                while (!done) {
-                    const ssize_t length = ::recv(fd, buffer.data(), buffer.size(), 0);
-                    if (length < 0 && errno == EINTR) {
-                        continue;
-                    }
-                    if (length <= 0) {
-                        return std::nullopt;
-                    }
-                    const auto* reply = reinterpret_cast<const nlmsghdr*>(buffer.data());
-                    for (auto left = int(length); mnl_nlmsg_ok(reply, left);
-                         reply = mnl_nlmsg_next(reply, &left)) {
-                        interrupted = interrupted || (reply->nlmsg_flags & NLM_F_DUMP_INTR) != 0;
-                        if (reply->nlmsg_type == NLMSG_DONE) {
-                            done = true;
-                            break;
-                        }
-                        if (reply->nlmsg_type == NLMSG_ERROR) {
-                            return std::nullopt;
-                        }
-                        if (reply->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
-                            reply->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) {
-                            continue;
-                        }
-                        inet_diag_msg socket{};
-                        std::memcpy(&socket, mnl_nlmsg_get_payload(reply), sizeof socket);
-                        cookies.insert(std::uint64_t(socket.id.idiag_cookie[0]) |
-                                       std::uint64_t(socket.id.idiag_cookie[1]) << 32);
-                    }
-                }
-                complete = !interrupted;
-            }
-            if (!complete) {
+            if (!for_each_socket(
+                    protocol, family, protocol == IPPROTO_TCP ? tcp_states : all_states, std::nullopt,
+                    [&cookies](const SocketIdentity& socket) { cookies.insert(socket.cookie); })) {
                 return std::nullopt;
             }
         }

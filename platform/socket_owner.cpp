@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <dirent.h>
 #include <linux/inet_diag.h>
@@ -13,6 +14,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -108,6 +110,121 @@ std::optional<SocketIdentity> find_socket(std::uint8_t protocol, const SocketTup
 }
 
 } // namespace
+
+namespace {
+
+// The kernel's host condition without its trailing address, which a port-only test leaves out.
+struct PortCondition {
+    std::uint8_t family;
+    std::uint8_t prefix_len;
+    int port;
+};
+static_assert(sizeof(PortCondition) == sizeof(inet_diag_hostcond) &&
+              offsetof(PortCondition, port) == offsetof(inet_diag_hostcond, port));
+
+struct DumpRequest {
+    nlmsghdr header;
+    inet_diag_req_v2 request;
+    nlattr filter_attribute;
+    inet_diag_bc_op operation;
+    PortCondition condition;
+};
+
+// One listing; nothing when the kernel refused it, otherwise whether the table's changes cut it
+// short.
+std::optional<bool> list_sockets(int netlink, const DumpRequest& message,
+                                 const std::function<void(const SocketIdentity&)>& visit) {
+    if (::send(netlink, &message, message.header.nlmsg_len, 0) != ssize_t(message.header.nlmsg_len)) {
+        return std::nullopt;
+    }
+    bool interrupted = false;
+    std::vector<char> buffer(32 * 1024);
+    while (true) {
+        const ssize_t length = ::recv(netlink, buffer.data(), buffer.size(), 0);
+        if (length < 0 && errno == EINTR) {
+            continue;
+        }
+        if (length <= 0) {
+            return std::nullopt;
+        }
+        auto left = std::size_t(length);
+        for (std::size_t at = 0; left >= sizeof(nlmsghdr);) {
+            nlmsghdr header{};
+            std::memcpy(&header, buffer.data() + at, sizeof header);
+            if (header.nlmsg_len < sizeof header || header.nlmsg_len > left) {
+                return std::nullopt;
+            }
+            interrupted = interrupted || (header.nlmsg_flags & NLM_F_DUMP_INTR) != 0;
+            if (header.nlmsg_type == NLMSG_DONE) {
+                return interrupted;
+            }
+            if (header.nlmsg_type == NLMSG_ERROR) {
+                return std::nullopt;
+            }
+            if (header.nlmsg_type == SOCK_DIAG_BY_FAMILY &&
+                header.nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg))) {
+                inet_diag_msg found{};
+                std::memcpy(&found, buffer.data() + at + NLMSG_HDRLEN, sizeof found);
+                SocketIdentity identity{found.idiag_inode,
+                                        std::uint64_t(found.id.idiag_cookie[0]) |
+                                            std::uint64_t(found.id.idiag_cookie[1]) << 32,
+                                        found.idiag_uid,
+                                        {}};
+                const std::size_t address_length = found.idiag_family == AF_INET6 ? 16 : 4;
+                identity.bound.family = found.idiag_family;
+                std::memcpy(identity.bound.local_ip.data(), found.id.idiag_src, address_length);
+                std::memcpy(identity.bound.remote_ip.data(), found.id.idiag_dst, address_length);
+                identity.bound.local_port = ntohs(found.id.idiag_sport);
+                identity.bound.remote_port = ntohs(found.id.idiag_dport);
+                visit(identity);
+            }
+            const std::size_t step = std::min<std::size_t>(NLMSG_ALIGN(header.nlmsg_len), left);
+            at += step;
+            left -= step;
+        }
+    }
+}
+
+} // namespace
+
+bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
+                     std::optional<std::uint16_t> local_port,
+                     const std::function<void(const SocketIdentity&)>& visit) {
+    const Descriptor netlink(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
+    if (netlink.get() < 0) {
+        return false;
+    }
+    DumpRequest message{};
+    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    message.request.sdiag_family = std::uint8_t(family);
+    message.request.sdiag_protocol = protocol;
+    message.request.idiag_states = states;
+    message.header.nlmsg_len = NLMSG_LENGTH(sizeof(inet_diag_req_v2));
+    if (local_port) {
+        // The kernel skips the other sockets itself: one test, whose match runs off the end of the
+        // program (accept) and whose miss jumps 4 bytes beyond it (reject).
+        constexpr auto filter_length = std::uint16_t(sizeof(inet_diag_bc_op) + sizeof(PortCondition));
+        message.header.nlmsg_len = sizeof message;
+        message.filter_attribute.nla_type = INET_DIAG_REQ_BYTECODE;
+        message.filter_attribute.nla_len = NLA_HDRLEN + filter_length;
+        message.operation.code = INET_DIAG_BC_S_COND;
+        message.operation.yes = filter_length;
+        message.operation.no = filter_length + 4;
+        message.condition.family = AF_UNSPEC;
+        message.condition.port = *local_port;
+    }
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const auto interrupted = list_sockets(netlink.get(), message, visit);
+        if (!interrupted) {
+            return false;
+        }
+        if (!*interrupted) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::optional<SocketIdentity> tcp_socket(const SocketTuple& tuple) {
     return find_socket(IPPROTO_TCP, tuple);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,15 @@ struct SocketIdentity {
 // The UDP socket a datagram between these addresses belongs to (bound to the local end, or to
 // the wildcard address at its port); nothing when there is none.
 [[nodiscard]] std::optional<SocketIdentity> udp_socket(const SocketTuple& tuple);
+
+// Visits every socket of `protocol` (IPPROTO_TCP or IPPROTO_UDP) and `family` in this network
+// namespace that is in one of the TCP `states` (bit 1 << state; a UDP socket is TCP_ESTABLISHED
+// once connected, TCP_CLOSE before), or only those bound to `local_port` when one is given. A
+// listing that the table's changes cut short is made again, so a socket may be visited twice.
+// False when the kernel could not list them all.
+bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
+                     std::optional<std::uint16_t> local_port,
+                     const std::function<void(const SocketIdentity&)>& visit);
 
 // The first process found holding a descriptor of the socket; nothing when none is seen. The
 // `likely` ones are looked at first: a whole scan reads every process's descriptor table.

@@ -1587,13 +1587,15 @@ public:
         }
         child = ::fork();
         if (child == 0) {
+            // A socket is its creator's: made after the change of user.
+            const bool changed = ::setuid(user) == 0;
             const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
             const int reuse = 1;
             ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
             const timeval quiet{2, 0};
             ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof quiet);
             const auto local = endpoint(address, port);
-            const bool bound = ::setuid(user) == 0 && ::bind(fd, local.get(), local.length) == 0 &&
+            const bool bound = changed && ::bind(fd, local.get(), local.length) == 0 &&
                                ::connect(fd, peer.get(), peer.length) == 0;
             const char ready = bound ? 'y' : 'n';
             [[maybe_unused]] const auto told = ::write(channel[1], &ready, 1);

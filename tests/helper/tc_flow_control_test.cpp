@@ -23,6 +23,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -1045,6 +1046,162 @@ TEST(NetfilterFlowDriverBandwidth, AConnectLetThroughIsHeldToItsClassUntilDetach
             EXPECT_EQ(qdiscs.find("ingress"), std::string::npos) << qdiscs;
             EXPECT_EQ(::if_nametoindex(download_device.c_str()), 0U);
             EXPECT_EQ(nft_ruleset(), ruleset_before);
+            return !::testing::Test::HasFailure() ? "" : "see the failures above";
+        },
+        skip);
+    if (!result) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*result, "");
+}
+
+// A socket of another user (65534, or 65533 where the tests act for 65534) at `port` of `address`,
+// bound with SO_REUSEADDR beside whatever holds the port, until this object ends.
+class AnotherUsersSocket {
+public:
+    AnotherUsersSocket(const char* address, std::uint16_t port) {
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(hold, O_CLOEXEC) != 0) {
+            return;
+        }
+        child = ::fork();
+        if (child == 0) {
+            ::close(hold[1]);
+            // A socket is its creator's: made after the change of user.
+            const uid_t other = ::getuid() == 65534 ? 65533 : 65534;
+            const bool changed = ::setuid(other) == 0;
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            const int reuse = 1;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            local.sin_port = htons(port);
+            ::inet_pton(AF_INET, address, &local.sin_addr);
+            const bool bound =
+                changed && ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
+            const char answer = bound ? 'y' : 'n';
+            [[maybe_unused]] const auto told = ::write(ready[1], &answer, 1);
+            char ended = 0;
+            [[maybe_unused]] const auto waited = ::read(hold[0], &ended, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        char answer = 0;
+        bound = child > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
+    }
+    ~AnotherUsersSocket() {
+        ::close(hold[1]);
+        if (child > 0) {
+            ::waitpid(child, nullptr, 0);
+        }
+    }
+    AnotherUsersSocket(const AnotherUsersSocket&) = delete;
+    AnotherUsersSocket& operator=(const AnotherUsersSocket&) = delete;
+
+    bool bound = false;
+
+private:
+    int hold[2]{-1, -1};
+    pid_t child = 0;
+};
+
+// A filter on a UDP socket's address and port holds every socket there: where another user's
+// socket shares the port (SO_REUSEADDR), the user's is not shaped, and the other user's traffic
+// is nobody's to shape.
+TEST(NetfilterFlowDriverBandwidth, AUdpSocketWhosePortAnotherUsersSocketSharesIsNotShaped) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can hold a socket as another user";
+    }
+    std::string skip;
+    const auto result = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        [&]() -> std::string {
+            if (::access("/usr/sbin/tc", X_OK) != 0 || ::access("/usr/sbin/nft", X_OK) != 0 ||
+                testing_support::ip_tool().empty()) {
+                return testing_support::private_network_skip("the tc, ip and nft tools are not installed");
+            }
+            Link link;
+            if (auto failure = link.build(); !failure.empty()) {
+                return failure;
+            }
+            NetfilterFlowDriver driver({client_device});
+            ShapingHandler handler(driver);
+            if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+                return "init: " + driver.init_error();
+            }
+            FlowControl* const control = driver.flow_control();
+            if (control == nullptr) {
+                return "no flow control: " + driver.flow_control_error();
+            }
+            const auto rules = own_flows_rules();
+            EXPECT_EQ(driver.set_rules(rules), FlowStatus::success);
+            Tree tree;
+            if (auto failure = build_tree(*control, {0, global_Bps}, tree); !failure.empty()) {
+                return failure;
+            }
+            const auto rule = add_rule(*control, tree.secondary);
+            // The user's socket at the port sends once and is put under the rule.
+            const auto shaped_at = [&](std::uint16_t port) {
+                const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+                const int reuse = 1;
+                ::setsockopt(udp, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+                sockaddr_in local{};
+                local.sin_family = AF_INET;
+                local.sin_port = htons(port);
+                ::inet_pton(AF_INET, client_address, &local.sin_addr);
+                sockaddr_in peer{};
+                peer.sin_family = AF_INET;
+                peer.sin_port = htons(7200);
+                ::inet_pton(AF_INET, peer_address, &peer.sin_addr);
+                std::set<EndpointId> known;
+                {
+                    const std::lock_guard lock(handler.mutex);
+                    known = handler.created;
+                }
+                const char datagram[] = "shaped";
+                if (::bind(udp, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+                    ::sendto(udp, datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&peer),
+                             sizeof peer) < 0) {
+                    ::close(udp);
+                    return FlowStatus::fail;
+                }
+                EndpointId id = 0;
+                {
+                    std::unique_lock lock(handler.mutex);
+                    EXPECT_TRUE(handler.changed.wait_for(
+                        lock, 60s, [&] { return handler.created.size() > known.size(); }));
+                    // Ids are drawn at random: the new one is the one not known before.
+                    for (const EndpointId created : handler.created) {
+                        id = known.contains(created) ? id : created;
+                    }
+                }
+                const FlowStatus status = control->attach_udp(id, rule);
+                ::close(udp);
+                EXPECT_TRUE(handler.wait_for(handler.closed, id));
+                return status;
+            };
+            EXPECT_EQ(shaped_at(7210), FlowStatus::success) << "a port of the user's alone";
+            {
+                const AnotherUsersSocket other(client_address, 7211);
+                if (!other.bound) {
+                    return "another user's socket did not take the port";
+                }
+                EXPECT_EQ(shaped_at(7211), FlowStatus::invalid_endpoint_id)
+                    << "a port shared with another user";
+            }
+            {
+                const AnotherUsersSocket other("0.0.0.0", 7212);
+                if (!other.bound) {
+                    return "another user's socket did not take the port";
+                }
+                EXPECT_EQ(shaped_at(7212), FlowStatus::invalid_endpoint_id)
+                    << "a port another user's socket holds at every address";
+            }
+            EXPECT_TRUE(
+                parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
+            driver.free();
             return !::testing::Test::HasFailure() ? "" : "see the failures above";
         },
         skip);
