@@ -2,6 +2,7 @@
 
 #include "platform/posix_io.h"
 #include "platform/processes.h"
+#include "platform/sock_diag_dump.h"
 
 #include <algorithm>
 #include <atomic>
@@ -179,50 +180,8 @@ inet_diag_req_v2 diag_request(int family, Transport transport) {
     return request;
 }
 
-// The kernel's host condition without its trailing address, which a port-only test leaves out.
-struct PortCondition {
-    std::uint8_t family;
-    std::uint8_t prefix_len;
-    int port;
-};
-static_assert(sizeof(PortCondition) == sizeof(inet_diag_hostcond) &&
-              offsetof(PortCondition, port) == offsetof(inet_diag_hostcond, port));
-
-// A dump request, with a filter on the local port when one is given: the kernel then skips the
-// other sockets itself, which keeps a lookup cheap on a machine with many sockets.
-struct DumpRequest {
-    nlmsghdr header;
-    inet_diag_req_v2 request;
-    nlattr filter_attribute;
-    inet_diag_bc_op operation;
-    PortCondition condition;
-};
-static_assert(sizeof(DumpRequest) == NLMSG_LENGTH(sizeof(inet_diag_req_v2)) + NLA_HDRLEN +
-                                         sizeof(inet_diag_bc_op) + sizeof(PortCondition));
-
-DumpRequest dump_request(int family, Transport transport, std::optional<std::uint16_t> local_port) {
-    DumpRequest message{};
-    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    message.request = diag_request(family, transport);
-    if (!local_port) {
-        message.header.nlmsg_len = NLMSG_LENGTH(sizeof(inet_diag_req_v2));
-        return message;
-    }
-    message.header.nlmsg_len = sizeof(DumpRequest);
-    constexpr auto filter_length =
-        static_cast<std::uint16_t>(sizeof(inet_diag_bc_op) + sizeof(PortCondition));
-    message.filter_attribute.nla_type = INET_DIAG_REQ_BYTECODE;
-    message.filter_attribute.nla_len = NLA_HDRLEN + filter_length;
-    // One test: a match runs off the end of the program (accept), a miss jumps 4 bytes beyond it
-    // (reject). Any address of either family; only the port counts.
-    message.operation.code = INET_DIAG_BC_S_COND;
-    message.operation.yes = filter_length;
-    message.operation.no = filter_length + 4;
-    message.condition.family = AF_UNSPEC;
-    message.condition.prefix_len = 0;
-    message.condition.port = *local_port;
-    return message;
+SockDiagDump dump_request(int family, Transport transport, std::optional<std::uint16_t> local_port) {
+    return sock_diag_dump(family, protocol_number(transport), ~0U, local_port);
 }
 
 // Each thread's reads reuse one buffer; 32 KiB is the most the kernel puts into one dump batch.

@@ -1,6 +1,7 @@
 #include "platform/socket_owner.h"
 
 #include "platform/posix_io.h"
+#include "platform/sock_diag_dump.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -113,26 +114,9 @@ std::optional<SocketIdentity> find_socket(std::uint8_t protocol, const SocketTup
 
 namespace {
 
-// The kernel's host condition without its trailing address, which a port-only test leaves out.
-struct PortCondition {
-    std::uint8_t family;
-    std::uint8_t prefix_len;
-    int port;
-};
-static_assert(sizeof(PortCondition) == sizeof(inet_diag_hostcond) &&
-              offsetof(PortCondition, port) == offsetof(inet_diag_hostcond, port));
-
-struct DumpRequest {
-    nlmsghdr header;
-    inet_diag_req_v2 request;
-    nlattr filter_attribute;
-    inet_diag_bc_op operation;
-    PortCondition condition;
-};
-
 // One listing; nothing when the kernel refused it, otherwise whether the table's changes cut it
 // short.
-std::optional<bool> list_sockets(int netlink, const DumpRequest& message,
+std::optional<bool> list_sockets(int netlink, const SockDiagDump& message,
                                  const std::function<void(const SocketIdentity&)>& visit) {
     if (::send(netlink, &message, message.header.nlmsg_len, 0) != ssize_t(message.header.nlmsg_len)) {
         return std::nullopt;
@@ -194,26 +178,7 @@ bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
     if (netlink.get() < 0) {
         return false;
     }
-    DumpRequest message{};
-    message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-    message.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    message.request.sdiag_family = std::uint8_t(family);
-    message.request.sdiag_protocol = protocol;
-    message.request.idiag_states = states;
-    message.header.nlmsg_len = NLMSG_LENGTH(sizeof(inet_diag_req_v2));
-    if (local_port) {
-        // The kernel skips the other sockets itself: one test, whose match runs off the end of the
-        // program (accept) and whose miss jumps 4 bytes beyond it (reject).
-        constexpr auto filter_length = std::uint16_t(sizeof(inet_diag_bc_op) + sizeof(PortCondition));
-        message.header.nlmsg_len = sizeof message;
-        message.filter_attribute.nla_type = INET_DIAG_REQ_BYTECODE;
-        message.filter_attribute.nla_len = NLA_HDRLEN + filter_length;
-        message.operation.code = INET_DIAG_BC_S_COND;
-        message.operation.yes = filter_length;
-        message.operation.no = filter_length + 4;
-        message.condition.family = AF_UNSPEC;
-        message.condition.port = *local_port;
-    }
+    const SockDiagDump message = sock_diag_dump(family, protocol, states, local_port);
     for (int attempt = 0; attempt < 5; ++attempt) {
         const auto interrupted = list_sockets(netlink.get(), message, visit);
         if (!interrupted) {

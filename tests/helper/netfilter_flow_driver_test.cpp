@@ -501,9 +501,38 @@ private:
     std::thread thread;
 };
 
+// A driver's worker held in a handler's event until released: a capture helper that has stopped.
+class WorkerStall {
+public:
+    bool wait_stalled() {
+        std::unique_lock lock(stall_mutex);
+        return stall_changed.wait_for(lock, std::chrono::seconds(60), [this] { return stalled; });
+    }
+    void release() {
+        const std::lock_guard lock(stall_mutex);
+        released = true;
+        stall_changed.notify_all();
+    }
+
+protected:
+    // Holds the calling thread, the worker in an event, until released.
+    void hold() {
+        std::unique_lock lock(stall_mutex);
+        stalled = true;
+        stall_changed.notify_all();
+        stall_changed.wait(lock, [this] { return released; });
+    }
+
+private:
+    std::mutex stall_mutex;
+    std::condition_variable stall_changed;
+    bool stalled = false;
+    bool released = false;
+};
+
 // Sends the game's datagrams for the peer to the relay instead, marked, and hands the relay's
 // answers to the game as the peer's, with the relay's letter replaced; everything else passes.
-class DatagramSteering final : public FlowEventHandler {
+class DatagramSteering final : public FlowEventHandler, public WorkerStall {
 public:
     DatagramSteering(FlowDriver& driver, const FlowSockaddr& peer, const FlowSockaddr& relay)
         : driver(driver)
@@ -587,20 +616,10 @@ public:
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(60), [&] { return steered >= count; });
     }
-    // Holds the worker in the event of the next datagram sent to `to` until released: a capture
-    // helper that has stopped.
+    // Holds the worker in the event of the next datagram sent to `to` until released.
     void stall_at(const FlowSockaddr& to) {
         const std::lock_guard lock(mutex);
         stall_to = to;
-    }
-    bool wait_stalled() {
-        std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(60), [this] { return stalled; });
-    }
-    void release() {
-        const std::lock_guard lock(mutex);
-        released = true;
-        changed.notify_all();
     }
 
     std::atomic<int> failed_posts{0};
@@ -618,11 +637,13 @@ private:
         }
     }
     void held_at(const FlowSockaddr& remote) {
-        std::unique_lock lock(mutex);
-        if (stall_to && remote == *stall_to) {
-            stalled = true;
-            changed.notify_all();
-            changed.wait(lock, [this] { return released; });
+        bool stalls = false;
+        {
+            const std::lock_guard lock(mutex);
+            stalls = stall_to && remote == *stall_to;
+        }
+        if (stalls) {
+            hold();
         }
     }
 
@@ -635,8 +656,6 @@ private:
     std::set<EndpointId> closed;
     int steered = 0;
     std::optional<FlowSockaddr> stall_to;
-    bool stalled = false;
-    bool released = false;
 };
 
 constexpr int burst = 256;
@@ -1305,30 +1324,12 @@ TEST(NetfilterFlowDriver, OnlyTheUsersOwnLiveSocketsHaveEndpointsAndTheirIdsCann
 
 // Holds the datagram worker in the first sent datagram's event until released: a verdict process
 // that has stopped.
-class StalledHandler final : public FlowEventHandler {
+class StalledHandler final : public FlowEventHandler, public WorkerStall {
 public:
     void udp_send(EndpointId, const FlowSockaddr&, std::span<const std::uint8_t>,
                   const FlowUdpOptions&) override {
-        std::unique_lock lock(mutex);
-        stalled = true;
-        changed.notify_all();
-        changed.wait(lock, [this] { return released; });
+        hold();
     }
-    bool wait_stalled() {
-        std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(60), [this] { return stalled; });
-    }
-    void release() {
-        const std::lock_guard lock(mutex);
-        released = true;
-        changed.notify_all();
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool stalled = false;
-    bool released = false;
 };
 
 // How many of up to `count` datagrams come to `receiver`, each waited for as long as its
@@ -1980,20 +1981,18 @@ TEST(NetfilterFlowDriver, AStalledWorkerHoldsNoOtherUsersDatagramsAndAFullQueueL
 
 // Lets every datagram go on as it came until told to stall, then holds the worker in the next
 // sent datagram's event until released: a capture helper that is stopped.
-class PassingThenStalled final : public FlowEventHandler {
+class PassingThenStalled final : public FlowEventHandler, public WorkerStall {
 public:
     explicit PassingThenStalled(FlowDriver& driver) : driver(driver) {}
 
     void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
                   const FlowUdpOptions& options) override {
+        if (stalling.load()) {
+            hold();
+            return;
+        }
         {
-            std::unique_lock lock(mutex);
-            if (stalling) {
-                stalled = true;
-                changed.notify_all();
-                changed.wait(lock, [this] { return released; });
-                return;
-            }
+            const std::lock_guard lock(mutex);
             ++passed;
             changed.notify_all();
         }
@@ -2007,28 +2006,14 @@ public:
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(60), [&] { return passed >= count; });
     }
-    void stall() {
-        const std::lock_guard lock(mutex);
-        stalling = true;
-    }
-    bool wait_stalled() {
-        std::unique_lock lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(60), [this] { return stalled; });
-    }
-    void release() {
-        const std::lock_guard lock(mutex);
-        released = true;
-        changed.notify_all();
-    }
+    void stall() { stalling.store(true); }
 
 private:
     FlowDriver& driver;
     std::mutex mutex;
     std::condition_variable changed;
     int passed = 0;
-    bool stalling = false;
-    bool stalled = false;
-    bool released = false;
+    std::atomic<bool> stalling{false};
 };
 
 TEST(NetfilterFlowDriver, PortsTheUserSentFromAndClosedHoldNoOtherUsersDatagramsWhileTheWorkerStalls) {

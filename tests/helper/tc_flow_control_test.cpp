@@ -72,6 +72,14 @@ std::string tc_show(const std::vector<std::string>& arguments) {
 
 using Link = testing_support::VethLink;
 
+sockaddr_in endpoint(const char* address, std::uint16_t port) {
+    sockaddr_in socket_address{};
+    socket_address.sin_family = AF_INET;
+    socket_address.sin_port = htons(port);
+    ::inet_pton(AF_INET, address, &socket_address.sin_addr);
+    return socket_address;
+}
+
 // A bulk TCP transfer over the link, upload (from this namespace) or download (from the peer),
 // sending as fast as the path lets it and counting what the receiver read.
 class BulkTransfer {
@@ -210,14 +218,6 @@ public:
     std::atomic<std::uint64_t> received{0};
 
 private:
-    static sockaddr_in endpoint(const char* address, std::uint16_t port) {
-        sockaddr_in socket_address{};
-        socket_address.sin_family = AF_INET;
-        socket_address.sin_port = htons(port);
-        ::inet_pton(AF_INET, address, &socket_address.sin_addr);
-        return socket_address;
-    }
-
     int listener = -1;
     int sender = -1;
     int receiver = -1;
@@ -907,6 +907,36 @@ std::vector<FlowRule> own_flows_rules() {
     return {connects, datagrams};
 }
 
+// The driver shaping the link's client device, with this program's connects and datagrams handed
+// to a ShapingHandler, and a tree of flow controls with a rule under its secondary queue.
+struct ShapedCapture {
+    NetfilterFlowDriver driver{{client_device}};
+    ShapingHandler handler{driver};
+    const std::vector<FlowRule> rules = own_flows_rules();
+    FlowControl* control = nullptr;
+    Tree tree;
+    FlowHandle rule = 0;
+
+    // Empty once the driver takes the program's flows and shapes them, otherwise why not.
+    std::string start() {
+        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        control = driver.flow_control();
+        if (control == nullptr) {
+            return "no flow control: " + driver.flow_control_error();
+        }
+        if (driver.set_rules(rules) != FlowStatus::success) {
+            return "the rules were refused";
+        }
+        if (auto failure = build_tree(*control, {0, global_Bps}, tree); !failure.empty()) {
+            return failure;
+        }
+        rule = add_rule(*control, tree.secondary);
+        return {};
+    }
+};
+
 TEST(NetfilterFlowDriverBandwidth, WithoutAShapedDeviceItCapturesWithoutFlowControl) {
     std::string skip;
     const auto result = testing_support::run_in_private_network_or_skip(
@@ -955,23 +985,15 @@ TEST(NetfilterFlowDriverBandwidth, AConnectLetThroughIsHeldToItsClassUntilDetach
                 return failure;
             }
             const auto ruleset_before = nft_ruleset();
-            NetfilterFlowDriver driver({client_device});
-            ShapingHandler handler(driver);
-            if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
-                return "init: " + driver.init_error();
-            }
-            FlowControl* const control = driver.flow_control();
-            if (control == nullptr) {
-                return "no flow control: " + driver.flow_control_error();
-            }
-            EXPECT_EQ(driver.flow_control_error(), "");
-            const auto rules = own_flows_rules();
-            EXPECT_EQ(driver.set_rules(rules), FlowStatus::success);
-            Tree tree;
-            if (auto failure = build_tree(*control, {0, global_Bps}, tree); !failure.empty()) {
+            ShapedCapture capture;
+            if (auto failure = capture.start(); !failure.empty()) {
                 return failure;
             }
-            const auto rule = add_rule(*control, tree.secondary);
+            NetfilterFlowDriver& driver = capture.driver;
+            ShapingHandler& handler = capture.handler;
+            FlowControl* const control = capture.control;
+            const FlowHandle rule = capture.rule;
+            EXPECT_EQ(driver.flow_control_error(), "");
 
             double unlimited = 0;
             {
@@ -1073,10 +1095,7 @@ public:
             const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
             const int reuse = 1;
             ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-            sockaddr_in local{};
-            local.sin_family = AF_INET;
-            local.sin_port = htons(port);
-            ::inet_pton(AF_INET, address, &local.sin_addr);
+            const sockaddr_in local = endpoint(address, port);
             const bool bound =
                 changed && ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
             const char answer = bound ? 'y' : 'n';
@@ -1114,101 +1133,70 @@ TEST(NetfilterFlowDriverBandwidth, AUdpSocketWhosePortAnotherUsersSocketSharesIs
     if (::getuid() != 0) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can hold a socket as another user";
     }
-    std::string skip;
-    const auto result = testing_support::run_in_private_network_or_skip(
-        testing_support::current_gtest(),
-        [&]() -> std::string {
-            if (::access("/usr/sbin/tc", X_OK) != 0 || ::access("/usr/sbin/nft", X_OK) != 0 ||
-                testing_support::ip_tool().empty()) {
-                return testing_support::private_network_skip("the tc, ip and nft tools are not installed");
+    RUN_ON_LINK([](Link&) -> std::string {
+        if (::access("/usr/sbin/nft", X_OK) != 0) {
+            return testing_support::private_network_skip("nft is not installed");
+        }
+        ShapedCapture capture;
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        ShapingHandler& handler = capture.handler;
+        // The user's socket at the port sends once and is put under the rule.
+        const auto shaped_at = [&](std::uint16_t port) {
+            const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+            const int reuse = 1;
+            ::setsockopt(udp, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+            const sockaddr_in local = endpoint(client_address, port);
+            const sockaddr_in peer = endpoint(peer_address, 7200);
+            std::set<EndpointId> known;
+            {
+                const std::lock_guard lock(handler.mutex);
+                known = handler.created;
             }
-            Link link;
-            if (auto failure = link.build(); !failure.empty()) {
-                return failure;
-            }
-            NetfilterFlowDriver driver({client_device});
-            ShapingHandler handler(driver);
-            if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
-                return "init: " + driver.init_error();
-            }
-            FlowControl* const control = driver.flow_control();
-            if (control == nullptr) {
-                return "no flow control: " + driver.flow_control_error();
-            }
-            const auto rules = own_flows_rules();
-            EXPECT_EQ(driver.set_rules(rules), FlowStatus::success);
-            Tree tree;
-            if (auto failure = build_tree(*control, {0, global_Bps}, tree); !failure.empty()) {
-                return failure;
-            }
-            const auto rule = add_rule(*control, tree.secondary);
-            // The user's socket at the port sends once and is put under the rule.
-            const auto shaped_at = [&](std::uint16_t port) {
-                const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-                const int reuse = 1;
-                ::setsockopt(udp, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-                sockaddr_in local{};
-                local.sin_family = AF_INET;
-                local.sin_port = htons(port);
-                ::inet_pton(AF_INET, client_address, &local.sin_addr);
-                sockaddr_in peer{};
-                peer.sin_family = AF_INET;
-                peer.sin_port = htons(7200);
-                ::inet_pton(AF_INET, peer_address, &peer.sin_addr);
-                std::set<EndpointId> known;
-                {
-                    const std::lock_guard lock(handler.mutex);
-                    known = handler.created;
-                }
-                const char datagram[] = "shaped";
-                if (::bind(udp, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-                    ::sendto(udp, datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&peer),
-                             sizeof peer) < 0) {
-                    ::close(udp);
-                    return FlowStatus::fail;
-                }
-                EndpointId id = 0;
-                {
-                    std::unique_lock lock(handler.mutex);
-                    EXPECT_TRUE(handler.changed.wait_for(
-                        lock, 60s, [&] { return handler.created.size() > known.size(); }));
-                    // Ids are drawn at random: the new one is the one not known before.
-                    for (const EndpointId created : handler.created) {
-                        id = known.contains(created) ? id : created;
-                    }
-                }
-                const FlowStatus status = control->attach_udp(id, rule);
+            const char datagram[] = "shaped";
+            if (::bind(udp, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
+                ::sendto(udp, datagram, sizeof datagram, 0, reinterpret_cast<const sockaddr*>(&peer),
+                         sizeof peer) < 0) {
                 ::close(udp);
-                EXPECT_TRUE(handler.wait_for(handler.closed, id));
-                return status;
-            };
-            EXPECT_EQ(shaped_at(7210), FlowStatus::success) << "a port of the user's alone";
-            {
-                const AnotherUsersSocket other(client_address, 7211);
-                if (!other.bound) {
-                    return "another user's socket did not take the port";
-                }
-                EXPECT_EQ(shaped_at(7211), FlowStatus::invalid_endpoint_id)
-                    << "a port shared with another user";
+                return FlowStatus::fail;
             }
+            EndpointId id = 0;
             {
-                const AnotherUsersSocket other("0.0.0.0", 7212);
-                if (!other.bound) {
-                    return "another user's socket did not take the port";
+                std::unique_lock lock(handler.mutex);
+                EXPECT_TRUE(handler.changed.wait_for(lock, 60s,
+                                                     [&] { return handler.created.size() > known.size(); }));
+                // Ids are drawn at random: the new one is the one not known before.
+                for (const EndpointId created : handler.created) {
+                    id = known.contains(created) ? id : created;
                 }
-                EXPECT_EQ(shaped_at(7212), FlowStatus::invalid_endpoint_id)
-                    << "a port another user's socket holds at every address";
             }
-            EXPECT_TRUE(
-                parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
-            driver.free();
-            return !::testing::Test::HasFailure() ? "" : "see the failures above";
-        },
-        skip);
-    if (!result) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
-    }
-    EXPECT_EQ(*result, "");
+            const FlowStatus status = capture.control->attach_udp(id, capture.rule);
+            ::close(udp);
+            EXPECT_TRUE(handler.wait_for(handler.closed, id));
+            return status;
+        };
+        EXPECT_EQ(shaped_at(7210), FlowStatus::success) << "a port of the user's alone";
+        {
+            const AnotherUsersSocket other(client_address, 7211);
+            if (!other.bound) {
+                return "another user's socket did not take the port";
+            }
+            EXPECT_EQ(shaped_at(7211), FlowStatus::invalid_endpoint_id) << "a port shared with another user";
+        }
+        {
+            const AnotherUsersSocket other("0.0.0.0", 7212);
+            if (!other.bound) {
+                return "another user's socket did not take the port";
+            }
+            EXPECT_EQ(shaped_at(7212), FlowStatus::invalid_endpoint_id)
+                << "a port another user's socket holds at every address";
+        }
+        EXPECT_TRUE(
+            parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
+        capture.driver.free();
+        return {};
+    });
 }
 
 } // namespace
