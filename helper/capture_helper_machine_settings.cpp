@@ -85,8 +85,10 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
         }
         const RouteKey key{setting.ipv6, route.interface_index, route.gateway.to_string()};
         const auto known = metrics.find(key);
-        if (tools.record_metric) {
-            const std::uint32_t original = known != metrics.end() ? known->second.metric : route.metric;
+        const std::uint32_t original = known != metrics.end() ? known->second.metric : route.metric;
+        // A route set back to what it was leaves nothing to undo (the undo passes over a route
+        // whose metric is not the one last written down), so a full record never keeps it changed.
+        if (tools.record_metric && setting.metric != original) {
             if (auto why = tools.record_metric(
                     {setting.ipv6, route.interface_index, std::get<2>(key), original, setting.metric});
                 !why.empty()) {

@@ -294,6 +294,44 @@ void expect_routes_as_they_were(const std::function<std::string(const std::strin
     EXPECT_EQ(*outcome, "");
 }
 
+// Each change is written down before it is made; once the record takes no more, a change is
+// refused, but a route set back to its first metric needs no line and is set back all the same.
+TEST(CaptureHelperMachineSettings, AFullRecordRefusesAChangeButNotTheWayBack) {
+    expect_routes_as_they_were([](const std::string& before) -> std::string {
+        int lines = 0;
+        MachineSettingsTools tools;
+        tools.record_metric = [&lines](const RecordedMetric&) {
+            return ++lines > 1 ? std::string("the record is full") : std::string();
+        };
+        CaptureHelperMachineSettings settings(std::move(tools));
+        const auto set = [&settings](unsigned metric) {
+            HelperRequest request;
+            request.type = HelperMessage::machine_metric;
+            request.machine.interface_index = ::if_nametoindex("qvm0");
+            request.machine.metric = metric;
+            const auto reply = settings.execute(request, 1);
+            std::string unread;
+            const auto frame = read_helper_frame(reply, unread);
+            if (!frame) {
+                return std::pair{~0U, unread};
+            }
+            HelperReader reader(frame->payload);
+            const auto error = reader.u32();
+            return std::pair{error, reader.text()};
+        };
+        EXPECT_EQ(set(300).first, 0U);
+        if (default_routes() == before) {
+            return "the metric did not change";
+        }
+        const auto refused = set(400);
+        EXPECT_EQ(refused.first, unsigned(EIO));
+        EXPECT_EQ(refused.second, "the record is full");
+        const auto back = set(100);
+        EXPECT_EQ(back.first, 0U) << back.second;
+        return !::testing::Test::HasFailure() ? "" : "see the failures above";
+    });
+}
+
 std::string read_text(const std::string& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
