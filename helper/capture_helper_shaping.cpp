@@ -131,6 +131,12 @@ std::vector<std::uint8_t> HelperShaping::execute(const HelperRequest& request, s
             flows.erase(id);
             return status(FlowStatus::invalid_endpoint_id);
         }
+        // A filter on a UDP socket's address and port would hold another user's socket there too.
+        if (request.udp && udp_port_shared_with_another_user(found->bound, found->uid)) {
+            devices->forget_flow(id);
+            flows.erase(id);
+            return status(FlowStatus::invalid_endpoint_id);
+        }
         if (!flows.contains(id) && flows.size() >= max_shaped_flows) {
             return status(FlowStatus::fail);
         }

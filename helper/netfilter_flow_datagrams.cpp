@@ -327,7 +327,8 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
                              ? boost::asio::ip::address(boost::asio::ip::address_v4::any())
                              : boost::asio::ip::address(boost::asio::ip::address_v6::any());
         // A filter on the address and port would hold another user's socket there too.
-        if (!port_shared_with_another_user(local)) {
+        if (!udp_port_shared_with_another_user(
+                {.family = local.family, .local_ip = local.ip, .local_port = local.port}, user)) {
             tell_flow(socket->id, {false, ip_address(local), local.port, any, 0});
         }
         if (taken_handler != nullptr) {
@@ -587,35 +588,6 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
             handler->udp_closed(socket->id, socket->info);
         }
     }
-}
-
-bool NetfilterFlowDriver::port_shared_with_another_user(const UdpEnd& local) const {
-    // Where sockets share a port (SO_REUSEADDR), one bound to the address the user's socket sends
-    // from, or to the wildcard address of either family, sends and receives at that address too.
-    const auto at_the_address = [&local](const SocketTuple& bound) {
-        const auto& ip = bound.local_ip;
-        if (bound.family == AF_INET) {
-            return std::all_of(ip.begin(), ip.begin() + 4, [](std::uint8_t byte) { return byte == 0; }) ||
-                   (local.family == AF_INET && std::equal(ip.begin(), ip.begin() + 4, local.ip.begin()));
-        }
-        constexpr std::array<std::uint8_t, 12> mapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-        return std::all_of(ip.begin(), ip.end(), [](std::uint8_t byte) { return byte == 0; }) ||
-               (local.family == AF_INET6 && ip == local.ip) ||
-               (local.family == AF_INET && std::equal(mapped.begin(), mapped.end(), ip.begin()) &&
-                std::equal(ip.begin() + 12, ip.end(), local.ip.begin()));
-    };
-    bool shared = false;
-    for (const int family : {AF_INET, AF_INET6}) {
-        const bool listed =
-            for_each_socket(IPPROTO_UDP, family, ~0U, local.port, [&](const SocketIdentity& socket) {
-                shared = shared || (socket.uid != user && at_the_address(socket.bound));
-            });
-        // Untold counts as shared: a socket left unshaped holds nobody else's traffic.
-        if (!listed || shared) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void NetfilterFlowDriver::closes_lost() {

@@ -258,8 +258,6 @@ private:
     // kernel knows none.
     std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bool outbound);
     void socket_closed(const SocketCloseEvents::Closed& closed);
-    // Whether another user's UDP socket sends and receives at the address and port too.
-    [[nodiscard]] bool port_shared_with_another_user(const UdpEnd& local) const;
     // Ends what the driver knows of sockets whose closes the kernel had no room to tell.
     void closes_lost();
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,

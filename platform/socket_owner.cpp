@@ -4,6 +4,7 @@
 #include "platform/sock_diag_dump.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstddef>
@@ -185,6 +186,42 @@ bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
             return false;
         }
         if (!*interrupted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user) {
+    const auto zero = [](auto first, auto last) {
+        return std::all_of(first, last, [](std::uint8_t byte) { return byte == 0; });
+    };
+    const std::size_t own_length = local.family == AF_INET6 ? 16 : 4;
+    const bool own_wildcard = zero(local.local_ip.begin(), local.local_ip.begin() + own_length);
+    // The address of another socket, as one of `local`'s family: an IPv4 one mapped into IPv6 is
+    // that IPv4 address.
+    const auto shares = [&](const SocketTuple& other) {
+        const auto& ip = other.local_ip;
+        if (own_wildcard) {
+            return true;
+        }
+        if (other.family == AF_INET) {
+            return zero(ip.begin(), ip.begin() + 4) ||
+                   (local.family == AF_INET &&
+                    std::equal(ip.begin(), ip.begin() + 4, local.local_ip.begin()));
+        }
+        constexpr std::array<std::uint8_t, 12> mapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+        return zero(ip.begin(), ip.end()) || (local.family == AF_INET6 && ip == local.local_ip) ||
+               (local.family == AF_INET && std::equal(mapped.begin(), mapped.end(), ip.begin()) &&
+                std::equal(ip.begin() + 12, ip.end(), local.local_ip.begin()));
+    };
+    bool shared = false;
+    for (const int family : {AF_INET, AF_INET6}) {
+        const bool listed =
+            for_each_socket(IPPROTO_UDP, family, ~0U, local.local_port, [&](const SocketIdentity& socket) {
+                shared = shared || (socket.uid != user && shares(socket.bound));
+            });
+        if (!listed || shared) {
             return true;
         }
     }

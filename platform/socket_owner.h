@@ -49,6 +49,12 @@ bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
                      std::optional<std::uint16_t> local_port,
                      const std::function<void(const SocketIdentity&)>& visit);
 
+// Whether a UDP socket of a user other than `user` holds `local.local_port` at an address a socket
+// at `local.local_ip` shares it on (SO_REUSEADDR): the same address, or the wildcard address of
+// either family on either side. Also true when the kernel could not list the sockets: a caller
+// then takes the port for shared.
+[[nodiscard]] bool udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user);
+
 // The first process found holding a descriptor of the socket; nothing when none is seen. The
 // `likely` ones are looked at first: a whole scan reads every process's descriptor table.
 [[nodiscard]] std::optional<std::uint32_t> socket_inode_owner(std::uint64_t inode,

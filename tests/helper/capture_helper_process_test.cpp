@@ -497,6 +497,60 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
     });
 }
 
+// A UDP socket at `address`:7310 with SO_REUSEADDR, which lets a socket of any user hold the port
+// beside it.
+int shared_port_socket(const char* address) {
+    const int made = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int reuse = 1;
+    ::setsockopt(made, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(7310);
+    ::inet_pton(AF_INET, address, &local.sin_addr);
+    if (::bind(made, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        ::close(made);
+        return -1;
+    }
+    return made;
+}
+
+// A filter on an unconnected UDP socket's address and port holds every socket there: where a
+// socket of another user (root's, on every address) shares the port, the user's own socket at it
+// is not shaped.
+TEST(CaptureHelperProcess, AUdpSocketWhosePortAnotherUsersSocketSharesIsNotShaped) {
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        const int theirs = shared_port_socket("0.0.0.0");
+        if (theirs < 0) {
+            return "root's socket did not bind";
+        }
+        const std::string said = as_user(nobody, [&]() -> std::string {
+            auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+            if (!opening.control) {
+                return "not opened: " + opening.failure;
+            }
+            auto& control = *opening.control;
+            FlowHandle rule = 0;
+            if (control.add({0, 0}, rule) != FlowStatus::success ||
+                control.chain(rule, {0, 1}) != FlowStatus::success) {
+                return "the class was not made";
+            }
+            const int mine = shared_port_socket("10.78.0.1");
+            if (mine < 0) {
+                return "the user's socket did not bind";
+            }
+            control.set_flow(1, {false, boost::asio::ip::make_address("10.78.0.1"), 7310,
+                                 boost::asio::ip::make_address("0.0.0.0"), 0});
+            const auto attached = control.attach_udp(1, rule);
+            ::close(mine);
+            return std::to_string(int(attached));
+        });
+        ::close(theirs);
+        return said == std::to_string(int(FlowStatus::invalid_endpoint_id))
+                   ? std::string()
+                   : "the socket of a shared port was shaped: " + said;
+    });
+}
+
 // The shaping of qvs0 through the helper, opened by this (forked) process become nobody; it
 // reports nothing and waits to be killed where it cannot become nobody.
 ShapedDevicesOpening shape_as_nobody(const fs::path& helper, const testing_support::Report& report) {
