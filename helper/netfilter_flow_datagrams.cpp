@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <linux/netfilter.h>
 #include <netinet/in.h>
 #include <sys/eventfd.h>
 #include <sys/random.h>
 #include <sys/socket.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 #include <vector>
 
@@ -116,8 +118,9 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
     // then goes to its own destination): a worker that stalls must not stop the user's traffic.
     // Their verdicts go in one message per turn: a datagram's verdict only lets it go on.
     answers_ready = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (answers_ready < 0) {
-        const std::string error = std::string("eventfd: ") + std::strerror(errno);
+    resync_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (answers_ready < 0 || resync_timer < 0) {
+        const std::string error = std::string("eventfd, timerfd: ") + std::strerror(errno);
         close_datagrams();
         return error;
     }
@@ -136,7 +139,7 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
 void NetfilterFlowDriver::close_datagrams() noexcept {
     datagrams.close();
     closes.close();
-    for (int* fd : {&raw_ipv4, &raw_ipv6, &answers_ready}) {
+    for (int* fd : {&raw_ipv4, &raw_ipv6, &answers_ready, &resync_timer}) {
         if (*fd >= 0) {
             ::close(*fd);
             *fd = -1;
@@ -153,13 +156,20 @@ void NetfilterFlowDriver::run_datagram_worker() {
         const std::lock_guard lock(answers_mutex);
         worker_runs = true;
     }
-    const std::array<NetfilterQueue::Watch, 2> watched{{
+    const std::array<NetfilterQueue::Watch, 3> watched{{
         {closes.descriptor(),
          [this] {
              closes.read([this](const auto& closed) { socket_closed(closed); }, [this] { closes_lost(); });
              hand_over();
          }},
         {answers_ready, [this] { run_answers(); }},
+        {resync_timer,
+         [this] {
+             std::uint64_t expired = 0;
+             [[maybe_unused]] const auto read = ::read(resync_timer, &expired, sizeof expired);
+             end_lost_closes();
+             hand_over();
+         }},
     }};
     datagrams.run(
         [this](std::uint32_t packet_id, unsigned hook, std::span<const std::uint8_t> packet,
@@ -591,6 +601,24 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
 }
 
 void NetfilterFlowDriver::closes_lost() {
+    // Any user can make bursts of closes, and each lost one costs every driver of the namespace a
+    // listing of its sockets on this thread, which also carries the datagrams: at most one a
+    // spacing, the next at its end.
+    constexpr auto spacing = std::chrono::milliseconds(100);
+    const auto since = std::chrono::steady_clock::now() - last_resync;
+    if (since >= spacing) {
+        end_lost_closes();
+        return;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(spacing - since).count();
+    itimerspec due{};
+    due.it_value.tv_sec = time_t(left / 1'000'000'000);
+    due.it_value.tv_nsec = long(left % 1'000'000'000);
+    (void)::timerfd_settime(resync_timer, 0, &due, nullptr);
+}
+
+void NetfilterFlowDriver::end_lost_closes() {
+    last_resync = std::chrono::steady_clock::now();
     // A socket whose close was lost would keep its steers, marks and shaping for the next holder
     // of its port, another user's socket too: what the driver knows is asked of the kernel again.
     // Those known before the listing began and missing from it have ended.

@@ -12,6 +12,7 @@
 #include "platform/udp_packet.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -258,8 +259,10 @@ private:
     // kernel knows none.
     std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bool outbound);
     void socket_closed(const SocketCloseEvents::Closed& closed);
-    // Ends what the driver knows of sockets whose closes the kernel had no room to tell.
+    // Ends what the driver knows of sockets whose closes the kernel had no room to tell, now or
+    // when `resync_timer` expires.
     void closes_lost();
+    void end_lost_closes();
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
                     std::span<const std::uint8_t> data);
     FlowStatus set_filtering(EndpointId id, bool enable);
@@ -335,6 +338,9 @@ private:
     std::mutex answers_mutex;
     std::deque<std::function<void()>> answers;
     int answers_ready = -1;
+    // When the last listing of the sockets ended lost closes, and the timer of the next (a timerfd).
+    std::chrono::steady_clock::time_point last_resync;
+    int resync_timer = -1;
     std::thread::id worker_id;
     bool worker_runs = false;
     // The same for the sockets of the last datagrams; the datagram worker's own.
