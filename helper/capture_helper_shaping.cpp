@@ -3,6 +3,9 @@
 #include "helper/tc_flow_control_group.h"
 
 #include <algorithm>
+#include <map>
+#include <netinet/in.h>
+#include <set>
 #include <sys/socket.h>
 
 namespace platform {
@@ -70,8 +73,33 @@ void HelperShaping::sweep() {
     if (!devices) {
         return;
     }
-    std::erase_if(flows, [this](const auto& flow) {
-        if (owned(flow.second)) {
+    // Another user's socket may have taken a shaped UDP socket's port beside it since: one listing
+    // of the namespace's UDP sockets at those ports finds it (one that fails checks nothing).
+    std::set<std::uint16_t> ports;
+    for (const auto& [id, flow] : flows) {
+        if (flow.udp) {
+            ports.insert(flow.socket.bound.local_port);
+        }
+    }
+    std::multimap<std::uint16_t, SocketIdentity> at_ports;
+    bool listed = !ports.empty();
+    for (const int family : {AF_INET, AF_INET6}) {
+        listed = listed &&
+                 for_each_socket(IPPROTO_UDP, family, ~0U, std::nullopt, [&](const SocketIdentity& socket) {
+                     if (ports.contains(socket.bound.local_port)) {
+                         at_ports.emplace(socket.bound.local_port, socket);
+                     }
+                 });
+    }
+    const auto shared = [&](const Flow& flow) {
+        const auto [first, last] = at_ports.equal_range(flow.socket.bound.local_port);
+        return std::any_of(first, last, [&](const auto& other) {
+            return other.second.uid != flow.socket.uid &&
+                   udp_addresses_shared(flow.socket.bound, other.second.bound);
+        });
+    };
+    std::erase_if(flows, [&](const auto& flow) {
+        if (owned(flow.second) && !(listed && flow.second.udp && shared(flow.second))) {
             return false;
         }
         devices->forget_flow(flow.first);

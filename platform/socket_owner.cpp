@@ -192,34 +192,32 @@ bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
     return false;
 }
 
-bool udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user) {
+bool udp_addresses_shared(const SocketTuple& local, const SocketTuple& other) {
     const auto zero = [](auto first, auto last) {
         return std::all_of(first, last, [](std::uint8_t byte) { return byte == 0; });
     };
     const std::size_t own_length = local.family == AF_INET6 ? 16 : 4;
-    const bool own_wildcard = zero(local.local_ip.begin(), local.local_ip.begin() + own_length);
-    // The address of another socket, as one of `local`'s family: an IPv4 one mapped into IPv6 is
-    // that IPv4 address.
-    const auto shares = [&](const SocketTuple& other) {
-        const auto& ip = other.local_ip;
-        if (own_wildcard) {
-            return true;
-        }
-        if (other.family == AF_INET) {
-            return zero(ip.begin(), ip.begin() + 4) ||
-                   (local.family == AF_INET &&
-                    std::equal(ip.begin(), ip.begin() + 4, local.local_ip.begin()));
-        }
-        constexpr std::array<std::uint8_t, 12> mapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-        return zero(ip.begin(), ip.end()) || (local.family == AF_INET6 && ip == local.local_ip) ||
-               (local.family == AF_INET && std::equal(mapped.begin(), mapped.end(), ip.begin()) &&
-                std::equal(ip.begin() + 12, ip.end(), local.local_ip.begin()));
-    };
+    if (zero(local.local_ip.begin(), local.local_ip.begin() + own_length)) {
+        return true;
+    }
+    // An IPv4 address mapped into IPv6 is that IPv4 address.
+    const auto& ip = other.local_ip;
+    if (other.family == AF_INET) {
+        return zero(ip.begin(), ip.begin() + 4) ||
+               (local.family == AF_INET && std::equal(ip.begin(), ip.begin() + 4, local.local_ip.begin()));
+    }
+    constexpr std::array<std::uint8_t, 12> mapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    return zero(ip.begin(), ip.end()) || (local.family == AF_INET6 && ip == local.local_ip) ||
+           (local.family == AF_INET && std::equal(mapped.begin(), mapped.end(), ip.begin()) &&
+            std::equal(ip.begin() + 12, ip.end(), local.local_ip.begin()));
+}
+
+bool udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user) {
     bool shared = false;
     for (const int family : {AF_INET, AF_INET6}) {
         const bool listed =
             for_each_socket(IPPROTO_UDP, family, ~0U, local.local_port, [&](const SocketIdentity& socket) {
-                shared = shared || (socket.uid != user && shares(socket.bound));
+                shared = shared || (socket.uid != user && udp_addresses_shared(local, socket.bound));
             });
         if (!listed || shared) {
             return true;

@@ -49,10 +49,13 @@ bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
                      std::optional<std::uint16_t> local_port,
                      const std::function<void(const SocketIdentity&)>& visit);
 
-// Whether a UDP socket of a user other than `user` holds `local.local_port` at an address a socket
-// at `local.local_ip` shares it on (SO_REUSEADDR): the same address, or the wildcard address of
-// either family on either side. Also true when the kernel could not list the sockets: a caller
-// then takes the port for shared.
+// Whether UDP sockets at `local` and `other` (the same port) share it on one address
+// (SO_REUSEADDR): the same address, or the wildcard address of either family on either side.
+[[nodiscard]] bool udp_addresses_shared(const SocketTuple& local, const SocketTuple& other);
+
+// Whether a UDP socket of a user other than `user` shares `local.local_port` with a socket at
+// `local.local_ip`. Also true when the kernel could not list the sockets: a caller then takes the
+// port for shared.
 [[nodiscard]] bool udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user);
 
 // The first process found holding a descriptor of the socket; nothing when none is seen. The

@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
@@ -497,15 +498,15 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
     });
 }
 
-// A UDP socket at `address`:7310 with SO_REUSEADDR, which lets a socket of any user hold the port
+// A UDP socket at `address`:`port` with SO_REUSEADDR, which lets a socket of any user hold the port
 // beside it.
-int shared_port_socket(const char* address) {
+int shared_port_socket(const char* address, std::uint16_t port) {
     const int made = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const int reuse = 1;
     ::setsockopt(made, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in local{};
     local.sin_family = AF_INET;
-    local.sin_port = htons(7310);
+    local.sin_port = htons(port);
     ::inet_pton(AF_INET, address, &local.sin_addr);
     if (::bind(made, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         ::close(made);
@@ -514,15 +515,40 @@ int shared_port_socket(const char* address) {
     return made;
 }
 
+// Root's socket on every address at `port`, bound by a child once `go` is readable and held until
+// `end` is; it says on `bound` that it is there.
+pid_t root_socket_later(std::uint16_t port, int go, int bound, int end) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char byte = 0;
+        if (::read(go, &byte, 1) != 1) {
+            ::_exit(1);
+        }
+        const int socket = shared_port_socket("0.0.0.0", port);
+        byte = socket >= 0 ? 'y' : 'n';
+        [[maybe_unused]] const auto told = ::write(bound, &byte, 1);
+        [[maybe_unused]] const auto waited = ::read(end, &byte, 1);
+        ::_exit(0);
+    }
+    return child;
+}
+
 // A filter on an unconnected UDP socket's address and port holds every socket there: where a
 // socket of another user (root's, on every address) shares the port, the user's own socket at it
-// is not shaped.
+// is not shaped, and one shaped before loses its shaping once such a socket takes the port.
 TEST(CaptureHelperProcess, AUdpSocketWhosePortAnotherUsersSocketSharesIsNotShaped) {
     shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
-        const int theirs = shared_port_socket("0.0.0.0");
+        const int theirs = shared_port_socket("0.0.0.0", 7310);
         if (theirs < 0) {
             return "root's socket did not bind";
         }
+        int go[2];
+        int bound[2];
+        int end[2];
+        if (::pipe2(go, O_CLOEXEC) != 0 || ::pipe2(bound, O_CLOEXEC) != 0 || ::pipe2(end, O_CLOEXEC) != 0) {
+            return "no pipes";
+        }
+        const pid_t later = root_socket_later(7311, go[0], bound[1], end[0]);
         const std::string said = as_user(nobody, [&]() -> std::string {
             auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
             if (!opening.control) {
@@ -534,20 +560,44 @@ TEST(CaptureHelperProcess, AUdpSocketWhosePortAnotherUsersSocketSharesIsNotShape
                 control.chain(rule, {0, 1}) != FlowStatus::success) {
                 return "the class was not made";
             }
-            const int mine = shared_port_socket("10.78.0.1");
-            if (mine < 0) {
-                return "the user's socket did not bind";
+            const auto attached_at = [&](EndpointId id, std::uint16_t port) {
+                control.set_flow(id, {false, boost::asio::ip::make_address("10.78.0.1"), port,
+                                      boost::asio::ip::make_address("0.0.0.0"), 0});
+                return control.attach_udp(id, rule);
+            };
+            const int mine = shared_port_socket("10.78.0.1", 7310);
+            const int later_mine = shared_port_socket("10.78.0.1", 7311);
+            if (mine < 0 || later_mine < 0) {
+                return "the user's sockets did not bind";
             }
-            control.set_flow(1, {false, boost::asio::ip::make_address("10.78.0.1"), 7310,
-                                 boost::asio::ip::make_address("0.0.0.0"), 0});
-            const auto attached = control.attach_udp(1, rule);
+            const auto beside_theirs = attached_at(1, 7310);
+            const auto alone = attached_at(2, 7311);
+            // Root's socket takes the second port; the helper's sweep finds it within a while.
+            char byte = 'g';
+            if (::write(go[1], &byte, 1) != 1 || ::read(bound[0], &byte, 1) != 1 || byte != 'y') {
+                return "root's later socket did not bind";
+            }
+            auto after = control.attach_udp(2, rule);
+            for (int wait = 0; wait < 100 && after == FlowStatus::success; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                after = control.attach_udp(2, rule);
+            }
             ::close(mine);
-            return std::to_string(int(attached));
+            ::close(later_mine);
+            return std::to_string(int(beside_theirs)) + " " + std::to_string(int(alone)) + " " +
+                   std::to_string(int(after));
         });
         ::close(theirs);
-        return said == std::to_string(int(FlowStatus::invalid_endpoint_id))
-                   ? std::string()
-                   : "the socket of a shared port was shaped: " + said;
+        const char ended = 'e';
+        [[maybe_unused]] const auto told = ::write(end[1], &ended, 1);
+        ::waitpid(later, nullptr, 0);
+        for (const int fd : {go[0], go[1], bound[0], bound[1], end[0], end[1]}) {
+            ::close(fd);
+        }
+        const std::string refused = std::to_string(int(FlowStatus::invalid_endpoint_id));
+        const std::string expected = refused + " " + std::to_string(int(FlowStatus::success)) + " " + refused;
+        return said == expected ? std::string()
+                                : "shared ports' sockets shaped (beside, alone, after another came): " + said;
     });
 }
 
