@@ -119,7 +119,8 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
     // Their verdicts go in one message per turn: a datagram's verdict only lets it go on.
     answers_ready = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     resync_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
-    if (answers_ready < 0 || resync_timer < 0) {
+    shares_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (answers_ready < 0 || resync_timer < 0 || shares_timer < 0) {
         const std::string error = std::string("eventfd, timerfd: ") + std::strerror(errno);
         close_datagrams();
         return error;
@@ -139,7 +140,7 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
 void NetfilterFlowDriver::close_datagrams() noexcept {
     datagrams.close();
     closes.close();
-    for (int* fd : {&raw_ipv4, &raw_ipv6, &answers_ready, &resync_timer}) {
+    for (int* fd : {&raw_ipv4, &raw_ipv6, &answers_ready, &resync_timer, &shares_timer}) {
         if (*fd >= 0) {
             ::close(*fd);
             *fd = -1;
@@ -156,7 +157,10 @@ void NetfilterFlowDriver::run_datagram_worker() {
         const std::lock_guard lock(answers_mutex);
         worker_runs = true;
     }
-    const std::array<NetfilterQueue::Watch, 3> watched{{
+    // A quarter of a second, as the helper's sweep of shaped sockets without a driver.
+    const itimerspec every{{0, 250'000'000}, {0, 250'000'000}};
+    (void)::timerfd_settime(shares_timer, 0, &every, nullptr);
+    const std::array<NetfilterQueue::Watch, 4> watched{{
         {closes.descriptor(),
          [this] {
              closes.read([this](const auto& closed) { socket_closed(closed); }, [this] { closes_lost(); });
@@ -169,6 +173,12 @@ void NetfilterFlowDriver::run_datagram_worker() {
              [[maybe_unused]] const auto read = ::read(resync_timer, &expired, sizeof expired);
              end_lost_closes();
              hand_over();
+         }},
+        {shares_timer,
+         [this] {
+             std::uint64_t expired = 0;
+             [[maybe_unused]] const auto read = ::read(shares_timer, &expired, sizeof expired);
+             end_shared_flows();
          }},
     }};
     datagrams.run(
@@ -339,6 +349,10 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         // A filter on the address and port would hold another user's socket there too.
         if (!udp_port_shared_with_another_user(
                 {.family = local.family, .local_ip = local.ip, .local_port = local.port}, user)) {
+            {
+                const std::lock_guard lock(sockets_mutex);
+                socket->shaped = true;
+            }
             tell_flow(socket->id, {false, ip_address(local), local.port, any, 0});
         }
         if (taken_handler != nullptr) {
@@ -597,6 +611,48 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         } else {
             handler->udp_closed(socket->id, socket->info);
         }
+    }
+}
+
+void NetfilterFlowDriver::end_shared_flows() {
+    std::vector<std::shared_ptr<UdpSocket>> shaped;
+    std::vector<std::pair<std::shared_ptr<UdpSocket>, std::pair<UdpEnd, UdpEnd>>> steered;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        for (const auto& [id, socket] : udp_sockets) {
+            if (socket->shaped) {
+                shaped.push_back(socket);
+            }
+            for (const auto& flow : socket->steered) {
+                steered.emplace_back(socket, flow);
+            }
+        }
+    }
+    for (const auto& socket : shaped) {
+        const UdpEnd& local = socket->local;
+        if (udp_port_shared_with_another_user(
+                {.family = local.family, .local_ip = local.ip, .local_port = local.port}, user)) {
+            {
+                const std::lock_guard lock(sockets_mutex);
+                socket->shaped = false;
+            }
+            forget_flow(socket->id);
+        }
+    }
+    for (const auto& [socket, flow] : steered) {
+        const auto& [local, remote] = flow;
+        const auto receiver = udp_socket({local.family, local.ip, local.port, remote.ip, remote.port});
+        if (receiver && receiver->cookie == socket->cookie && receiver->inode == socket->inode &&
+            receiver->uid == user) {
+            continue;
+        }
+        {
+            const std::lock_guard lock(sockets_mutex);
+            if (socket->steered.erase(flow) == 0) {
+                continue; // ended meanwhile
+            }
+        }
+        unsteer({flow});
     }
 }
 

@@ -174,6 +174,8 @@ private:
         std::set<std::pair<UdpEnd, UdpEnd>> let_go;
         // The flows steered to loopback, as (local, remote): undone at its close.
         std::set<std::pair<UdpEnd, UdpEnd>> steered;
+        // Told to the bandwidth control, at `local`.
+        bool shaped = false;
     };
 
     // A connection the handler let through, until its socket ends.
@@ -263,6 +265,9 @@ private:
     // when `resync_timer` expires.
     void closes_lost();
     void end_lost_closes();
+    // Ends the shaping and the steers that another user's socket has come to share a port with
+    // since they were made (`shares_timer` runs it a few times a second).
+    void end_shared_flows();
     FlowStatus post(bool outbound, EndpointId id, const FlowSockaddr& remote,
                     std::span<const std::uint8_t> data);
     FlowStatus set_filtering(EndpointId id, bool enable);
@@ -341,6 +346,7 @@ private:
     // When the last listing of the sockets ended lost closes, and the timer of the next (a timerfd).
     std::chrono::steady_clock::time_point last_resync;
     int resync_timer = -1;
+    int shares_timer = -1;
     std::thread::id worker_id;
     bool worker_runs = false;
     // The same for the sockets of the last datagrams; the datagram worker's own.

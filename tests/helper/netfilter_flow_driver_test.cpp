@@ -1637,70 +1637,115 @@ private:
     pid_t child = 0;
 };
 
-// Where the user's socket shares its port (SO_REUSEADDR) with another user's socket connected to
-// the peer, the kernel gives the peer's datagrams to that other socket: the four addresses are its
-// flow as much as the user's, and a steer would take them from it (its datagrams would meet the
-// steer's drop). The user's flow goes on unsteered.
-TEST(NetfilterFlowDriver, AFlowWhosePeerAnswersAnotherUsersSocketIsNotSteered) {
-    if (::getuid() != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a socket as another user";
-    }
-    constexpr std::uint16_t game_port = 47022;
-    constexpr std::uint16_t local_port = 7305;
-    RUN_IN_NAMESPACE([]() -> std::string {
-        SteeredDatagrams capture;
-        const DatagramEcho local("127.0.0.1", local_port, 'L');
-        if (auto failure = capture.start(); !failure.empty()) {
-            return failure;
-        }
-        if (!local.bound) {
-            return "the loopback echo did not bind";
-        }
-        const auto peer = endpoint(peer_ip, peer_port);
-        const Descriptor game(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+// The capture with its loopback echo, and the user's game socket on the wildcard address at
+// `game_port` with SO_REUSEADDR, which lets another user's socket hold the port beside it.
+struct SharedPortSteering {
+    SharedPortSteering(std::uint16_t game_port, std::uint16_t local_port)
+        : local("127.0.0.1", local_port, 'L')
+        , game(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
         const int reuse = 1;
         ::setsockopt(game.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
         const timeval limit{30, 0};
         ::setsockopt(game.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         const auto at = endpoint("0.0.0.0", game_port);
-        if (::bind(game.get(), at.get(), at.length) != 0) {
-            return "the user's socket did not bind";
+        bound = ::bind(game.get(), at.get(), at.length) == 0;
+    }
+    // Empty once the driver filters the game's datagrams, otherwise why not.
+    std::string start() {
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        return !local.bound ? "the loopback echo did not bind"
+               : !bound     ? "the user's socket did not bind"
+                            : "";
+    }
+    void send() {
+        const char datagram = 'g';
+        ::sendto(game.get(), &datagram, 1, 0, peer.get(), peer.length);
+    }
+    // The first letter of the answer to one datagram: who answered (0: nobody).
+    char round() {
+        send();
+        char answer[8] = {};
+        return ::recv(game.get(), answer, sizeof answer, 0) > 0 ? answer[0] : char(0);
+    }
+
+    SteeredDatagrams capture;
+    const DatagramEcho local;
+    const Descriptor game;
+    const Endpoint peer = endpoint(peer_ip, peer_port);
+    bool bound = false;
+};
+
+// How many datagrams in a row the peer itself answers ('P') to another user's socket beside
+// `port`, connected to the peer: up to `tries` sent, each answer waited for `wait`, stopping once
+// `wanted` came in a row.
+int peer_answers_in_a_row(std::uint16_t port, const Endpoint& peer, int tries, int wanted, timeval wait) {
+    return counted_as_user(another_user(), [&] {
+        const Descriptor fd(::socket(AF_INET, SOCK_DGRAM, 0));
+        const int reuse = 1;
+        ::setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+        ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        const auto from = endpoint(peer_ip, port);
+        if (::bind(fd.get(), from.get(), from.length) != 0 ||
+            ::connect(fd.get(), peer.get(), peer.length) != 0) {
+            return -1;
+        }
+        int in_a_row = 0;
+        for (int i = 0; i < tries && in_a_row < wanted; ++i) {
+            char datagram[8] = {'o'};
+            ::send(fd.get(), datagram, sizeof datagram, 0);
+            const bool answered = ::recv(fd.get(), datagram, sizeof datagram, 0) > 0 && datagram[0] == 'P';
+            in_a_row = answered ? in_a_row + 1 : 0;
+        }
+        return in_a_row;
+    });
+}
+
+// Where the user's socket shares its port (SO_REUSEADDR) with another user's socket connected to
+// the peer, the kernel gives the peer's datagrams to that other socket: the four addresses are its
+// flow as much as the user's, and a steer would take them from it (its datagrams would meet the
+// steer's drop). The user's flow goes on unsteered; and a flow steered before such a socket came
+// has its steer ended within a while.
+TEST(NetfilterFlowDriver, AFlowWhosePeerAnswersAnotherUsersSocketIsNotSteered) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a socket as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        constexpr std::uint16_t game_port = 47022;
+        SharedPortSteering steering(game_port, 7305);
+        if (auto failure = steering.start(); !failure.empty()) {
+            return failure;
         }
         // The user's flow to the peer goes through the relay first, which the driver takes from the
         // user's socket; then another user's socket beside it connects to the same peer.
-        char datagram[8] = {'g'};
-        ::sendto(game.get(), datagram, 1, 0, peer.get(), peer.length);
-        if (::recv(game.get(), datagram, sizeof datagram, 0) <= 0 || datagram[0] != 'H') {
+        if (steering.round() != 'H') {
             return "the user's flow did not go through the relay";
         }
-        SharedPortWatcher other(another_user(), peer_ip, game_port, peer);
+        SharedPortWatcher other(another_user(), peer_ip, game_port, steering.peer);
         if (!other.ready()) {
             return "another user's socket did not take the port beside the user's";
         }
-        capture.steering.steer_to = local_port;
-        ::sendto(game.get(), datagram, 1, 0, peer.get(), peer.length);
+        steering.capture.steering.steer_to = 7305;
+        steering.send();
         EXPECT_EQ(other.received(), 1) << "the peer's answer did not reach the socket connected to it";
-        // The other user's datagrams to its peer reach the peer, not the user's loopback port.
-        const int answered_by_the_peer = counted_as_user(another_user(), [&peer] {
-            const Descriptor fd(::socket(AF_INET, SOCK_DGRAM, 0));
-            const int reuse = 1;
-            ::setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-            const timeval limit{1, 0};
-            ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-            const auto from = endpoint(peer_ip, game_port);
-            if (::bind(fd.get(), from.get(), from.length) != 0 ||
-                ::connect(fd.get(), peer.get(), peer.length) != 0) {
-                return -1;
-            }
-            int answers = 0;
-            for (int i = 0; i < 20; ++i) {
-                char datagram[8] = {'o'};
-                ::send(fd.get(), datagram, sizeof datagram, 0);
-                answers += ::recv(fd.get(), datagram, sizeof datagram, 0) > 0 && datagram[0] == 'P' ? 1 : 0;
-            }
-            return answers;
-        });
-        EXPECT_EQ(answered_by_the_peer, 20) << "another user's datagrams to its peer went elsewhere";
+        EXPECT_EQ(peer_answers_in_a_row(game_port, steering.peer, 20, 20, {1, 0}), 20)
+            << "another user's datagrams to its peer went elsewhere";
+        return {};
+    });
+    RUN_IN_NAMESPACE([]() -> std::string {
+        constexpr std::uint16_t game_port = 47023;
+        SharedPortSteering steering(game_port, 7306);
+        if (auto failure = steering.start(); !failure.empty()) {
+            return failure;
+        }
+        steering.capture.steering.steer_to = 7306;
+        if (steering.round() != 'L') {
+            return "the user's flow was not steered";
+        }
+        // Three answers from the peer in a row within ten seconds.
+        EXPECT_EQ(peer_answers_in_a_row(game_port, steering.peer, 50, 3, {0, 200'000}), 3)
+            << "another user's socket beside the steered port never reached its peer";
         return {};
     });
 }

@@ -1142,8 +1142,10 @@ TEST(NetfilterFlowDriverBandwidth, AUdpSocketWhosePortAnotherUsersSocketSharesIs
             return failure;
         }
         ShapingHandler& handler = capture.handler;
-        // The user's socket at the port sends once and is put under the rule.
-        const auto shaped_at = [&](std::uint16_t port) {
+        // The user's socket at the port sends once and is put under the rule; `then`, given its id,
+        // says what becomes of it while the socket is still open.
+        const auto shaped_at = [&](std::uint16_t port,
+                                   const std::function<FlowStatus(EndpointId)>& then = {}) {
             const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
             const int reuse = 1;
             ::setsockopt(udp, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
@@ -1171,7 +1173,10 @@ TEST(NetfilterFlowDriverBandwidth, AUdpSocketWhosePortAnotherUsersSocketSharesIs
                     id = known.contains(created) ? id : created;
                 }
             }
-            const FlowStatus status = capture.control->attach_udp(id, capture.rule);
+            FlowStatus status = capture.control->attach_udp(id, capture.rule);
+            if (then && status == FlowStatus::success) {
+                status = then(id);
+            }
             ::close(udp);
             EXPECT_TRUE(handler.wait_for(handler.closed, id));
             return status;
@@ -1192,6 +1197,19 @@ TEST(NetfilterFlowDriverBandwidth, AUdpSocketWhosePortAnotherUsersSocketSharesIs
             EXPECT_EQ(shaped_at(7212), FlowStatus::invalid_endpoint_id)
                 << "a port another user's socket holds at every address";
         }
+        // Shaped alone, then another user's socket takes the port beside it: the driver ends the
+        // shaping within a while.
+        const auto after_another_came = [&](EndpointId id) {
+            const AnotherUsersSocket other(client_address, 7213);
+            FlowStatus status = other.bound ? FlowStatus::success : FlowStatus::fail;
+            for (int wait = 0; wait < 100 && status == FlowStatus::success; ++wait) {
+                std::this_thread::sleep_for(100ms);
+                status = capture.control->attach_udp(id, capture.rule);
+            }
+            return status;
+        };
+        EXPECT_EQ(shaped_at(7213, after_another_came), FlowStatus::invalid_endpoint_id)
+            << "a port another user's socket took after the user's was shaped";
         EXPECT_TRUE(
             parse_tc_filters(tc_show({"filter", "show", "dev", client_device, "parent", "51:"})).empty());
         capture.driver.free();
