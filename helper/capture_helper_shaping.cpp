@@ -3,8 +3,6 @@
 #include "helper/tc_flow_control_group.h"
 
 #include <algorithm>
-#include <map>
-#include <netinet/in.h>
 #include <set>
 #include <sys/socket.h>
 
@@ -81,25 +79,13 @@ void HelperShaping::sweep() {
             ports.insert(flow.socket.bound.local_port);
         }
     }
-    std::multimap<std::uint16_t, SocketIdentity> at_ports;
-    bool listed = !ports.empty();
-    for (const int family : {AF_INET, AF_INET6}) {
-        listed = listed &&
-                 for_each_socket(IPPROTO_UDP, family, ~0U, std::nullopt, [&](const SocketIdentity& socket) {
-                     if (ports.contains(socket.bound.local_port)) {
-                         at_ports.emplace(socket.bound.local_port, socket);
-                     }
-                 });
-    }
+    const auto at_ports = udp_sockets_at(ports);
     const auto shared = [&](const Flow& flow) {
-        const auto [first, last] = at_ports.equal_range(flow.socket.bound.local_port);
-        return std::any_of(first, last, [&](const auto& other) {
-            return other.second.uid != flow.socket.uid &&
-                   udp_addresses_shared(flow.socket.bound, other.second.bound);
-        });
+        return flow.udp && at_ports &&
+               udp_port_shared_with_another_user(flow.socket.bound, flow.socket.uid, *at_ports);
     };
     std::erase_if(flows, [&](const auto& flow) {
-        if (owned(flow.second) && !(listed && flow.second.udp && shared(flow.second))) {
+        if (owned(flow.second) && !shared(flow.second)) {
             return false;
         }
         devices->forget_flow(flow.first);

@@ -159,6 +159,10 @@ void NetfilterFlowDriver::run_datagram_worker() {
     }
     // A quarter of a second, as the helper's sweep of shaped sockets without a driver.
     const itimerspec every{{0, 250'000'000}, {0, 250'000'000}};
+    const auto expired = [](int timer) {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto read = ::read(timer, &count, sizeof count);
+    };
     (void)::timerfd_settime(shares_timer, 0, &every, nullptr);
     const std::array<NetfilterQueue::Watch, 4> watched{{
         {closes.descriptor(),
@@ -168,16 +172,14 @@ void NetfilterFlowDriver::run_datagram_worker() {
          }},
         {answers_ready, [this] { run_answers(); }},
         {resync_timer,
-         [this] {
-             std::uint64_t expired = 0;
-             [[maybe_unused]] const auto read = ::read(resync_timer, &expired, sizeof expired);
+         [this, expired] {
+             expired(resync_timer);
              end_lost_closes();
              hand_over();
          }},
         {shares_timer,
-         [this] {
-             std::uint64_t expired = 0;
-             [[maybe_unused]] const auto read = ::read(shares_timer, &expired, sizeof expired);
+         [this, expired] {
+             expired(shares_timer);
              end_shared_flows();
          }},
     }};
@@ -347,8 +349,7 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
                              ? boost::asio::ip::address(boost::asio::ip::address_v4::any())
                              : boost::asio::ip::address(boost::asio::ip::address_v6::any());
         // A filter on the address and port would hold another user's socket there too.
-        if (!udp_port_shared_with_another_user(
-                {.family = local.family, .local_ip = local.ip, .local_port = local.port}, user)) {
+        if (!udp_port_shared_with_another_user(tuple_of(local, {}), user)) {
             {
                 const std::lock_guard lock(sockets_mutex);
                 socket->shaped = true;
@@ -434,9 +435,7 @@ bool NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const Ud
     // datagrams to the user's socket: where sockets share the port (SO_REUSEADDR), another user's
     // socket connected to the peer takes them, and a steer would take that socket's flow too (its
     // entry goes, and its datagrams then meet the steer's drop). Such a flow goes on unsteered.
-    const auto receiver = udp_socket({local.family, local.ip, local.port, remote.ip, remote.port});
-    if (!receiver || receiver->cookie != socket.cookie || receiver->inode != socket.inode ||
-        receiver->uid != user) {
+    if (!kernel_gives_to(socket, local, remote)) {
         return false;
     }
     {
@@ -502,7 +501,7 @@ NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bo
             return udp_by_cookie.at(end->second);
         }
     }
-    SocketTuple tuple{local.family, local.ip, local.port, remote.ip, remote.port};
+    const SocketTuple tuple = tuple_of(local, remote);
     const auto identity = udp_socket(tuple);
     if (!identity) {
         return nullptr; // closed meanwhile, or not a socket of this namespace
@@ -628,10 +627,14 @@ void NetfilterFlowDriver::end_shared_flows() {
             }
         }
     }
+    // One listing of the UDP sockets at the shaped ports.
+    std::set<std::uint16_t> ports;
     for (const auto& socket : shaped) {
-        const UdpEnd& local = socket->local;
-        if (udp_port_shared_with_another_user(
-                {.family = local.family, .local_ip = local.ip, .local_port = local.port}, user)) {
+        ports.insert(socket->local.port);
+    }
+    const auto at_ports = udp_sockets_at(ports);
+    for (const auto& socket : shaped) {
+        if (!at_ports || udp_port_shared_with_another_user(tuple_of(socket->local, {}), user, *at_ports)) {
             {
                 const std::lock_guard lock(sockets_mutex);
                 socket->shaped = false;
@@ -640,10 +643,7 @@ void NetfilterFlowDriver::end_shared_flows() {
         }
     }
     for (const auto& [socket, flow] : steered) {
-        const auto& [local, remote] = flow;
-        const auto receiver = udp_socket({local.family, local.ip, local.port, remote.ip, remote.port});
-        if (receiver && receiver->cookie == socket->cookie && receiver->inode == socket->inode &&
-            receiver->uid == user) {
+        if (kernel_gives_to(*socket, flow.first, flow.second)) {
             continue;
         }
         {
@@ -743,9 +743,7 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
         // Written as from `remote`, it goes to whichever socket the kernel delivers that peer's
         // datagrams to: where sockets share the address (SO_REUSEADDR), another user's socket
         // connected to that peer would take it, a datagram from a source no user may forge.
-        const auto receiver = udp_socket({local.family, local.ip, local.port, other->ip, other->port});
-        if (!receiver || receiver->cookie != socket->cookie || receiver->inode != socket->inode ||
-            receiver->uid != user) {
+        if (!kernel_gives_to(*socket, local, *other)) {
             return FlowStatus::invalid_endpoint_id;
         }
     }
@@ -890,7 +888,8 @@ void NetfilterFlowDriver::forget_let_go_flows() {
 std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(EndpointId id,
                                                                                 bool look_again) {
     std::shared_ptr<UdpSocket> socket;
-    SocketTuple tuple;
+    UdpEnd local;
+    UdpEnd first_remote;
     {
         const std::lock_guard lock(sockets_mutex);
         const auto found = udp_sockets.find(id);
@@ -898,19 +897,22 @@ std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(
             return nullptr;
         }
         socket = found->second;
-        tuple = {socket->local.family, socket->local.ip, socket->local.port, socket->first_remote.ip,
-                 socket->first_remote.port};
-    }
-    if (!look_again) {
-        return socket;
+        local = socket->local;
+        first_remote = socket->first_remote;
     }
     // Its close may not have been read yet: another user's socket may have its address by now.
-    const auto identity = udp_socket(tuple);
-    if (!identity || identity->cookie != socket->cookie || identity->inode != socket->inode ||
-        identity->uid != user) {
-        return nullptr;
-    }
-    return socket;
+    return !look_again || kernel_gives_to(*socket, local, first_remote) ? socket : nullptr;
+}
+
+SocketTuple NetfilterFlowDriver::tuple_of(const UdpEnd& local, const UdpEnd& remote) {
+    return {local.family, local.ip, local.port, remote.ip, remote.port};
+}
+
+bool NetfilterFlowDriver::kernel_gives_to(const UdpSocket& socket, const UdpEnd& local,
+                                          const UdpEnd& remote) const {
+    const auto receiver = udp_socket(tuple_of(local, remote));
+    return receiver && receiver->cookie == socket.cookie && receiver->inode == socket.inode &&
+           receiver->uid == user;
 }
 
 EndpointId NetfilterFlowDriver::new_endpoint_id() {

@@ -9,6 +9,7 @@
 #include "platform/datagram_batch.h"
 #include "platform/flow_driver.h"
 #include "platform/owner_lock.h"
+#include "platform/socket_owner.h"
 #include "platform/udp_packet.h"
 
 #include <atomic>
@@ -261,6 +262,12 @@ private:
     // kernel knows none.
     std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bool outbound);
     void socket_closed(const SocketCloseEvents::Closed& closed);
+    [[nodiscard]] static SocketTuple tuple_of(const UdpEnd& local, const UdpEnd& remote);
+    // Whether the kernel's socket table gives `remote`'s datagrams at `local` to `socket`, the
+    // user's: its cookie, inode and owner. Where sockets share an address (SO_REUSEADDR), another
+    // user's socket connected to that peer takes them instead.
+    [[nodiscard]] bool kernel_gives_to(const UdpSocket& socket, const UdpEnd& local,
+                                       const UdpEnd& remote) const;
     // Ends what the driver knows of sockets whose closes the kernel had no room to tell, now or
     // when `resync_timer` expires.
     void closes_lost();

@@ -192,7 +192,12 @@ bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
     return false;
 }
 
-bool udp_addresses_shared(const SocketTuple& local, const SocketTuple& other) {
+namespace {
+
+// Whether UDP sockets at `local` and `other` (the same port) share it on one address: the same
+// address, or the wildcard address of either family on either side; an IPv4 address mapped into
+// IPv6 is that IPv4 address.
+bool addresses_shared(const SocketTuple& local, const SocketTuple& other) {
     const auto zero = [](auto first, auto last) {
         return std::all_of(first, last, [](std::uint8_t byte) { return byte == 0; });
     };
@@ -200,7 +205,6 @@ bool udp_addresses_shared(const SocketTuple& local, const SocketTuple& other) {
     if (zero(local.local_ip.begin(), local.local_ip.begin() + own_length)) {
         return true;
     }
-    // An IPv4 address mapped into IPv6 is that IPv4 address.
     const auto& ip = other.local_ip;
     if (other.family == AF_INET) {
         return zero(ip.begin(), ip.begin() + 4) ||
@@ -212,18 +216,39 @@ bool udp_addresses_shared(const SocketTuple& local, const SocketTuple& other) {
             std::equal(ip.begin() + 12, ip.end(), local.local_ip.begin()));
 }
 
-bool udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user) {
-    bool shared = false;
+} // namespace
+
+std::optional<std::multimap<std::uint16_t, SocketIdentity>>
+udp_sockets_at(const std::set<std::uint16_t>& ports) {
+    std::multimap<std::uint16_t, SocketIdentity> sockets;
+    if (ports.empty()) {
+        return sockets;
+    }
+    // One port is filtered by the kernel itself.
+    const auto only = ports.size() == 1 ? std::optional(*ports.begin()) : std::nullopt;
     for (const int family : {AF_INET, AF_INET6}) {
-        const bool listed =
-            for_each_socket(IPPROTO_UDP, family, ~0U, local.local_port, [&](const SocketIdentity& socket) {
-                shared = shared || (socket.uid != user && udp_addresses_shared(local, socket.bound));
-            });
-        if (!listed || shared) {
-            return true;
+        if (!for_each_socket(IPPROTO_UDP, family, ~0U, only, [&](const SocketIdentity& socket) {
+                if (ports.contains(socket.bound.local_port)) {
+                    sockets.emplace(socket.bound.local_port, socket);
+                }
+            })) {
+            return std::nullopt;
         }
     }
-    return false;
+    return sockets;
+}
+
+bool udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user,
+                                       const std::multimap<std::uint16_t, SocketIdentity>& sockets) {
+    const auto [first, last] = sockets.equal_range(local.local_port);
+    return std::any_of(first, last, [&](const auto& other) {
+        return other.second.uid != user && addresses_shared(local, other.second.bound);
+    });
+}
+
+bool udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user) {
+    const auto sockets = udp_sockets_at({local.local_port});
+    return !sockets || udp_port_shared_with_another_user(local, user, *sockets);
 }
 
 std::optional<SocketIdentity> tcp_socket(const SocketTuple& tuple) {

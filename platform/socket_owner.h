@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -49,13 +51,19 @@ bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
                      std::optional<std::uint16_t> local_port,
                      const std::function<void(const SocketIdentity&)>& visit);
 
-// Whether UDP sockets at `local` and `other` (the same port) share it on one address
-// (SO_REUSEADDR): the same address, or the wildcard address of either family on either side.
-[[nodiscard]] bool udp_addresses_shared(const SocketTuple& local, const SocketTuple& other);
+// The namespace's UDP sockets of both families bound to one of `ports`, by port; nothing when the
+// kernel could not list them.
+[[nodiscard]] std::optional<std::multimap<std::uint16_t, SocketIdentity>>
+udp_sockets_at(const std::set<std::uint16_t>& ports);
 
-// Whether a UDP socket of a user other than `user` shares `local.local_port` with a socket at
-// `local.local_ip`. Also true when the kernel could not list the sockets: a caller then takes the
-// port for shared.
+// Whether a socket of `sockets` (as udp_sockets_at gives them) of a user other than `user` shares
+// `local.local_port` with a socket at `local.local_ip` (SO_REUSEADDR): on the same address, or on
+// the wildcard address of either family on either side.
+[[nodiscard]] bool
+udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user,
+                                  const std::multimap<std::uint16_t, SocketIdentity>& sockets);
+// The same with the kernel's list of now; also true when the kernel could not list the sockets: a
+// caller then takes the port for shared.
 [[nodiscard]] bool udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user);
 
 // The first process found holding a descriptor of the socket; nothing when none is seen. The
