@@ -2,6 +2,7 @@
 
 #include "helper/conntrack_entries.h"
 #include "helper/netfilter_flow_driver.h"
+#include "helper/netfilter_queue.h"
 #include "helper/netfilter_ruleset.h"
 #include "platform/energy_efficient_ethernet.h"
 #include "platform/interface_metrics.h"
@@ -206,6 +207,19 @@ private:
         }
         ConntrackEntries entries;
         for (const std::uint16_t queue : queues) {
+            // The queue was free again once the run ended: a capture that has bound it since
+            // steers with its mark, and those entries are that capture's (it deletes the run's
+            // leftovers with its own when it ends). Held while the entries go, so that no capture
+            // binds it meanwhile.
+            NetfilterQueue held;
+            bool taken = false;
+            if (auto why = held.open({queue, 0}, &taken); !why.empty()) {
+                if (!taken) {
+                    failures.push_back(why);
+                    return;
+                }
+                continue;
+            }
             if (auto why = entries.forget_marked(steered_mark(queue), 0xffffffff); !why.empty()) {
                 failures.push_back(why);
                 return;

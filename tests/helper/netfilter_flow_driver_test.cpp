@@ -2860,11 +2860,77 @@ std::string make_marked_entry(std::uint32_t mark, std::uint16_t port) {
     return !sent ? "the marked datagram was not sent" : removed.ok() ? std::string() : removed.failure;
 }
 
+// A run that steers one game to LOCAL_PORT and ends without free, its record in the folder
+// RECORDS: empty once it has left its table and its steered entry behind, otherwise why not.
+std::string crash_a_steering_run(const std::filesystem::path& records, std::uint16_t local_port) {
+    const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+    // The run that crashes is forked before the echoes start their threads: a child forked beside
+    // running threads can inherit a lock one of them held, and wait on it for ever.
+    int echoes_ready[2];
+    if (::pipe(echoes_ready) != 0) {
+        return "no pipe";
+    }
+    const pid_t crashed = ::fork();
+    if (crashed == 0) {
+        ::close(echoes_ready[1]);
+        char ready = 0;
+        if (::read(echoes_ready[0], &ready, 1) != 1) {
+            ::_exit(3);
+        }
+        auto made = HelperRecord::create(records, acting_user_id());
+        auto* record = std::get_if<HelperRecord>(&made);
+        if (record == nullptr) {
+            ::_exit(4);
+        }
+        NetfilterFlowDriver::Setup setup;
+        setup.before_tables = [record](const std::string& table, std::uint32_t user,
+                                       std::uint16_t datagrams) {
+            return record->table(table, user, datagrams);
+        };
+        NetfilterFlowDriver driver({}, std::move(setup));
+        const auto peer = boost::asio::ip::make_address(peer_ip);
+        DatagramSteering steering(driver, flow_sockaddr(peer, peer_port),
+                                  flow_sockaddr(peer, datagram_relay_port));
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            ::_exit(1);
+        }
+        const FlowRule rules[] = {datagram_rule(own_name_upper())};
+        driver.set_rules(rules);
+        steering.steer_to = local_port;
+        UdpGame game(peer_ip);
+        const bool steered = game.round() == "L " + endpoint_text(endpoint(peer_ip, peer_port).storage);
+        ::_exit(steered && entries_marked(steered_mark(queue)) > 0 ? 0 : 2);
+    }
+    ::close(echoes_ready[0]);
+    int status = 0;
+    {
+        const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
+        const DatagramEcho local("127.0.0.1", local_port, 'L');
+        const char ready = 1;
+        const bool told = ::write(echoes_ready[1], &ready, 1) == 1;
+        ::close(echoes_ready[1]);
+        ::waitpid(crashed, &status, 0);
+        if (!told) {
+            return "the run that crashes could not be told to start";
+        }
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "the run that crashes did not steer its game";
+}
+
+// The one record the folder holds, as it reads.
+std::optional<ParsedRecord> only_record(const std::filesystem::path& records) {
+    std::optional<ParsedRecord> record;
+    for (const auto& file : std::filesystem::directory_iterator(records)) {
+        std::ifstream in(file.path());
+        record = parse_helper_record(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return record;
+}
+
 // A run that ends without free leaves its steered flows' entries, whose NAT would keep their way
 // without the table: the undo of its record deletes them with the table, and leaves those of the
 // queue the next user's capture binds first, which is the user's own second choice.
 TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUsers) {
-    constexpr std::uint16_t local_port = 7300;
     RUN_IN_NAMESPACE([]() -> std::string {
         const std::string before = ruleset();
         const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
@@ -2878,65 +2944,11 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
         if (::mkdir(records.c_str(), 0700) != 0) {
             return "no folder for the record";
         }
-        // The run that crashes is forked before the echoes start their threads: a child forked
-        // beside running threads can inherit a lock one of them held, and wait on it for ever.
-        int echoes_ready[2];
-        if (::pipe(echoes_ready) != 0) {
-            return "no pipe";
-        }
-        const pid_t crashed = ::fork();
-        if (crashed == 0) {
-            ::close(echoes_ready[1]);
-            char ready = 0;
-            if (::read(echoes_ready[0], &ready, 1) != 1) {
-                ::_exit(3);
-            }
-            auto made = HelperRecord::create(records, acting_user_id());
-            auto* record = std::get_if<HelperRecord>(&made);
-            if (record == nullptr) {
-                ::_exit(4);
-            }
-            NetfilterFlowDriver::Setup setup;
-            setup.before_tables = [record](const std::string& table, std::uint32_t user,
-                                           std::uint16_t datagrams) {
-                return record->table(table, user, datagrams);
-            };
-            NetfilterFlowDriver driver({}, std::move(setup));
-            const auto peer = boost::asio::ip::make_address(peer_ip);
-            DatagramSteering steering(driver, flow_sockaddr(peer, peer_port),
-                                      flow_sockaddr(peer, datagram_relay_port));
-            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
-                ::_exit(1);
-            }
-            const FlowRule rules[] = {datagram_rule(own_name_upper())};
-            driver.set_rules(rules);
-            steering.steer_to = local_port;
-            UdpGame game(peer_ip);
-            const bool steered = game.round() == "L " + endpoint_text(endpoint(peer_ip, peer_port).storage);
-            ::_exit(steered && entries_marked(steered_mark(queue)) > 0 ? 0 : 2);
-        }
-        ::close(echoes_ready[0]);
-        int status = 0;
-        {
-            const DatagramEcho relay(peer_ip, datagram_relay_port, 'R');
-            const DatagramEcho local("127.0.0.1", local_port, 'L');
-            const char ready = 1;
-            const bool told = ::write(echoes_ready[1], &ready, 1) == 1;
-            ::close(echoes_ready[1]);
-            ::waitpid(crashed, &status, 0);
-            if (!told) {
-                return "the run that crashes could not be told to start";
-            }
-        }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            return "the run that crashes did not steer its game";
+        if (auto failure = crash_a_steering_run(records, 7300); !failure.empty()) {
+            return failure;
         }
         EXPECT_GT(entries_marked(steered_mark(queue)), 0) << "the crashed run left no steered entry";
-        std::optional<ParsedRecord> record;
-        for (const auto& file : std::filesystem::directory_iterator(records)) {
-            std::ifstream in(file.path());
-            record = parse_helper_record(std::string(std::istreambuf_iterator<char>(in), {}));
-        }
+        const auto record = only_record(records);
         if (!record) {
             return "the crashed run left no record that reads";
         }
@@ -2946,6 +2958,42 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
         EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the undo";
         EXPECT_EQ(entries_marked(steered_mark(next_users)), 1) << "the next user's steer was undone";
         EXPECT_EQ(ruleset(), before);
+        return {};
+    });
+}
+
+// The run's queue is free once it has ended, and the next capture to bind it (another user's whose
+// earlier choices are taken) steers with its mark: an undo that comes after (the next helper's
+// start) removes the run's table and leaves the entries of that mark to the queue's holder.
+TEST(NetfilterFlowDriver, TheUndoOfACrashedRunLeavesTheSteersOfTheCaptureThatBoundItsQueueSince) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::string before = ruleset();
+        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the record";
+        }
+        if (auto failure = crash_a_steering_run(records, 7310); !failure.empty()) {
+            return failure;
+        }
+        const auto record = only_record(records);
+        if (!record) {
+            return "the crashed run left no record that reads";
+        }
+        NetfilterQueue next_capture;
+        if (auto failure = next_capture.open({queue, 64}); !failure.empty()) {
+            return "the next capture's queue: " + failure;
+        }
+        if (auto failure = make_marked_entry(steered_mark(queue), 7311); !failure.empty()) {
+            return failure;
+        }
+        const int steers = entries_marked(steered_mark(queue));
+        EXPECT_EQ(undo_recorded_changes(record->changes), std::vector<std::string>{});
+        EXPECT_EQ(entries_marked(steered_mark(queue)), steers)
+            << "the undo took the queue's next holder's steers";
+        EXPECT_EQ(ruleset(), before) << "the crashed run's table outlived the undo";
+        next_capture.close();
         return {};
     });
 }
