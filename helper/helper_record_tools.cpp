@@ -208,9 +208,9 @@ private:
         ConntrackEntries entries;
         for (const std::uint16_t queue : queues) {
             // The queue was free again once the run ended: a capture that has bound it since
-            // steers with its mark, and those entries are that capture's (it deletes the run's
-            // leftovers with its own when it ends). Held while the entries go, so that no capture
-            // binds it meanwhile.
+            // steers with its mark, and those entries are that capture's (the run's leftovers it
+            // deleted as it started). Held while the entries go, so that no capture binds it
+            // meanwhile.
             NetfilterQueue held;
             bool taken = false;
             if (auto why = held.open({queue, 0}, &taken); !why.empty()) {
