@@ -14,6 +14,7 @@
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
+#include <span>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -194,26 +195,27 @@ bool for_each_socket(std::uint8_t protocol, int family, std::uint32_t states,
 
 namespace {
 
-// Whether UDP sockets at `local` and `other` (the same port) share it on one address: the same
-// address, or the wildcard address of either family on either side; an IPv4 address mapped into
-// IPv6 is that IPv4 address.
-bool addresses_shared(const SocketTuple& local, const SocketTuple& other) {
-    const auto zero = [](auto first, auto last) {
-        return std::all_of(first, last, [](std::uint8_t byte) { return byte == 0; });
-    };
-    const std::size_t own_length = local.family == AF_INET6 ? 16 : 4;
-    if (zero(local.local_ip.begin(), local.local_ip.begin() + own_length)) {
-        return true;
-    }
-    const auto& ip = other.local_ip;
-    if (other.family == AF_INET) {
-        return zero(ip.begin(), ip.begin() + 4) ||
-               (local.family == AF_INET && std::equal(ip.begin(), ip.begin() + 4, local.local_ip.begin()));
-    }
+// A socket's local address as the kernel's port table compares it: an IPv4 address mapped into
+// IPv6 (also 0.0.0.0, the IPv4 wildcard) is that IPv4 address.
+std::pair<int, std::span<const std::uint8_t>> port_table_address(const SocketTuple& tuple) {
     constexpr std::array<std::uint8_t, 12> mapped{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    return zero(ip.begin(), ip.end()) || (local.family == AF_INET6 && ip == local.local_ip) ||
-           (local.family == AF_INET && std::equal(mapped.begin(), mapped.end(), ip.begin()) &&
-            std::equal(ip.begin() + 12, ip.end(), local.local_ip.begin()));
+    const auto& ip = tuple.local_ip;
+    if (tuple.family == AF_INET6 && std::equal(mapped.begin(), mapped.end(), ip.begin())) {
+        return {AF_INET, std::span(ip).subspan(12, 4)};
+    }
+    return {tuple.family, std::span(ip).first(tuple.family == AF_INET6 ? 16 : 4)};
+}
+
+// Whether UDP sockets at `local` and `other` (the same port) share it on one address: the same
+// address, or the wildcard address of either family on either side.
+bool addresses_shared(const SocketTuple& local, const SocketTuple& other) {
+    const auto [own_family, own] = port_table_address(local);
+    const auto [other_family, theirs] = port_table_address(other);
+    const auto wildcard = [](std::span<const std::uint8_t> address) {
+        return std::all_of(address.begin(), address.end(), [](std::uint8_t byte) { return byte == 0; });
+    };
+    return wildcard(own) || wildcard(theirs) ||
+           (own_family == other_family && std::equal(own.begin(), own.end(), theirs.begin(), theirs.end()));
 }
 
 } // namespace

@@ -58,7 +58,8 @@ udp_sockets_at(const std::set<std::uint16_t>& ports);
 
 // Whether a socket of `sockets` (as udp_sockets_at gives them) of a user other than `user` shares
 // `local.local_port` with a socket at `local.local_ip` (SO_REUSEADDR): on the same address, or on
-// the wildcard address of either family on either side.
+// the wildcard address of either family on either side; an IPv4 address mapped into IPv6 is that
+// IPv4 address.
 [[nodiscard]] bool
 udp_port_shared_with_another_user(const SocketTuple& local, std::uint32_t user,
                                   const std::multimap<std::uint16_t, SocketIdentity>& sockets);
