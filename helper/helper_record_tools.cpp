@@ -220,9 +220,13 @@ private:
                 }
                 continue;
             }
-            if (auto why = entries.forget_marked(steered_mark(queue), 0xffffffff); !why.empty()) {
-                failures.push_back(why);
-                return;
+            // The flows it took for its user too: the queue's next holder, perhaps another user's
+            // capture, would take their answers for its own.
+            for (const std::uint32_t mark : {steered_mark(queue), driver_mark(queue)}) {
+                if (auto why = entries.forget_marked(mark, 0xffffffff); !why.empty()) {
+                    failures.push_back(why);
+                    return;
+                }
             }
         }
     }

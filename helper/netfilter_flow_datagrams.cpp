@@ -880,9 +880,10 @@ void NetfilterFlowDriver::renew_generation() {
     unsteer_all();
 }
 
-void NetfilterFlowDriver::forget_let_go_flows() {
+void NetfilterFlowDriver::forget_marked_flows() {
     (void)flow_entries.forget_marked(passed_mark(datagram_queue, 0), passed_mark_mask);
     (void)flow_entries.forget_marked(steered_mark(datagram_queue), 0xffffffff);
+    (void)flow_entries.forget_marked(driver_mark(datagram_queue), 0xffffffff);
 }
 
 std::shared_ptr<NetfilterFlowDriver::UdpSocket> NetfilterFlowDriver::own_socket(EndpointId id,

@@ -94,10 +94,11 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         failure = ruleset.install(table, connect_queue, datagram_queue, user);
     }
     if (failure.empty()) {
-        // A run that ended without free may have left flows marked as let go: the new table
-        // would let them go again, decided by nobody.
+        // A run of this queue that ended without free may have left flows marked as let go (the
+        // new table would let them go again, decided by nobody) or as its user's: that run may
+        // have been another user's, whose flows' answers the new table would take.
         rules_generation.store(0);
-        forget_let_go_flows();
+        forget_marked_flows();
     }
     if (!failure.empty()) {
         connects.close();
@@ -158,7 +159,7 @@ void NetfilterFlowDriver::free() {
     }
     connect_worker.join();
     datagram_worker.join();
-    forget_let_go_flows();
+    forget_marked_flows();
     const std::lock_guard lock(mutex);
     connects.close();
     {

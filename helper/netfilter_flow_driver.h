@@ -280,8 +280,9 @@ private:
     FlowStatus set_filtering(EndpointId id, bool enable);
     // Every flow let go so far is taken again: their marks no longer pass.
     void renew_generation();
-    // Deletes the entries of every flow any run of this driver's queue let go or steered.
-    void forget_let_go_flows();
+    // Deletes the entries of every flow any run of this driver's queue marked: let go, steered, or
+    // taken for its user.
+    void forget_marked_flows();
     // The flow goes to loopback's port from the datagram in hand on, unless the rules changed
     // since `generation`. True when the datagram in hand may belong to an entry from before the
     // steer (one was deleted, or the flow was steered already), which would not steer it.

@@ -1049,8 +1049,11 @@ TEST(NetfilterFlowDriver, ASteeredFlowReachesItsLoopbackPortAndBackAsThePeerUnti
             // Steered once more, then freed: NAT would keep the flow's way without the table.
             steering.steer_to = local_port;
             EXPECT_EQ(next.round(), steered);
+            EXPECT_GT(entries_marked(driver_mark(queue)), 0) << "no flow was marked the user's";
             driver.free();
             EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the driver";
+            EXPECT_EQ(entries_marked(driver_mark(queue)), 0)
+                << "an entry marked the user's outlived the driver";
             next.end();
             return {};
         });
@@ -2860,6 +2863,30 @@ std::string make_marked_entry(std::uint32_t mark, std::uint16_t port) {
     return !sent ? "the marked datagram was not sent" : removed.ok() ? std::string() : removed.failure;
 }
 
+// Queue numbers are each live driver's own, not each user's: a run of the queue that ended without
+// free (another user's, perhaps) may have left flows marked as its user's, whose answers the next
+// driver's table would take for its own user. The next driver of the queue deletes those entries
+// as it starts.
+TEST(NetfilterFlowDriver, AFlowAnEndedRunOfTheQueueMarkedIsNotTheNextDriversUsers) {
+    RUN_IN_NAMESPACE([]() -> std::string {
+        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+        if (auto failure = make_marked_entry(driver_mark(queue), 7320); !failure.empty()) {
+            return failure;
+        }
+        if (entries_marked(driver_mark(queue)) != 1) {
+            return "the ended run's flow has no entry";
+        }
+        Steering steering;
+        NetfilterFlowDriver driver;
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init: " + driver.init_error();
+        }
+        EXPECT_EQ(entries_marked(driver_mark(queue)), 0) << "the ended run's flow is the next driver's";
+        driver.free();
+        return {};
+    });
+}
+
 // A run that steers one game to LOCAL_PORT and ends without free, its record in the folder
 // RECORDS: empty once it has left its table and its steered entry behind, otherwise why not.
 std::string crash_a_steering_run(const std::filesystem::path& records, std::uint16_t local_port) {
@@ -2948,6 +2975,13 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
             return failure;
         }
         EXPECT_GT(entries_marked(steered_mark(queue)), 0) << "the crashed run left no steered entry";
+        // A flow it took for its user, whose answers the queue's next holder would take.
+        if (auto failure = make_marked_entry(driver_mark(queue), 7302); !failure.empty()) {
+            return failure;
+        }
+        if (entries_marked(driver_mark(queue)) == 0) {
+            return "no entry is marked the user's";
+        }
         const auto record = only_record(records);
         if (!record) {
             return "the crashed run left no record that reads";
@@ -2956,6 +2990,7 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
         EXPECT_EQ(record->changes.tables.at(NetfilterFlowDriver::table_of(acting_user_id())), recorded);
         EXPECT_EQ(undo_recorded_changes(record->changes), std::vector<std::string>{});
         EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the undo";
+        EXPECT_EQ(entries_marked(driver_mark(queue)), 0) << "an entry marked the user's outlived the undo";
         EXPECT_EQ(entries_marked(steered_mark(next_users)), 1) << "the next user's steer was undone";
         EXPECT_EQ(ruleset(), before);
         return {};
@@ -2981,17 +3016,24 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunLeavesTheSteersOfTheCaptureThatBou
         if (!record) {
             return "the crashed run left no record that reads";
         }
+        // Made before the queue is bound, which the ended run's table still sends them to.
+        for (const auto& [mark, port] : {std::pair{steered_mark(queue), 7311}, {driver_mark(queue), 7312}}) {
+            if (auto failure = make_marked_entry(mark, std::uint16_t(port)); !failure.empty()) {
+                return failure;
+            }
+        }
         NetfilterQueue next_capture;
         if (auto failure = next_capture.open({queue, 64}); !failure.empty()) {
             return "the next capture's queue: " + failure;
         }
-        if (auto failure = make_marked_entry(steered_mark(queue), 7311); !failure.empty()) {
-            return failure;
-        }
         const int steers = entries_marked(steered_mark(queue));
+        if (steers == 0 || entries_marked(driver_mark(queue)) != 1) {
+            return "the next capture's flows have no entries";
+        }
         EXPECT_EQ(undo_recorded_changes(record->changes), std::vector<std::string>{});
         EXPECT_EQ(entries_marked(steered_mark(queue)), steers)
             << "the undo took the queue's next holder's steers";
+        EXPECT_EQ(entries_marked(driver_mark(queue)), 1) << "the undo took the queue's next holder's flows";
         EXPECT_EQ(ruleset(), before) << "the crashed run's table outlived the undo";
         next_capture.close();
         return {};
