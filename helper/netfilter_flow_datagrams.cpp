@@ -434,8 +434,11 @@ bool NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const Ud
     // The four addresses are the user's flow alone only while the kernel gives the peer's
     // datagrams to the user's socket: where sockets share the port (SO_REUSEADDR), another user's
     // socket connected to the peer takes them, and a steer would take that socket's flow too (its
-    // entry goes, and its datagrams then meet the steer's drop). Such a flow goes on unsteered.
-    if (!kernel_gives_to(socket, local, remote)) {
+    // entry goes, and its datagrams then meet the steer's drop). Such a flow goes on unsteered;
+    // and so does one whose port another user's socket shares at all, which sends on the same
+    // four addresses to the peer.
+    if (!kernel_gives_to(socket, local, remote) ||
+        udp_port_shared_with_another_user(tuple_of(local, {}), user)) {
         return false;
     }
     {
@@ -627,10 +630,13 @@ void NetfilterFlowDriver::end_shared_flows() {
             }
         }
     }
-    // One listing of the UDP sockets at the shaped ports.
+    // One listing of the UDP sockets at the shaped and steered ports.
     std::set<std::uint16_t> ports;
     for (const auto& socket : shaped) {
         ports.insert(socket->local.port);
+    }
+    for (const auto& [socket, flow] : steered) {
+        ports.insert(flow.first.port);
     }
     const auto at_ports = udp_sockets_at(ports);
     for (const auto& socket : shaped) {
@@ -643,7 +649,8 @@ void NetfilterFlowDriver::end_shared_flows() {
         }
     }
     for (const auto& [socket, flow] : steered) {
-        if (kernel_gives_to(*socket, flow.first, flow.second)) {
+        if (at_ports && !udp_port_shared_with_another_user(tuple_of(flow.first, {}), user, *at_ports) &&
+            kernel_gives_to(*socket, flow.first, flow.second)) {
             continue;
         }
         {

@@ -1753,6 +1753,120 @@ TEST(NetfilterFlowDriver, AFlowWhosePeerAnswersAnotherUsersSocketIsNotSteered) {
     });
 }
 
+// Another user's socket on every address at `port` (SO_REUSEADDR), unconnected, which sends one
+// datagram to `peer` on each send() until this object ends.
+class SharedPortSender {
+public:
+    SharedPortSender(std::uint16_t port, const Endpoint& peer) {
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(orders, O_CLOEXEC) != 0) {
+            return;
+        }
+        child = ::fork();
+        if (child == 0) {
+            ::close(orders[1]);
+            // A socket is its creator's: made after the change of user.
+            const bool changed = ::setuid(another_user()) == 0;
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            const int reuse = 1;
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+            const auto local = endpoint("0.0.0.0", port);
+            const char answer = changed && ::bind(fd, local.get(), local.length) == 0 ? 'y' : 'n';
+            [[maybe_unused]] const auto told = ::write(ready[1], &answer, 1);
+            for (char order = 0; ::read(orders[0], &order, 1) == 1;) {
+                ::sendto(fd, "o", 1, 0, peer.get(), peer.length);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(orders[0]);
+        char answer = 0;
+        bound = child > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
+    }
+    ~SharedPortSender() {
+        ::close(orders[1]);
+        if (child > 0) {
+            ::waitpid(child, nullptr, 0);
+        }
+    }
+    SharedPortSender(const SharedPortSender&) = delete;
+    SharedPortSender& operator=(const SharedPortSender&) = delete;
+
+    void send() { [[maybe_unused]] const auto told = ::write(orders[1], "s", 1); }
+
+    bool bound = false;
+
+private:
+    int orders[2]{-1, -1};
+    pid_t child = 0;
+};
+
+// The first letter of what reaches `fd` within two seconds (0: nothing).
+char answer_within_two_seconds(int fd) {
+    pollfd ready{fd, POLLIN, 0};
+    char answer[8] = {};
+    return ::poll(&ready, 1, 2000) == 1 && ::recv(fd, answer, sizeof answer, 0) > 0 ? answer[0] : char(0);
+}
+
+// Where another user's socket shares the port at all (SO_REUSEADDR, on every address), it sends
+// to the peer on the same four addresses as the user's connected socket, to which the kernel gives
+// the peer's datagrams: a steer would drop what it sends. The user's flow goes on unsteered, and a
+// flow steered before such a socket came has its steer ended within a while.
+TEST(NetfilterFlowDriver, AFlowOnAPortAnotherUsersSocketSharesIsNotSteered) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a socket as another user";
+    }
+    const auto connected_steering = [](SharedPortSteering& steering) -> std::string {
+        if (auto failure = steering.start(); !failure.empty()) {
+            return failure;
+        }
+        return ::connect(steering.game.get(), steering.peer.get(), steering.peer.length) == 0
+                   ? ""
+                   : "the user's socket did not connect to the peer";
+    };
+    RUN_IN_NAMESPACE([&]() -> std::string {
+        constexpr std::uint16_t game_port = 47024;
+        SharedPortSteering steering(game_port, 7307);
+        if (auto failure = connected_steering(steering); !failure.empty()) {
+            return failure;
+        }
+        SharedPortSender other(game_port, steering.peer);
+        if (!other.bound) {
+            return "another user's socket did not take the port beside the user's";
+        }
+        steering.capture.steering.steer_to = 7307;
+        EXPECT_NE(steering.round(), 'L') << "the flow on a shared port was steered";
+        // The peer answers the other user's datagram to the socket the kernel gives its datagrams.
+        other.send();
+        EXPECT_EQ(answer_within_two_seconds(steering.game.get()), 'P')
+            << "another user's datagram to the peer did not reach it";
+        return {};
+    });
+    RUN_IN_NAMESPACE([&]() -> std::string {
+        constexpr std::uint16_t game_port = 47025;
+        SharedPortSteering steering(game_port, 7308);
+        if (auto failure = connected_steering(steering); !failure.empty()) {
+            return failure;
+        }
+        steering.capture.steering.steer_to = 7308;
+        if (steering.round() != 'L') {
+            return "the user's flow was not steered";
+        }
+        const SharedPortSender other(game_port, steering.peer);
+        if (!other.bound) {
+            return "another user's socket did not take the port beside the user's";
+        }
+        char answer = 'L';
+        for (int wait = 0; wait < 50 && answer == 'L'; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            answer = steering.round();
+        }
+        EXPECT_NE(answer, 'L') << "the steer outlived another user's socket taking the port";
+        return {};
+    });
+}
+
 // Another user's socket beside the game's port (SO_REUSEADDR), connected to a peer of the game's
 // flow, is that peer's for the kernel, whatever the user's flow marked on those four addresses:
 // connected to the relay the game's flow is written on to, it gets the relay's answers and the
