@@ -217,17 +217,25 @@ bool TcFlowControl::ensure_devices() {
     if (devices_ready) {
         return true;
     }
+    // A tree someone else gave the device since it was opened is theirs, as one found then.
+    if (!foreign_traffic_control().empty()) {
+        return false;
+    }
     const auto root = root_handle();
-    const bool built =
-        ip({"link", "add", "name", ifb_device, "type", "ifb"}).empty() &&
-        ip({"link", "set", "dev", ifb_device, "up"}).empty() &&
-        tc({"qdisc", "add", "dev", upload_device, "root", "handle", root, "htb", "default", "0"}).empty() &&
-        tc({"qdisc", "add", "dev", ifb_device, "root", "handle", root, "htb", "default", "0"}).empty() &&
-        tc({"qdisc", "add", "dev", upload_device, "handle", "ffff:", "ingress"}).empty() &&
-        tc({"filter", "add",    "dev",    upload_device, "parent",   "ffff:", "protocol",
-            "all",    "pref",   "1",      "u32",         "match",    "u32",   "0",
-            "0",      "action", "mirred", "egress",      "redirect", "dev",   ifb_device})
-            .empty();
+    // Each step makes one thing; one that fails made nothing, and what another made stays.
+    made = {};
+    made.ifb = ip({"link", "add", "name", ifb_device, "type", "ifb"}).empty();
+    bool built = made.ifb && ip({"link", "set", "dev", ifb_device, "up"}).empty();
+    made.root =
+        built &&
+        tc({"qdisc", "add", "dev", upload_device, "root", "handle", root, "htb", "default", "0"}).empty();
+    built = made.root &&
+            tc({"qdisc", "add", "dev", ifb_device, "root", "handle", root, "htb", "default", "0"}).empty();
+    made.ingress = built && tc({"qdisc", "add", "dev", upload_device, "handle", "ffff:", "ingress"}).empty();
+    built = made.ingress && tc({"filter", "add",    "dev",    upload_device, "parent",   "ffff:", "protocol",
+                                "all",    "pref",   "1",      "u32",         "match",    "u32",   "0",
+                                "0",      "action", "mirred", "egress",      "redirect", "dev",   ifb_device})
+                                .empty();
     devices_ready = true;
     if (!built) {
         // What was made goes again; the flow controls stay, to be created once the devices are.
@@ -238,11 +246,18 @@ bool TcFlowControl::ensure_devices() {
 
 void TcFlowControl::remove_devices() {
     if (devices_ready) {
-        (void)tc({"qdisc", "del", "dev", upload_device, "root"});
-        (void)tc({"qdisc", "del", "dev", upload_device, "ingress"});
-        (void)ip({"link", "del", "dev", ifb_device});
+        if (made.root) {
+            (void)tc({"qdisc", "del", "dev", upload_device, "root"});
+        }
+        if (made.ingress) {
+            (void)tc({"qdisc", "del", "dev", upload_device, "ingress"});
+        }
+        if (made.ifb) {
+            (void)ip({"link", "del", "dev", ifb_device});
+        }
     }
     devices_ready = false;
+    made = {};
 }
 
 void TcFlowControl::tear_down() {

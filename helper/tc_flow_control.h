@@ -130,6 +130,12 @@ private:
     std::optional<OwnerLock> owner;
     bool opened = false;
     bool devices_ready = false;
+    // What this instance made of the devices' tree: only that is removed again.
+    struct Made {
+        bool ifb = false;
+        bool root = false;
+        bool ingress = false;
+    } made;
     FlowHandle next_handle = 1;
     std::map<FlowHandle, Node> nodes;
     std::map<EndpointId, FlowTuple> tuples;

@@ -705,43 +705,64 @@ TEST(TcFlowControl, AStrangerHoldingTheLocksNamesNeitherBlocksNorHoldsTheDevice)
     });
 }
 
-// A tree of our kind that nothing recorded as ours is someone else's: an administrator's htb root
-// 51: with a class, an ingress redirect, the ifb device's name. Opening refuses each, says why and
-// touches nothing; without them the device opens.
+using Steps = std::vector<std::vector<std::string>>;
+
+// Someone else's traffic control on the link's device: how to make and remove it, and what a
+// refusal to open says of it.
+struct PlantedTrafficControl {
+    Steps make;
+    Steps remove;
+    const char* said;
+};
+
+// An administrator's htb root 51: with a class, an ingress qdisc, the ifb device's name.
+std::vector<PlantedTrafficControl> planted_traffic_control() {
+    const std::string ifb = "qvifb" + std::to_string(::if_nametoindex(client_device));
+    const std::string tc = "/usr/sbin/tc";
+    return {
+        {{{tc, "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"},
+          {tc, "class", "add", "dev", client_device, "parent", "51:", "classid", "51:1", "htb", "rate",
+           "5mbit"}},
+         {{tc, "qdisc", "del", "dev", client_device, "root"}},
+         "a root qdisc (htb 51:)"},
+        {{{tc, "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"}},
+         {{tc, "qdisc", "del", "dev", client_device, "ingress"}},
+         "an ingress qdisc (ingress ffff:)"},
+        {{{testing_support::ip_tool(), "link", "add", "name", ifb, "type", "ifb"}},
+         {{testing_support::ip_tool(), "link", "del", "dev", ifb}},
+         "already exists, made by someone else"},
+    };
+}
+
+// Empty once every step ran, otherwise the first failure.
+std::string run_steps(const Steps& steps) {
+    for (const auto& step : steps) {
+        if (auto failure = run_command(step); !failure.empty()) {
+            return failure;
+        }
+    }
+    return {};
+}
+
+// The device's classes and qdiscs, and the network devices, without the packet counts, which the
+// link's own traffic moves.
+std::string traffic_control() {
+    static const std::regex counts(" direct_packets_stat [0-9]+");
+    return std::regex_replace(tc_show({"-d", "class", "show", "dev", client_device}) +
+                                  tc_show({"qdisc", "show", "dev", client_device}),
+                              counts, "") +
+           (::if_nametoindex(("qvifb" + std::to_string(::if_nametoindex(client_device))).c_str()) != 0
+                ? "the ifb device"
+                : "");
+}
+
+// A tree of our kind that nothing recorded as ours is someone else's: opening refuses each, says
+// why and touches nothing; without them the device opens.
 TEST(TcFlowControl, OpeningRefusesADeviceThatCarriesSomeoneElsesTrafficControl) {
     RUN_ON_LINK([](Link&) -> std::string {
-        const std::string ifb = "qvifb" + std::to_string(::if_nametoindex(client_device));
-        const std::string tc = "/usr/sbin/tc";
-        using Steps = std::vector<std::vector<std::string>>;
-        const struct {
-            Steps make;
-            Steps remove;
-            const char* said;
-        } cases[] = {
-            {{{tc, "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"},
-              {tc, "class", "add", "dev", client_device, "parent", "51:", "classid", "51:1", "htb", "rate",
-               "5mbit"}},
-             {{tc, "qdisc", "del", "dev", client_device, "root"}},
-             "a root qdisc (htb 51:)"},
-            {{{tc, "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"}},
-             {{tc, "qdisc", "del", "dev", client_device, "ingress"}},
-             "an ingress qdisc (ingress ffff:)"},
-            {{{testing_support::ip_tool(), "link", "add", "name", ifb, "type", "ifb"}},
-             {{testing_support::ip_tool(), "link", "del", "dev", ifb}},
-             "already exists, made by someone else"},
-        };
-        // Without the packet counts, which the link's own traffic moves.
-        const auto traffic_control = [] {
-            static const std::regex counts(" direct_packets_stat [0-9]+");
-            return std::regex_replace(tc_show({"-d", "class", "show", "dev", client_device}) +
-                                          tc_show({"qdisc", "show", "dev", client_device}),
-                                      counts, "");
-        };
-        for (const auto& planted : cases) {
-            for (const auto& step : planted.make) {
-                if (auto failure = run_command(step); !failure.empty()) {
-                    return failure;
-                }
+        for (const auto& planted : planted_traffic_control()) {
+            if (auto failure = run_steps(planted.make); !failure.empty()) {
+                return failure;
             }
             const auto before = traffic_control();
             {
@@ -752,16 +773,40 @@ TEST(TcFlowControl, OpeningRefusesADeviceThatCarriesSomeoneElsesTrafficControl) 
                 EXPECT_EQ(next.add({0, global_Bps}, refused), FlowStatus::not_initialized);
             }
             EXPECT_EQ(traffic_control(), before);
-            for (const auto& step : planted.remove) {
-                if (auto failure = run_command(step); !failure.empty()) {
-                    return failure;
-                }
+            if (auto failure = run_steps(planted.remove); !failure.empty()) {
+                return failure;
             }
         }
         TcFlowControl free_again(client_device);
         EXPECT_EQ(free_again.open(), "");
         Tree tree;
         EXPECT_EQ(build_tree(free_again, {0, global_Bps}, tree), "");
+        return {};
+    });
+}
+
+// The tree is made at the first class, some time after opening: what someone else gave the device
+// meanwhile is theirs as well, and the failed building leaves it as it is, with nothing of ours.
+TEST(TcFlowControl, SomeoneElsesTrafficControlMadeAfterOpeningIsLeftAsItIs) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        const auto clean = traffic_control();
+        for (const auto& planted : planted_traffic_control()) {
+            TcFlowControl opened(client_device);
+            if (auto failure = opened.open(); !failure.empty()) {
+                return "open: " + failure;
+            }
+            if (auto failure = run_steps(planted.make); !failure.empty()) {
+                return failure;
+            }
+            const auto before = traffic_control();
+            Tree tree;
+            EXPECT_NE(build_tree(opened, {0, global_Bps}, tree), "") << "built beside " << planted.said;
+            EXPECT_EQ(traffic_control(), before) << "beside " << planted.said;
+            if (auto failure = run_steps(planted.remove); !failure.empty()) {
+                return failure;
+            }
+            EXPECT_EQ(traffic_control(), clean) << "something of ours stayed beside " << planted.said;
+        }
         return {};
     });
 }
