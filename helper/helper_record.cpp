@@ -432,6 +432,19 @@ int live_helpers_of(const fs::path& folder, std::uint32_t user) {
     return live;
 }
 
+std::variant<Descriptor, std::string> hold_record_folder(const fs::path& folder) {
+    Descriptor held(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (held.get() < 0) {
+        return record_error("the capture helper cannot open its record folder " + folder.string(), errno);
+    }
+    while (::flock(held.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return record_error("the capture helper cannot hold its record folder " + folder.string(), errno);
+        }
+    }
+    return held;
+}
+
 RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& undo) {
     RecordRecovery recovery;
     const auto network = own_network_namespace();

@@ -151,6 +151,11 @@ struct RecordRecovery {
 inline constexpr int helpers_per_user = 16;
 [[nodiscard]] int live_helpers_of(const std::filesystem::path& folder, std::uint32_t user);
 
+// The folder held by one starting helper at a time while it counts its user's helpers and makes
+// its own record: helpers started at once would each count before any other's record was there.
+// Nothing when the folder cannot be held, with why.
+[[nodiscard]] std::variant<Descriptor, std::string> hold_record_folder(const std::filesystem::path& folder);
+
 // Undoes and deletes the records in `folder` that helpers of this network namespace left when
 // they ended without doing so themselves (a record whose lock nobody holds any more).
 [[nodiscard]] RecordRecovery recover_helper_records(const std::filesystem::path& folder,

@@ -32,6 +32,7 @@
 #include <string>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -514,6 +515,77 @@ TEST(CaptureHelperIdentity, AMemberRunsOnlySoManyHelpersAtOnce) {
             running.pop_back();
             const auto again = greeted();
             return again ? "after one ended: " + *again : std::string();
+        });
+    });
+}
+
+// COUNT helpers of `helper`, each with its socket on descriptor 3 as the program starts one, held
+// back until all are forked and then let go together: they count their user's helpers at the same
+// moment.
+std::vector<CaptureHelperProcess> start_helpers_at_once(const fs::path& helper, int count) {
+    int go[2];
+    if (::pipe2(go, O_CLOEXEC) != 0) {
+        return {};
+    }
+    std::string program = helper.string();
+    std::vector<CaptureHelperProcess> started;
+    for (int i = 0; i < count; ++i) {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+            break;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Each child's own copy of the writing end would keep the others waiting.
+            ::close(go[1]);
+            char byte = 0;
+            [[maybe_unused]] const auto waited = ::read(go[0], &byte, 1);
+            if (ends[1] == 3) {
+                ::fcntl(3, F_SETFD, 0);
+            } else {
+                ::dup2(ends[1], 3);
+            }
+            char* arguments[] = {program.data(), nullptr};
+            char* environment[] = {nullptr};
+            ::execve(program.c_str(), arguments, environment);
+            ::_exit(127);
+        }
+        ::close(ends[1]);
+        if (child < 0) {
+            ::close(ends[0]);
+            break;
+        }
+        started.emplace_back(Descriptor(ends[0]), child);
+    }
+    ::close(go[1]);
+    ::close(go[0]);
+    return started;
+}
+
+// Started all at once, a member's helpers are counted one after another: no more than the bound
+// of them serve, and each of the others says why not.
+TEST(CaptureHelperIdentity, AMemberStartingManyHelpersAtOnceRunsOnlySoMany) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        return as_user(member, [&]() -> std::string {
+            auto started = start_helpers_at_once(installed.helper, helpers_per_user + 8);
+            if (started.size() != std::size_t(helpers_per_user + 8)) {
+                return "the helpers were not all started";
+            }
+            int served = 0;
+            std::string other_refusal;
+            for (auto& helper : started) {
+                const auto hello = greet_capture_helper(helper.socket());
+                if (hello && hello->type == HelperMessage::reply) {
+                    ++served;
+                } else if (const auto why = helper_refusal_text(hello);
+                           why.find("the most one user may at once") == std::string::npos) {
+                    other_refusal = why;
+                }
+            }
+            if (!other_refusal.empty()) {
+                return "refused for another reason: " + other_refusal;
+            }
+            return served == helpers_per_user ? std::string() : std::to_string(served) + " served at once";
         });
     });
 }
