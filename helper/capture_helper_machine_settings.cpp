@@ -1,6 +1,7 @@
 #include "helper/capture_helper_machine_settings.h"
 
 #include "platform/interface_metrics.h"
+#include "platform/owner_lock.h"
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,15 @@ bool interface_exists(unsigned index) {
 }
 
 } // namespace
+
+std::variant<std::shared_ptr<void>, std::string> hold_machine_setting(const std::string& name) {
+    std::string held;
+    auto owner = OwnerLock::take("machine/" + name, &held);
+    if (!owner) {
+        return "another program changes it (" + held + ")";
+    }
+    return std::make_shared<OwnerLock>(std::move(*owner));
+}
 
 CaptureHelperMachineSettings::CaptureHelperMachineSettings(MachineSettingsTools given)
     : tools(std::move(given)) {
@@ -79,13 +89,22 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
     if (const int failed = dump_default_routes(family_of(setting.ipv6), routes); failed != 0) {
         return {failed, system_text("reading the default routes failed", failed)};
     }
+    const bool changes = std::ranges::any_of(routes, [&](const DefaultRoute& route) {
+        return route.interface_index == setting.interface_index && route.metric != setting.metric;
+    });
+    if (changes) {
+        if (auto why = hold(metric_name(setting.ipv6, setting.interface_index)); !why.empty()) {
+            return {EBUSY, "the default routes of interface " + std::to_string(setting.interface_index) +
+                               ": " + why};
+        }
+    }
     for (const DefaultRoute& route : routes) {
         if (route.interface_index != setting.interface_index || route.metric == setting.metric) {
             continue;
         }
         const RouteKey key{setting.ipv6, route.interface_index, route.gateway.to_string()};
         const auto known = metrics.find(key);
-        const std::uint32_t original = known != metrics.end() ? known->second.metric : route.metric;
+        const std::uint32_t original = known != metrics.end() ? known->second.original.metric : route.metric;
         // A route set back to what it was leaves nothing to undo (the undo passes over a route
         // whose metric is not the one last written down), so a full record never keeps it changed.
         if (tools.record_metric && setting.metric != original) {
@@ -95,55 +114,95 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
                 return {EIO, why};
             }
         }
-        const bool first = metrics.try_emplace(key, route).second;
+        const bool first = metrics.try_emplace(key, ChangedRoute{route, route.metric}).second;
         std::string error;
         if (const int failed = set_default_route_metric(route, setting.metric, error); failed != 0) {
             if (first) {
                 metrics.erase(key);
             }
+            let_go_of_unchanged();
             return {failed, error};
         }
+        metrics.at(key).set = setting.metric;
     }
     // Those routes are as they were before: nothing of theirs to restore any more.
     std::erase_if(metrics, [&](const auto& entry) {
         const auto& [ipv6, index, gateway] = entry.first;
         return ipv6 == setting.ipv6 && index == setting.interface_index &&
-               entry.second.metric == setting.metric;
+               entry.second.original.metric == setting.metric;
     });
+    let_go_of_unchanged();
     return {};
 }
 
 CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const std::string& interface,
                                                                            bool enable) {
-    if (::if_nametoindex(interface.c_str()) == 0) {
+    // By the kernel's name: an alternative name is the same device.
+    std::array<char, IF_NAMESIZE> kernel_name{};
+    const unsigned index = ::if_nametoindex(interface.c_str());
+    if (index == 0 || ::if_indextoname(index, kernel_name.data()) == nullptr) {
         return {ENODEV, "no interface \"" + interface + "\" in the capture helper's network namespace"};
     }
-    const auto known = eee_states.find(interface);
-    bool original = enable;
-    if (known == eee_states.end()) {
+    const std::string device = kernel_name.data();
+    if (auto why = hold("eee/" + device); !why.empty()) {
+        let_go_of_unchanged();
+        return {EBUSY, "Energy-Efficient Ethernet of " + device + ": " + why};
+    }
+    const auto answer = [&]() -> Answer {
         EeeState state;
-        if (const auto failed = tools.eee->read(interface, state)) {
-            return {failed.value(), "Energy-Efficient Ethernet of " + interface + ": " + failed.message()};
+        if (const auto failed = tools.eee->read(device, state)) {
+            return {failed.value(), "Energy-Efficient Ethernet of " + device + ": " + failed.message()};
         }
-        original = state.enabled;
-    } else {
-        original = known->second;
-    }
-    if (tools.record_eee) {
-        if (auto why = tools.record_eee(interface, original); !why.empty()) {
-            return {EIO, why};
+        if (state.enabled == enable) {
+            return {}; // nothing to change, nor to write down
         }
+        const auto known = eee_states.find(device);
+        const bool original = known != eee_states.end() ? known->second : state.enabled;
+        if (tools.record_eee) {
+            if (auto why = tools.record_eee(device, original); !why.empty()) {
+                return {EIO, why};
+            }
+        }
+        if (const auto failed = tools.eee->write(device, enable)) {
+            return {failed.value(),
+                    "switching Energy-Efficient Ethernet of " + device + ": " + failed.message()};
+        }
+        if (enable == original) {
+            eee_states.erase(device);
+        } else {
+            eee_states.emplace(device, original);
+        }
+        return {};
+    }();
+    let_go_of_unchanged();
+    return answer;
+}
+
+std::string CaptureHelperMachineSettings::metric_name(bool ipv6, unsigned index) {
+    return std::string("metric/") + (ipv6 ? "6/" : "4/") + std::to_string(index);
+}
+
+std::string CaptureHelperMachineSettings::hold(const std::string& name) {
+    if (!tools.hold || held.contains(name)) {
+        return {};
     }
-    if (const auto failed = tools.eee->write(interface, enable)) {
-        return {failed.value(),
-                "switching Energy-Efficient Ethernet of " + interface + ": " + failed.message()};
+    auto holding = tools.hold(name);
+    if (auto* why = std::get_if<std::string>(&holding)) {
+        return *why;
     }
-    if (enable == original) {
-        eee_states.erase(interface);
-    } else {
-        eee_states.emplace(interface, original);
-    }
+    held.emplace(name, std::move(std::get<std::shared_ptr<void>>(holding)));
     return {};
+}
+
+void CaptureHelperMachineSettings::let_go_of_unchanged() {
+    std::set<std::string> changed;
+    for (const auto& [key, route] : metrics) {
+        changed.insert(metric_name(std::get<0>(key), std::get<1>(key)));
+    }
+    for (const auto& [device, original] : eee_states) {
+        changed.insert("eee/" + device);
+    }
+    std::erase_if(held, [&](const auto& entry) { return !changed.contains(entry.first); });
 }
 
 int CaptureHelperMachineSettings::restore_all(std::string& error) {
@@ -174,11 +233,13 @@ int CaptureHelperMachineSettings::restore(std::string& error) {
         for (const DefaultRoute& route : routes) {
             const RouteKey key{ipv6, route.interface_index, route.gateway.to_string()};
             const auto original = metrics.find(key);
-            if (original == metrics.end() || original->second.metric == route.metric) {
+            // Only while it is the metric this helper set: someone has set another since.
+            if (original == metrics.end() || route.metric != original->second.set ||
+                original->second.original.metric == route.metric) {
                 continue;
             }
             std::string why;
-            if (const int number = set_default_route_metric(route, original->second.metric, why);
+            if (const int number = set_default_route_metric(route, original->second.original.metric, why);
                 number != 0) {
                 failed(number, why);
                 kept.insert(key);
@@ -196,6 +257,7 @@ int CaptureHelperMachineSettings::restore(std::string& error) {
             entry = eee_states.erase(entry);
         }
     }
+    let_go_of_unchanged();
     return first_failure;
 }
 

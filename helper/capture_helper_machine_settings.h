@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 // The capture helper's changes to settings of the whole machine: the metrics of default routes
@@ -30,7 +31,16 @@ struct MachineSettingsTools {
     // nothing is written.
     std::function<std::string(const RecordedMetric&)> record_metric;
     std::function<std::string(const std::string& interface, bool original)> record_eee;
+    // Holds a setting by its name ("eee/DEVICE", "metric/FAMILY/INDEX" for an interface's default
+    // routes) for this helper while a change of its stands: one live helper at a time changes each,
+    // so that none puts back, as it ends, what another set after it. Gives what holds it, or why
+    // not (then nothing is changed). Unset, nothing is held.
+    std::function<std::variant<std::shared_ptr<void>, std::string>(const std::string& name)> hold;
 };
+
+// Holds a setting for the calling helper by an owner lock of the network namespace named after it,
+// for MachineSettingsTools::hold.
+[[nodiscard]] std::variant<std::shared_ptr<void>, std::string> hold_machine_setting(const std::string& name);
 
 class CaptureHelperMachineSettings {
 public:
@@ -58,14 +68,25 @@ private:
     Answer set_eee(const std::string& interface, bool enable);
     // restore_all, with the mutex held.
     int restore(std::string& error);
+    // Empty once the setting `name` is held for this helper, else why not.
+    std::string hold(const std::string& name);
+    // Lets go of every setting of which no change stands any more.
+    void let_go_of_unchanged();
+    static std::string metric_name(bool ipv6, unsigned index);
     [[nodiscard]] bool holds_changes() const { return !metrics.empty() || !eee_states.empty(); }
 
     MachineSettingsTools tools;
     std::mutex mutex;
-    // The routes as they were before their first change.
-    std::map<RouteKey, DefaultRoute> metrics;
-    // Whether Energy-Efficient Ethernet was on before its first change.
+    // The routes as they were before their first change, and the metric last set.
+    struct ChangedRoute {
+        DefaultRoute original;
+        std::uint32_t set = 0;
+    };
+    std::map<RouteKey, ChangedRoute> metrics;
+    // Whether Energy-Efficient Ethernet was on before its first change, by the device's kernel name.
     std::map<std::string, bool> eee_states;
+    // What holds each setting a change of this helper's stands on, by its name.
+    std::map<std::string, std::shared_ptr<void>> held;
 };
 
 // The reply to a machine-setting request for a helper that has `settings`, or that changes none

@@ -234,6 +234,7 @@ int main() {
     machine.record_eee = [&record](const std::string& interface, bool original) {
         return record.eee(interface, original);
     };
+    machine.hold = platform::hold_machine_setting;
     config.machine_settings = std::make_shared<platform::CaptureHelperMachineSettings>(std::move(machine));
     (void)platform::serve_capture_helper(socket_number, std::move(config));
     return EXIT_SUCCESS;

@@ -332,6 +332,97 @@ TEST(CaptureHelperMachineSettings, AFullRecordRefusesAChangeButNotTheWayBack) {
     });
 }
 
+// One machine-setting request to `settings`: its error number and why.
+std::pair<unsigned, std::string> asked(CaptureHelperMachineSettings& settings, const HelperRequest& request) {
+    const auto reply = settings.execute(request, 1);
+    std::string unread;
+    const auto frame = read_helper_frame(reply, unread);
+    if (!frame) {
+        return {~0U, unread};
+    }
+    HelperReader reader(frame->payload);
+    const auto error = reader.u32();
+    return {error, reader.text()};
+}
+
+std::pair<unsigned, std::string> set_metric(CaptureHelperMachineSettings& settings, const char* link,
+                                            unsigned metric) {
+    HelperRequest request;
+    request.type = HelperMessage::machine_metric;
+    request.machine.interface_index = ::if_nametoindex(link);
+    request.machine.metric = metric;
+    return asked(settings, request);
+}
+
+std::pair<unsigned, std::string> switch_eee(CaptureHelperMachineSettings& settings, const char* link,
+                                            bool on) {
+    HelperRequest request;
+    request.type = HelperMessage::machine_eee;
+    request.machine.interface_name = link;
+    request.enable = on;
+    return asked(settings, request);
+}
+
+// Each helper puts back, as it ends, the value a setting had before its first change: two live at
+// once changing one setting would leave it as the first one to end found it. A setting one helper
+// has changed is refused to every other until it stands as it was, by whichever name of its
+// device the other gives. And what someone else set after the helper is left as it is.
+TEST(CaptureHelperMachineSettings, OneLiveHelperAtATimeChangesASetting) {
+    expect_routes_as_they_were([](const std::string& before) -> std::string {
+        if (auto failure = ip({"link", "property", "add", "dev", "qvm0", "altname", "qvmalt0"});
+            !failure.empty()) {
+            return failure;
+        }
+        const auto eee = std::make_shared<FakeEeeSwitch>();
+        eee->states["qvm0"] = {true, true};
+        const auto tools = [&eee] {
+            MachineSettingsTools made;
+            made.eee = eee;
+            made.hold = hold_machine_setting;
+            return made;
+        };
+        CaptureHelperMachineSettings first(tools());
+        CaptureHelperMachineSettings second(tools());
+        EXPECT_EQ(set_metric(first, "qvm0", 300).first, 0U);
+        const auto refused = set_metric(second, "qvm0", 400);
+        EXPECT_EQ(refused.first, unsigned(EBUSY)) << refused.second;
+        EXPECT_NE(refused.second.find("another program changes it"), std::string::npos) << refused.second;
+        EXPECT_EQ(set_metric(second, "qvm2", 400).first, 0U) << "another interface's routes";
+        EXPECT_EQ(set_metric(first, "qvm0", 100).first, 0U) << "set back";
+        EXPECT_EQ(set_metric(second, "qvm0", 400).first, 0U) << "once the first has set it back";
+        EXPECT_EQ(set_metric(second, "qvm0", 100).first, 0U);
+        EXPECT_EQ(set_metric(second, "qvm2", 200).first, 0U);
+
+        EXPECT_EQ(switch_eee(first, "qvmalt0", false).first, 0U) << "by the device's other name";
+        EXPECT_FALSE(eee->states["qvm0"].enabled);
+        EXPECT_EQ(switch_eee(second, "qvm0", true).first, unsigned(EBUSY));
+        EXPECT_FALSE(eee->states["qvm0"].enabled);
+        std::string error;
+        EXPECT_EQ(first.restore_all(error), 0) << error;
+        EXPECT_TRUE(eee->states["qvm0"].enabled);
+
+        // Someone sets the route's metric after the helper: the helper leaves it so.
+        EXPECT_EQ(set_metric(first, "qvm0", 300).first, 0U);
+        for (const auto& failure :
+             {ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "300"}),
+              ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "500"})}) {
+            if (!failure.empty()) {
+                return failure;
+            }
+        }
+        EXPECT_EQ(first.restore_all(error), 0) << error;
+        EXPECT_NE(default_routes().find("dev qvm0 metric 500"), std::string::npos) << default_routes();
+        for (const auto& failure :
+             {ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "500"}),
+              ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "100"})}) {
+            if (!failure.empty()) {
+                return failure;
+            }
+        }
+        return default_routes() == before && !::testing::Test::HasFailure() ? "" : "see the failures above";
+    });
+}
+
 std::string read_text(const std::string& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
