@@ -33,7 +33,7 @@ std::variant<std::shared_ptr<void>, std::string> hold_machine_setting(const std:
     std::string held;
     auto owner = OwnerLock::take("machine/" + name, &held);
     if (!owner) {
-        return "another program changes it (" + held + ")";
+        return held;
     }
     return std::make_shared<OwnerLock>(std::move(*owner));
 }

@@ -1,12 +1,17 @@
 #include "helper/helper_supervisor.h"
 
+#include "platform/owner_lock.h"
+
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/signalfd.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,11 +29,40 @@ int wait_time(const std::optional<Clock::time_point>& deadline) {
     return left > 0 ? int(left) : 0;
 }
 
-// Waits for `server` to end, and ends it when it keeps us waiting: its exit status.
-int watch_server(pid_t server, int program_socket, int signals, std::chrono::milliseconds grace) {
+// A request on the holds channel: 'h' and a name to take, 'r' and a name to let go. The answer to
+// a take is empty when held, otherwise why not.
+constexpr std::size_t hold_message_size = 512;
+
+// The owner locks the supervisor holds for its server, by name.
+using Holds = std::map<std::string, OwnerLock>;
+
+void answer_holds(int channel, Holds& holds) {
+    std::array<char, hold_message_size> message{};
+    const ssize_t got = ::recv(channel, message.data(), message.size(), MSG_DONTWAIT);
+    if (got < 1) {
+        return;
+    }
+    const std::string name(message.data() + 1, std::size_t(got - 1));
+    if (message[0] == 'r') {
+        holds.erase(name);
+        return;
+    }
+    std::string why;
+    if (!holds.contains(name)) {
+        if (auto lock = OwnerLock::take(name, &why)) {
+            holds.emplace(name, std::move(*lock));
+        }
+    }
+    (void)::send(channel, why.data(), why.size(), MSG_NOSIGNAL);
+}
+
+// Waits for `server` to end, and ends it when it keeps us waiting: its exit status. Meanwhile it
+// takes and lets go of the locks the server asks for on `channel`.
+int watch_server(pid_t server, int program_socket, int signals, int channel, Holds& holds,
+                 std::chrono::milliseconds grace) {
     std::optional<Clock::time_point> deadline;
     bool killed = false;
-    pollfd watched[2]{{signals, POLLIN, 0}, {program_socket, POLLRDHUP, 0}};
+    pollfd watched[3]{{signals, POLLIN, 0}, {program_socket, POLLRDHUP, 0}, {channel, POLLIN, 0}};
     for (;;) {
         int status = 0;
         if (::waitpid(server, &status, WNOHANG) == server) {
@@ -45,12 +79,18 @@ int watch_server(pid_t server, int program_socket, int signals, std::chrono::mil
             // Without the signals' descriptor the server's end is looked for now and then.
             timeout = 100;
         }
-        const int ready = ::poll(watched, 2, timeout);
+        const int ready = ::poll(watched, 3, timeout);
         if (ready < 0 && errno != EINTR) {
             // Nothing left to watch with: only the server's end is waited for.
             watched[0].fd = -1;
             watched[1].fd = -1;
+            watched[2].fd = -1;
             continue;
+        }
+        if ((watched[2].revents & POLLIN) != 0) {
+            answer_holds(channel, holds);
+        } else if ((watched[2].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            watched[2].fd = -1; // the server has ended, or closed it
         }
         if ((watched[1].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
             // The program has left: the server sees it too and has its grace to end.
@@ -69,8 +109,12 @@ int watch_server(pid_t server, int program_socket, int signals, std::chrono::mil
 
 } // namespace
 
-void split_off_supervisor(HelperRecord& record, int program_socket, const RecordUndo& undo,
-                          std::chrono::milliseconds grace) {
+int split_off_supervisor(HelperRecord& record, int program_socket, const RecordUndo& undo,
+                         std::chrono::milliseconds grace) {
+    int channel[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, channel) != 0) {
+        channel[0] = channel[1] = -1;
+    }
     sigset_t watched;
     sigemptyset(&watched);
     for (const int signal : {SIGCHLD, SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
@@ -93,17 +137,55 @@ void split_off_supervisor(HelperRecord& record, int program_socket, const Record
         sigset_t child = before;
         sigdelset(&child, SIGCHLD);
         ::pthread_sigmask(SIG_SETMASK, &child, nullptr);
-        return;
+        if (channel[1] >= 0) {
+            ::close(channel[1]);
+        }
+        if (server < 0 && channel[0] >= 0) {
+            ::close(channel[0]);
+            channel[0] = -1;
+        }
+        return channel[0];
+    }
+    if (channel[0] >= 0) {
+        ::close(channel[0]);
     }
     const int signals = ::signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK);
-    const int status = watch_server(server, program_socket, signals, grace);
+    Holds holds;
+    const int status = watch_server(server, program_socket, signals, channel[1], holds, grace);
     // Held until the undoing is done: the program sees its helper gone only then.
     if (record.exists()) {
         if (const auto changes = record.read(); changes && undo(*changes).empty()) {
             record.remove();
         }
     }
+    // The holds go with this process, after the undo.
     ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE);
+}
+
+std::variant<std::shared_ptr<void>, std::string> held_by_supervisor(int holds, const std::string& name) {
+    if (holds < 0) {
+        return std::string("the capture helper has no supervisor to hold \"" + name + "\"");
+    }
+    if (name.empty() || name.size() + 1 > hold_message_size) {
+        return "no lock may be named \"" + name + "\"";
+    }
+    const std::string take = "h" + name;
+    if (::send(holds, take.data(), take.size(), MSG_NOSIGNAL) != ssize_t(take.size())) {
+        return std::string("the capture helper's supervisor has ended");
+    }
+    // The supervisor answers at once, between watching the server and the program.
+    pollfd answer{holds, POLLIN, 0};
+    std::array<char, hold_message_size> why{};
+    const ssize_t got = ::poll(&answer, 1, 10'000) == 1 ? ::recv(holds, why.data(), why.size(), 0) : -1;
+    if (got < 0) {
+        return std::string("the capture helper's supervisor did not answer");
+    }
+    if (got > 0) {
+        return std::string(why.data(), std::size_t(got));
+    }
+    return std::shared_ptr<void>(nullptr, [holds, let_go = "r" + name](void*) {
+        (void)::send(holds, let_go.data(), let_go.size(), MSG_NOSIGNAL);
+    });
 }
 
 } // namespace platform

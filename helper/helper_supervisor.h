@@ -3,6 +3,9 @@
 #include "helper/helper_record.h"
 
 #include <chrono>
+#include <memory>
+#include <string>
+#include <variant>
 
 // The capture helper's supervisor: its own first half, which holds nothing but the record and a
 // watch on the program's socket. Root's SIGKILL, a crash or an out-of-memory kill of the half that
@@ -19,8 +22,16 @@ inline constexpr std::chrono::milliseconds helper_stop_grace{3000};
 // Forks: returns in the half that serves, `program_socket` still open there. The other half keeps
 // its copy only to see the program leave, waits for the server to end (passing it the stop signals
 // it gets, and killing it `grace` after the program left or a stop was asked), undoes `record`
-// with `undo`, deletes it when all was undone, and exits with the server's exit status.
-void split_off_supervisor(HelperRecord& record, int program_socket, const RecordUndo& undo,
-                          std::chrono::milliseconds grace = helper_stop_grace);
+// with `undo`, deletes it when all was undone, and exits with the server's exit status. Returned:
+// the server's end of the supervisor's holds (see held_by_supervisor), -1 without a supervisor.
+[[nodiscard]] int split_off_supervisor(HelperRecord& record, int program_socket, const RecordUndo& undo,
+                                       std::chrono::milliseconds grace = helper_stop_grace);
+
+// An owner lock named `name`, taken and held by the supervisor at the server's asking through
+// `holds` (what split_off_supervisor returned): until what this gives is let go, or, once the
+// server has ended however, until the record's undo is done. So that no other helper takes a
+// setting between the server's end and the undo of its change. What holds it, or why not.
+[[nodiscard]] std::variant<std::shared_ptr<void>, std::string> held_by_supervisor(int holds,
+                                                                                  const std::string& name);
 
 } // namespace platform

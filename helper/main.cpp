@@ -193,7 +193,8 @@ int main() {
         return refuse_everyone(*why);
     }
     auto& record = std::get<platform::HelperRecord>(made);
-    platform::split_off_supervisor(record, socket_number, platform::undo_recorded_changes);
+    const int supervisor_holds =
+        platform::split_off_supervisor(record, socket_number, platform::undo_recorded_changes);
     const int stop = ::signalfd(-1, &stops, SFD_CLOEXEC);
 
     platform::CaptureHelperServiceConfig config;
@@ -234,7 +235,12 @@ int main() {
     machine.record_eee = [&record](const std::string& interface, bool original) {
         return record.eee(interface, original);
     };
-    machine.hold = platform::hold_machine_setting;
+    // Held by the supervisor, which outlives the server until its changes are undone; by this
+    // process where there is none.
+    machine.hold = [supervisor_holds](const std::string& name) {
+        return supervisor_holds < 0 ? platform::hold_machine_setting(name)
+                                    : platform::held_by_supervisor(supervisor_holds, "machine/" + name);
+    };
     config.machine_settings = std::make_shared<platform::CaptureHelperMachineSettings>(std::move(machine));
     (void)platform::serve_capture_helper(socket_number, std::move(config));
     return EXIT_SUCCESS;

@@ -386,7 +386,7 @@ TEST(CaptureHelperMachineSettings, OneLiveHelperAtATimeChangesASetting) {
         EXPECT_EQ(set_metric(first, "qvm0", 300).first, 0U);
         const auto refused = set_metric(second, "qvm0", 400);
         EXPECT_EQ(refused.first, unsigned(EBUSY)) << refused.second;
-        EXPECT_NE(refused.second.find("another program changes it"), std::string::npos) << refused.second;
+        EXPECT_NE(refused.second.find("held by user"), std::string::npos) << refused.second;
         EXPECT_EQ(set_metric(second, "qvm2", 400).first, 0U) << "another interface's routes";
         EXPECT_EQ(set_metric(first, "qvm0", 100).first, 0U) << "set back";
         EXPECT_EQ(set_metric(second, "qvm0", 400).first, 0U) << "once the first has set it back";
