@@ -241,6 +241,11 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     // A steered flow: the game's datagrams (NAT changes their destination after this chain) and
     // the local port's answers (their source after it) go unqueued.
     text += "    ct mark " + steered + " accept\n";
+    // Another driver's steered flow is another user's: a socket of this user sends on its four
+    // addresses only by naming that user's source address (IP_PKTINFO) beside its own port, and
+    // must neither take the entry's mark nor reach that user's loopback port, whichever table the
+    // kernel runs first.
+    text += "    ct mark and " + hex(0xf0000000) + " == " + hex(steered_mark_base) + " drop\n";
     // A flow let go goes on by itself while the user's socket sends on it; its mark stays.
     text += "    ct mark @" + std::string(passed_flows_set) + " accept\n";
     text += "    " + sent_flow + " @" + steered_set + " accept\n";

@@ -479,6 +479,8 @@ public:
     DatagramEcho& operator=(const DatagramEcho&) = delete;
 
     bool bound = false;
+    // The datagrams that reached it.
+    std::atomic<int> received{0};
 
 private:
     void serve() {
@@ -491,6 +493,7 @@ private:
             if (got <= 0) {
                 return; // shut down
             }
+            received.fetch_add(1);
             buffer[0] = std::uint8_t(letter);
             ::sendto(fd, buffer.data(), std::size_t(got) + 1, 0, reinterpret_cast<sockaddr*>(&from), length);
         }
@@ -1863,6 +1866,86 @@ TEST(NetfilterFlowDriver, AFlowOnAPortAnotherUsersSocketSharesIsNotSteered) {
             answer = steering.round();
         }
         EXPECT_NE(answer, 'L') << "the steer outlived another user's socket taking the port";
+        return {};
+    });
+}
+
+// Sends `count` datagrams to `to` as another user, from a socket at 127.0.0.1:`port` that names
+// `source` as their source address (IP_PKTINFO): the four addresses of the flow of another socket
+// bound to `source`:`port`, which the kernel lets any local socket send as.
+void send_as_from(const sockaddr_in& source, std::uint16_t port, const Endpoint& to, int count) {
+    (void)counted_as_user(another_user(), [&] {
+        const Descriptor fd(::socket(AF_INET, SOCK_DGRAM, 0));
+        const auto local = endpoint("127.0.0.1", port);
+        if (::bind(fd.get(), local.get(), local.length) != 0) {
+            return -1;
+        }
+        for (int i = 0; i < count; ++i) {
+            char payload[] = "o";
+            iovec data{payload, 1};
+            alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(in_pktinfo))> control{};
+            msghdr message{};
+            message.msg_name = const_cast<sockaddr*>(to.get());
+            message.msg_namelen = to.length;
+            message.msg_iov = &data;
+            message.msg_iovlen = 1;
+            message.msg_control = control.data();
+            message.msg_controllen = control.size();
+            cmsghdr* header = CMSG_FIRSTHDR(&message);
+            header->cmsg_level = IPPROTO_IP;
+            header->cmsg_type = IP_PKTINFO;
+            header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+            in_pktinfo info{};
+            info.ipi_spec_dst = source.sin_addr;
+            std::memcpy(CMSG_DATA(header), &info, sizeof info);
+            if (::sendmsg(fd.get(), &message, 0) != 1) {
+                return -1;
+            }
+        }
+        return count;
+    });
+}
+
+// Any local socket may send with another socket's four addresses, naming that socket's address as
+// its source beside its own port elsewhere. Another user's capture that started later runs its
+// rules first: its datagram on the user's steered flow must not take the entry from the user's
+// steer, nor reach the user's loopback port through the steer's NAT.
+TEST(NetfilterFlowDriver, AnotherUsersCaptureSendingOnTheUsersSteeredFlowNeitherTakesNorReachesIt) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a sender as another user";
+    }
+    RUN_IN_NAMESPACE([]() -> std::string {
+        constexpr std::uint16_t game_port = 47026;
+        SharedPortSteering steering(game_port, 7309);
+        if (auto failure = steering.start(); !failure.empty()) {
+            return failure;
+        }
+        sockaddr_in source{};
+        socklen_t length = sizeof source;
+        if (::connect(steering.game.get(), steering.peer.get(), steering.peer.length) != 0 ||
+            ::getsockname(steering.game.get(), reinterpret_cast<sockaddr*>(&source), &length) != 0) {
+            return "the user's socket did not connect to the peer";
+        }
+        steering.capture.steering.steer_to = 7309;
+        if (steering.round() != 'L') {
+            return "the user's flow was not steered";
+        }
+        // The other user's capture: its tables, started after the user's.
+        const uid_t other = another_user();
+        const std::uint16_t others_queue = NetfilterFlowDriver::connect_queue_of(other, 0);
+        NetfilterRuleset others;
+        if (auto failure = others.install(NetfilterFlowDriver::table_of(other), others_queue,
+                                          std::uint16_t(others_queue + 1), other);
+            !failure.empty()) {
+            return "the other user's tables: " + failure;
+        }
+        const int reached = steering.local.received.load();
+        send_as_from(source, game_port, steering.peer, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(steering.local.received.load(), reached)
+            << "another user's datagrams reached the user's loopback port";
+        EXPECT_EQ(steering.round(), 'L') << "the user's steer did not hold";
+        (void)others.remove(NetfilterFlowDriver::table_of(other));
         return {};
     });
 }
