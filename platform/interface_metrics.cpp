@@ -33,6 +33,12 @@ public:
         message->rtm_protocol = route.protocol;
         message->rtm_scope = RT_SCOPE_UNIVERSE;
         message->rtm_type = RTN_UNICAST;
+        if (type == RTM_NEWROUTE) {
+            // The route as it was but for its metric.
+            message->rtm_scope = route.scope;
+            message->rtm_flags = route.flags & RTNH_F_ONLINK;
+            append(route.kept_attributes);
+        }
         if (v6) {
             const auto bytes = route.gateway.to_v6().to_bytes();
             add(RTA_GATEWAY, bytes.data(), bytes.size());
@@ -46,22 +52,42 @@ public:
     }
 
     [[nodiscard]] nlmsghdr* header() noexcept { return reinterpret_cast<nlmsghdr*>(buffer.data()); }
+    // Whether everything fitted.
+    [[nodiscard]] bool whole() const noexcept { return fitted; }
 
 private:
     void add(std::uint16_t type, const void* data, std::size_t size) {
         nlmsghdr* message = header();
+        if (NLMSG_ALIGN(message->nlmsg_len) + RTA_SPACE(size) > buffer.size()) {
+            fitted = false;
+            return;
+        }
         auto* attribute = reinterpret_cast<rtattr*>(buffer.data() + NLMSG_ALIGN(message->nlmsg_len));
         attribute->rta_type = type;
         attribute->rta_len = static_cast<std::uint16_t>(RTA_LENGTH(size));
         std::memcpy(RTA_DATA(attribute), data, size);
         message->nlmsg_len = NLMSG_ALIGN(message->nlmsg_len) + RTA_ALIGN(attribute->rta_len);
     }
+    // Attributes already encoded, each aligned.
+    void append(const std::vector<std::uint8_t>& attributes) {
+        nlmsghdr* message = header();
+        if (NLMSG_ALIGN(message->nlmsg_len) + attributes.size() > buffer.size()) {
+            fitted = false;
+            return;
+        }
+        std::memcpy(buffer.data() + NLMSG_ALIGN(message->nlmsg_len), attributes.data(), attributes.size());
+        message->nlmsg_len = NLMSG_ALIGN(message->nlmsg_len) + std::uint32_t(attributes.size());
+    }
 
-    alignas(nlmsghdr) std::array<std::uint8_t, 256> buffer{};
+    alignas(nlmsghdr) std::array<std::uint8_t, 1024> buffer{};
+    bool fitted = true;
 };
 
 // Sends one change and waits for the kernel's acknowledgement: 0 or the error number.
 int change_route(RouteRequest& request) {
+    if (!request.whole()) {
+        return EMSGSIZE;
+    }
     const Descriptor socket(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE));
     if (socket.get() < 0) {
         return errno;

@@ -65,10 +65,19 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
     std::optional<boost::asio::ip::address> gateway;
     std::uint32_t metric = 0;
     std::span<const std::uint8_t> next_hops;
+    std::vector<std::uint8_t> kept;
     const bool read = each_attribute(
         payload.subspan(NLMSG_ALIGN(sizeof(rtmsg)) <= payload.size() ? NLMSG_ALIGN(sizeof(rtmsg))
                                                                      : payload.size()),
         [&](unsigned short type, std::span<const std::uint8_t> data) {
+            if (type == RTA_PREFSRC || type == RTA_METRICS || type == RTA_PREF) {
+                // Each kept whole, header and padding, as a rewrite sends it back.
+                const rtattr head{static_cast<unsigned short>(RTA_LENGTH(data.size())), type};
+                const auto* bytes = reinterpret_cast<const std::uint8_t*>(&head);
+                kept.insert(kept.end(), bytes, bytes + sizeof head);
+                kept.insert(kept.end(), data.begin(), data.end());
+                kept.resize(RTA_ALIGN(kept.size()));
+            }
             if (type == RTA_TABLE && data.size() == sizeof(std::uint32_t)) {
                 table = read_as<std::uint32_t>(data);
             } else if (type == RTA_OIF && data.size() == sizeof(std::uint32_t)) {
@@ -87,15 +96,20 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
     if (header.rtm_dst_len != 0 || header.rtm_type != RTN_UNICAST || table != RT_TABLE_MAIN) {
         return true;
     }
+    // Next hops of one IPv6 route (routes of one metric through several gateways) share its
+    // attributes: the kernel gives those of the first it added.
     const auto add = [&](std::optional<std::uint32_t> index,
-                         const std::optional<boost::asio::ip::address>& via) {
+                         const std::optional<boost::asio::ip::address>& via, std::uint32_t flags) {
         if (index && (via || kind == DefaultRouteKind::any)) {
             routes.push_back(
                 DefaultRoute{*index, via.value_or(boost::asio::ip::address{}), metric, header.rtm_protocol});
+            routes.back().scope = header.rtm_scope;
+            routes.back().flags = flags;
+            routes.back().kept_attributes = kept;
         }
     };
     if (next_hops.empty()) {
-        add(interface_index, gateway);
+        add(interface_index, gateway, header.rtm_flags);
         return true;
     }
     if (header.rtm_family != AF_INET6) {
@@ -115,7 +129,7 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
                             })) {
             return false;
         }
-        add(std::uint32_t(hop.rtnh_ifindex), via);
+        add(std::uint32_t(hop.rtnh_ifindex), via, hop.rtnh_flags);
         next_hops = next_hops.subspan(std::min<std::size_t>(RTNH_ALIGN(hop.rtnh_len), next_hops.size()));
     }
     return true;

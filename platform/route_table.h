@@ -49,6 +49,12 @@ struct DefaultRoute {
     std::uint32_t metric = 0;
     // Who added it (kernel, boot, DHCP client...); kept when the route is rewritten.
     std::uint8_t protocol = 0;
+    // What else a rewrite keeps: the header's scope and flags (onlink), and the attributes as the
+    // kernel sent them, each whole (preferred source, metrics such as the MTU, the IPv6 router
+    // preference); for a next hop of several, the whole route's.
+    std::uint8_t scope = 0;
+    std::uint32_t flags = 0;
+    std::vector<std::uint8_t> kept_attributes;
     bool operator==(const DefaultRoute&) const = default;
 };
 

@@ -244,7 +244,8 @@ std::string default_routes() {
     return listing.output + listing6.output;
 }
 
-// Two links with default routes of both families, as a machine with two connections has them.
+// Two links with default routes of both families, as a machine with two connections has them: with
+// a preferred source, an MTU and an IPv6 router preference, which a change of metric keeps.
 std::string two_connections() {
     for (const auto& [link, peer, n] : {std::tuple{"qvm0", "qvm1", "1"}, std::tuple{"qvm2", "qvm3", "2"}}) {
         if (auto failure = testing_support::add_private_network_veth_pair(link, peer); !failure.empty()) {
@@ -256,9 +257,9 @@ std::string two_connections() {
               ip({"address", "add", "10.8" + std::string(n) + ".0.2/24", "dev", link}),
               ip({"-6", "address", "add", "fd8" + std::string(n) + "::2/64", "dev", link, "nodad"}),
               ip({"route", "add", "default", "via", "10.8" + std::string(n) + ".0.1", "dev", link, "metric",
-                  metric}),
+                  metric, "src", "10.8" + std::string(n) + ".0.2", "mtu", "1400"}),
               ip({"-6", "route", "add", "default", "via", "fd8" + std::string(n) + "::1", "dev", link,
-                  "metric", metric})}) {
+                  "metric", metric, "mtu", "1400", "pref", "high"})}) {
             if (!failure.empty()) {
                 return failure;
             }
@@ -384,6 +385,9 @@ TEST(CaptureHelperMachineSettings, OneLiveHelperAtATimeChangesASetting) {
         CaptureHelperMachineSettings first(tools());
         CaptureHelperMachineSettings second(tools());
         EXPECT_EQ(set_metric(first, "qvm0", 300).first, 0U);
+        EXPECT_NE(default_routes().find("dev qvm0 src 10.81.0.2 metric 300 mtu 1400"), std::string::npos)
+            << "the route lost what it had besides its metric:\n"
+            << default_routes();
         const auto refused = set_metric(second, "qvm0", 400);
         EXPECT_EQ(refused.first, unsigned(EBUSY)) << refused.second;
         EXPECT_NE(refused.second.find("held by user"), std::string::npos) << refused.second;
@@ -405,16 +409,19 @@ TEST(CaptureHelperMachineSettings, OneLiveHelperAtATimeChangesASetting) {
         EXPECT_EQ(set_metric(first, "qvm0", 300).first, 0U);
         for (const auto& failure :
              {ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "300"}),
-              ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "500"})}) {
+              ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "500", "src",
+                  "10.81.0.2", "mtu", "1400"})}) {
             if (!failure.empty()) {
                 return failure;
             }
         }
         EXPECT_EQ(first.restore_all(error), 0) << error;
-        EXPECT_NE(default_routes().find("dev qvm0 metric 500"), std::string::npos) << default_routes();
+        EXPECT_NE(default_routes().find("dev qvm0 src 10.81.0.2 metric 500"), std::string::npos)
+            << default_routes();
         for (const auto& failure :
              {ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "500"}),
-              ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "100"})}) {
+              ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "100", "src",
+                  "10.81.0.2", "mtu", "1400"})}) {
             if (!failure.empty()) {
                 return failure;
             }
@@ -457,7 +464,9 @@ TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetrics
         if (said != "y") {
             return "the metrics were not changed: " + said;
         }
-        for (const char* changed : {"dev qvm0 metric 200", "dev qvm2 metric 200", "dev qvm2 metric 50"}) {
+        for (const char* changed :
+             {"dev qvm0 src 10.81.0.2 metric 200 mtu 1400", "dev qvm0 metric 200 mtu 1400 pref high",
+              "dev qvm2 src 10.82.0.2 metric 200", "dev qvm2 metric 50 mtu 1400 pref high"}) {
             if (during.find(changed) == std::string::npos) {
                 return std::string("no route ") + changed + " while the program ran:\n" + during;
             }
