@@ -92,6 +92,14 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
     const bool changes = std::ranges::any_of(routes, [&](const DefaultRoute& route) {
         return route.interface_index == setting.interface_index && route.metric != setting.metric;
     });
+    // Refused before anything is written down or changed.
+    for (const DefaultRoute& route : routes) {
+        if (route.interface_index == setting.interface_index && route.metric != setting.metric) {
+            if (auto why = metric_change_refusal(route); !why.empty()) {
+                return {EOPNOTSUPP, why};
+            }
+        }
+    }
     if (changes) {
         if (auto why = hold(metric_name(setting.ipv6, setting.interface_index)); !why.empty()) {
             return {EBUSY, "the default routes of interface " + std::to_string(setting.interface_index) +

@@ -165,7 +165,19 @@ public:
 
 } // namespace
 
+std::string metric_change_refusal(const DefaultRoute& route) {
+    if (route.through_nexthop_object) {
+        return "the default route through " + route.gateway.to_string() +
+               " uses a nexthop object, which a new metric would lose: it is left as it is";
+    }
+    return {};
+}
+
 int set_default_route_metric(const DefaultRoute& route, std::uint32_t metric, std::string& error) {
+    if (auto refusal = metric_change_refusal(route); !refusal.empty()) {
+        error = std::move(refusal);
+        return EOPNOTSUPP;
+    }
     // Added beside whatever holds that metric already: a replace would take the place of another
     // default route of the same metric, whichever its interface, and nothing would bring it back.
     // The same route there already (a change that ended before its removal) is what was wanted.

@@ -27,8 +27,12 @@ public:
                      std::string& error) = 0;
 };
 
-// Gives one default route (as a dump gave it) another metric, the same way: 0, or the error
-// number of the change the system refused, with `error` saying which.
+// Why a default route (as a dump gave it) may not be given another metric; empty when it may.
+[[nodiscard]] std::string metric_change_refusal(const DefaultRoute& route);
+
+// Gives one default route (as a dump gave it) another metric, the same way, keeping all else it
+// carries: 0, or the error number of the change the system refused (EOPNOTSUPP where
+// metric_change_refusal says why), with `error` saying which.
 int set_default_route_metric(const DefaultRoute& route, std::uint32_t metric, std::string& error);
 
 // Over rtnetlink: a changed route is added with its new priority (NLM_F_REPLACE) before the old one

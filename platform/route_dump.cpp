@@ -66,6 +66,7 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
     std::uint32_t metric = 0;
     std::span<const std::uint8_t> next_hops;
     std::vector<std::uint8_t> kept;
+    bool nexthop_object = false;
     const bool read = each_attribute(
         payload.subspan(NLMSG_ALIGN(sizeof(rtmsg)) <= payload.size() ? NLMSG_ALIGN(sizeof(rtmsg))
                                                                      : payload.size()),
@@ -78,6 +79,7 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
                 kept.insert(kept.end(), data.begin(), data.end());
                 kept.resize(RTA_ALIGN(kept.size()));
             }
+            nexthop_object = nexthop_object || type == RTA_NH_ID;
             if (type == RTA_TABLE && data.size() == sizeof(std::uint32_t)) {
                 table = read_as<std::uint32_t>(data);
             } else if (type == RTA_OIF && data.size() == sizeof(std::uint32_t)) {
@@ -106,6 +108,7 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
             routes.back().scope = header.rtm_scope;
             routes.back().flags = flags;
             routes.back().kept_attributes = kept;
+            routes.back().through_nexthop_object = nexthop_object;
         }
     };
     if (next_hops.empty()) {

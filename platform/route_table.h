@@ -55,6 +55,8 @@ struct DefaultRoute {
     std::uint8_t scope = 0;
     std::uint32_t flags = 0;
     std::vector<std::uint8_t> kept_attributes;
+    // It goes through a nexthop object ("nhid"), which a rewrite could not keep.
+    bool through_nexthop_object = false;
     bool operator==(const DefaultRoute&) const = default;
 };
 

@@ -430,6 +430,50 @@ TEST(CaptureHelperMachineSettings, OneLiveHelperAtATimeChangesASetting) {
     });
 }
 
+// A default route through a nexthop object would become a route of its own gateway, apart from the
+// object, were it written again with another metric: it is refused, with why, and left as it is.
+TEST(CaptureHelperMachineSettings, ADefaultRouteThroughANexthopObjectIsLeftAsItIs) {
+    expect_routes_as_they_were([](const std::string& before) -> std::string {
+        const std::vector<std::string> plain{"default", "via", "10.81.0.1", "dev", "qvm0", "metric", "100"};
+        const std::vector<std::string> object{"default", "nhid", "81", "metric", "100"};
+        const auto replaced = [](std::vector<std::string> gone, std::vector<std::string> added) {
+            gone.insert(gone.begin(), {"route", "del"});
+            added.insert(added.begin(), {"route", "add"});
+            return std::vector<std::vector<std::string>>{gone, added};
+        };
+        auto plain_again = plain;
+        plain_again.insert(plain_again.end(), {"src", "10.81.0.2", "mtu", "1400"});
+        if (auto failure = ip({"nexthop", "add", "id", "81", "via", "10.81.0.1", "dev", "qvm0"});
+            !failure.empty()) {
+            return failure;
+        }
+        for (const auto& step : replaced(plain, object)) {
+            if (auto failure = ip(step); !failure.empty()) {
+                return failure;
+            }
+        }
+        const std::string with_object = default_routes();
+        CaptureHelperMachineSettings settings(MachineSettingsTools{});
+        const auto refused = set_metric(settings, "qvm0", 300);
+        std::string said;
+        if (refused.first != unsigned(EOPNOTSUPP) ||
+            refused.second.find("nexthop object") == std::string::npos) {
+            said = "not refused: " + std::to_string(refused.first) + " " + refused.second;
+        } else if (default_routes() != with_object) {
+            said = "the route changed:\n" + default_routes();
+        }
+        for (const auto& step : replaced(object, plain_again)) {
+            if (auto failure = ip(step); !failure.empty()) {
+                return failure;
+            }
+        }
+        if (auto failure = ip({"nexthop", "del", "id", "81"}); !failure.empty()) {
+            return failure;
+        }
+        return default_routes() == before ? said : "the test's own steps left:\n" + default_routes();
+    });
+}
+
 std::string read_text(const std::string& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
