@@ -406,25 +406,22 @@ TEST(CaptureHelperMachineSettings, OneLiveHelperAtATimeChangesASetting) {
         EXPECT_TRUE(eee->states["qvm0"].enabled);
 
         // Someone sets the route's metric after the helper: the helper leaves it so.
+        const auto by_hand = [](const char* from, const char* to) {
+            const std::string failure =
+                ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", from});
+            return !failure.empty() ? failure
+                                    : ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0",
+                                          "metric", to, "src", "10.81.0.2", "mtu", "1400"});
+        };
         EXPECT_EQ(set_metric(first, "qvm0", 300).first, 0U);
-        for (const auto& failure :
-             {ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "300"}),
-              ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "500", "src",
-                  "10.81.0.2", "mtu", "1400"})}) {
-            if (!failure.empty()) {
-                return failure;
-            }
+        if (auto failure = by_hand("300", "500"); !failure.empty()) {
+            return failure;
         }
         EXPECT_EQ(first.restore_all(error), 0) << error;
         EXPECT_NE(default_routes().find("dev qvm0 src 10.81.0.2 metric 500"), std::string::npos)
             << default_routes();
-        for (const auto& failure :
-             {ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "500"}),
-              ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", "100", "src",
-                  "10.81.0.2", "mtu", "1400"})}) {
-            if (!failure.empty()) {
-                return failure;
-            }
+        if (auto failure = by_hand("500", "100"); !failure.empty()) {
+            return failure;
         }
         return default_routes() == before && !::testing::Test::HasFailure() ? "" : "see the failures above";
     });

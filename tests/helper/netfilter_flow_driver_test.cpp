@@ -13,6 +13,7 @@
 #include "testing/gtest_current_test.h"
 #include "testing/private_network.h"
 #include "testing/temp_dir.h"
+#include "tests/helper/another_users_socket.h"
 #include "tests/platform/lock_squatter.h"
 
 #include <boost/asio/ip/address.hpp>
@@ -1679,6 +1680,8 @@ struct SharedPortSteering {
     SteeredDatagrams capture;
     const DatagramEcho local;
     const Descriptor game;
+    [[nodiscard]] sockaddr_in peer_ipv4() const { return reinterpret_cast<const sockaddr_in&>(peer.storage); }
+
     const Endpoint peer = endpoint(peer_ip, peer_port);
     bool bound = false;
 };
@@ -1756,55 +1759,6 @@ TEST(NetfilterFlowDriver, AFlowWhosePeerAnswersAnotherUsersSocketIsNotSteered) {
     });
 }
 
-// Another user's socket on every address at `port` (SO_REUSEADDR), unconnected, which sends one
-// datagram to `peer` on each send() until this object ends.
-class SharedPortSender {
-public:
-    SharedPortSender(std::uint16_t port, const Endpoint& peer) {
-        int ready[2];
-        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(orders, O_CLOEXEC) != 0) {
-            return;
-        }
-        child = ::fork();
-        if (child == 0) {
-            ::close(orders[1]);
-            // A socket is its creator's: made after the change of user.
-            const bool changed = ::setuid(another_user()) == 0;
-            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-            const int reuse = 1;
-            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-            const auto local = endpoint("0.0.0.0", port);
-            const char answer = changed && ::bind(fd, local.get(), local.length) == 0 ? 'y' : 'n';
-            [[maybe_unused]] const auto told = ::write(ready[1], &answer, 1);
-            for (char order = 0; ::read(orders[0], &order, 1) == 1;) {
-                ::sendto(fd, "o", 1, 0, peer.get(), peer.length);
-            }
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(orders[0]);
-        char answer = 0;
-        bound = child > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
-    }
-    ~SharedPortSender() {
-        ::close(orders[1]);
-        if (child > 0) {
-            ::waitpid(child, nullptr, 0);
-        }
-    }
-    SharedPortSender(const SharedPortSender&) = delete;
-    SharedPortSender& operator=(const SharedPortSender&) = delete;
-
-    void send() { [[maybe_unused]] const auto told = ::write(orders[1], "s", 1); }
-
-    bool bound = false;
-
-private:
-    int orders[2]{-1, -1};
-    pid_t child = 0;
-};
-
 // The first letter of what reaches `fd` within two seconds (0: nothing).
 char answer_within_two_seconds(int fd) {
     pollfd ready{fd, POLLIN, 0};
@@ -1834,7 +1788,7 @@ TEST(NetfilterFlowDriver, AFlowOnAPortAnotherUsersSocketSharesIsNotSteered) {
         if (auto failure = connected_steering(steering); !failure.empty()) {
             return failure;
         }
-        SharedPortSender other(game_port, steering.peer);
+        helper_test::AnotherUsersSocket other("0.0.0.0", game_port, steering.peer_ipv4());
         if (!other.bound) {
             return "another user's socket did not take the port beside the user's";
         }
@@ -1856,7 +1810,7 @@ TEST(NetfilterFlowDriver, AFlowOnAPortAnotherUsersSocketSharesIsNotSteered) {
         if (steering.round() != 'L') {
             return "the user's flow was not steered";
         }
-        const SharedPortSender other(game_port, steering.peer);
+        const helper_test::AnotherUsersSocket other("0.0.0.0", game_port, steering.peer_ipv4());
         if (!other.bound) {
             return "another user's socket did not take the port beside the user's";
         }

@@ -12,6 +12,7 @@
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
 #include "testing/veth_link.h"
+#include "tests/helper/another_users_socket.h"
 #include "tests/platform/lock_squatter.h"
 
 #include <boost/asio/ip/address.hpp>
@@ -1122,55 +1123,6 @@ TEST(NetfilterFlowDriverBandwidth, AConnectLetThroughIsHeldToItsClassUntilDetach
     EXPECT_EQ(*result, "");
 }
 
-// A socket of another user (65534, or 65533 where the tests act for 65534) at `port` of `address`,
-// bound with SO_REUSEADDR beside whatever holds the port, until this object ends.
-class AnotherUsersSocket {
-public:
-    AnotherUsersSocket(const char* address, std::uint16_t port) {
-        int ready[2];
-        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(hold, O_CLOEXEC) != 0) {
-            return;
-        }
-        child = ::fork();
-        if (child == 0) {
-            ::close(hold[1]);
-            // A socket is its creator's: made after the change of user.
-            const uid_t other = ::getuid() == 65534 ? 65533 : 65534;
-            const bool changed = ::setuid(other) == 0;
-            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-            const int reuse = 1;
-            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-            const sockaddr_in local = endpoint(address, port);
-            const bool bound =
-                changed && ::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0;
-            const char answer = bound ? 'y' : 'n';
-            [[maybe_unused]] const auto told = ::write(ready[1], &answer, 1);
-            char ended = 0;
-            [[maybe_unused]] const auto waited = ::read(hold[0], &ended, 1);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(hold[0]);
-        char answer = 0;
-        bound = child > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
-        ::close(ready[0]);
-    }
-    ~AnotherUsersSocket() {
-        ::close(hold[1]);
-        if (child > 0) {
-            ::waitpid(child, nullptr, 0);
-        }
-    }
-    AnotherUsersSocket(const AnotherUsersSocket&) = delete;
-    AnotherUsersSocket& operator=(const AnotherUsersSocket&) = delete;
-
-    bool bound = false;
-
-private:
-    int hold[2]{-1, -1};
-    pid_t child = 0;
-};
-
 // A filter on a UDP socket's address and port holds every socket there: where another user's
 // socket shares the port (SO_REUSEADDR), the user's is not shaped, and the other user's traffic
 // is nobody's to shape.
@@ -1228,14 +1180,14 @@ TEST(NetfilterFlowDriverBandwidth, AUdpSocketWhosePortAnotherUsersSocketSharesIs
         };
         EXPECT_EQ(shaped_at(7210), FlowStatus::success) << "a port of the user's alone";
         {
-            const AnotherUsersSocket other(client_address, 7211);
+            const helper_test::AnotherUsersSocket other(client_address, 7211);
             if (!other.bound) {
                 return "another user's socket did not take the port";
             }
             EXPECT_EQ(shaped_at(7211), FlowStatus::invalid_endpoint_id) << "a port shared with another user";
         }
         {
-            const AnotherUsersSocket other("0.0.0.0", 7212);
+            const helper_test::AnotherUsersSocket other("0.0.0.0", 7212);
             if (!other.bound) {
                 return "another user's socket did not take the port";
             }
@@ -1245,7 +1197,7 @@ TEST(NetfilterFlowDriverBandwidth, AUdpSocketWhosePortAnotherUsersSocketSharesIs
         // Shaped alone, then another user's socket takes the port beside it: the driver ends the
         // shaping within a while.
         const auto after_another_came = [&](EndpointId id) {
-            const AnotherUsersSocket other(client_address, 7213);
+            const helper_test::AnotherUsersSocket other(client_address, 7213);
             FlowStatus status = other.bound ? FlowStatus::success : FlowStatus::fail;
             for (int wait = 0; wait < 100 && status == FlowStatus::success; ++wait) {
                 std::this_thread::sleep_for(100ms);
