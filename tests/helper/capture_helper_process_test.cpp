@@ -12,6 +12,7 @@
 #include "testing/nft_ruleset.h"
 #include "testing/private_network.h"
 #include "testing/temp_dir.h"
+#include "tests/helper/another_users_socket.h"
 
 #include <gtest/gtest.h>
 
@@ -498,23 +499,6 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
     });
 }
 
-// A UDP socket at `address`:`port` with SO_REUSEADDR, which lets a socket of any user hold the port
-// beside it.
-int shared_port_socket(const char* address, std::uint16_t port) {
-    const int made = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    const int reuse = 1;
-    ::setsockopt(made, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_port = htons(port);
-    ::inet_pton(AF_INET, address, &local.sin_addr);
-    if (::bind(made, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
-        ::close(made);
-        return -1;
-    }
-    return made;
-}
-
 // Root's socket on every address at `port`, bound by a child once `go` is readable and held until
 // `end` is; it says on `bound` that it is there.
 pid_t root_socket_later(std::uint16_t port, int go, int bound, int end) {
@@ -524,7 +508,7 @@ pid_t root_socket_later(std::uint16_t port, int go, int bound, int end) {
         if (::read(go, &byte, 1) != 1) {
             ::_exit(1);
         }
-        const int socket = shared_port_socket("0.0.0.0", port);
+        const int socket = helper_test::shared_port_socket("0.0.0.0", port);
         byte = socket >= 0 ? 'y' : 'n';
         [[maybe_unused]] const auto told = ::write(bound, &byte, 1);
         [[maybe_unused]] const auto waited = ::read(end, &byte, 1);
@@ -538,7 +522,7 @@ pid_t root_socket_later(std::uint16_t port, int go, int bound, int end) {
 // is not shaped, and one shaped before loses its shaping once such a socket takes the port.
 TEST(CaptureHelperProcess, AUdpSocketWhosePortAnotherUsersSocketSharesIsNotShaped) {
     shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
-        const int theirs = shared_port_socket("0.0.0.0", 7310);
+        const int theirs = helper_test::shared_port_socket("0.0.0.0", 7310);
         if (theirs < 0) {
             return "root's socket did not bind";
         }
@@ -565,8 +549,8 @@ TEST(CaptureHelperProcess, AUdpSocketWhosePortAnotherUsersSocketSharesIsNotShape
                                       boost::asio::ip::make_address("0.0.0.0"), 0});
                 return control.attach_udp(id, rule);
             };
-            const int mine = shared_port_socket("10.78.0.1", 7310);
-            const int later_mine = shared_port_socket("10.78.0.1", 7311);
+            const int mine = helper_test::shared_port_socket("10.78.0.1", 7310);
+            const int later_mine = helper_test::shared_port_socket("10.78.0.1", 7311);
             if (mine < 0 || later_mine < 0) {
                 return "the user's sockets did not bind";
             }
