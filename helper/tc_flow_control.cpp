@@ -133,6 +133,12 @@ std::string TcFlowControl::open() {
         return "there is no network device \"" + upload_device + "\"";
     }
     upload_device = kernel_name.data();
+    // Another device's download side: whose it is goes by that other device's lock, not its own.
+    if (is_tc_ifb_device(upload_device)) {
+        return "\"" + upload_device +
+               "\" carries the download side of another device's shaping and is never "
+               "shaped itself";
+    }
     if (!holds_capability(CAP_NET_ADMIN)) {
         return "configuring traffic control needs the CAP_NET_ADMIN capability";
     }

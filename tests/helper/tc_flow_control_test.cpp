@@ -782,6 +782,14 @@ TEST(TcFlowControl, OpeningRefusesADeviceThatCarriesSomeoneElsesTrafficControl) 
         EXPECT_EQ(free_again.open(), "");
         Tree tree;
         EXPECT_EQ(build_tree(free_again, {0, global_Bps}, tree), "");
+        // Nor is a device of the name the shaper gives its download sides ever shaped itself.
+        if (auto failure =
+                run_command({testing_support::ip_tool(), "link", "add", "name", "qvifb999", "type", "ifb"});
+            !failure.empty()) {
+            return failure;
+        }
+        TcFlowControl download_side("qvifb999");
+        EXPECT_NE(download_side.open().find("is never shaped itself"), std::string::npos);
         return {};
     });
 }
