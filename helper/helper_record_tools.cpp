@@ -95,16 +95,23 @@ public:
         }
     }
 
-    void eee(const RecordedChanges& changes) {
+    void eee(const RecordedChanges& changes, EeeSwitch* given) {
         if (changes.eee.empty()) {
             return;
         }
-        const auto ethtool = make_ethtool_eee_switch();
+        const auto ethtool = given != nullptr ? nullptr : make_ethtool_eee_switch();
+        EeeSwitch& eee = given != nullptr ? *given : *ethtool;
         for (const auto& [interface, original] : changes.eee) {
             if (::if_nametoindex(interface.c_str()) == 0) {
                 continue;
             }
-            if (const auto failed = ethtool->write(interface, original)) {
+            // A line is written before its switch, which may then have failed: a device that is
+            // as it was needs nothing, and one whose switch keeps failing must not keep the
+            // record, which every later helper of the namespace would refuse to serve beside.
+            if (EeeState now; !eee.read(interface, now) && now.enabled == original) {
+                continue;
+            }
+            if (const auto failed = eee.write(interface, original)) {
                 failures.push_back("restoring Energy-Efficient Ethernet of " + interface + ": " +
                                    failed.message());
             }
@@ -270,12 +277,16 @@ TcFlowControl::Runner recording_tc_runner(HelperRecord& record) {
 }
 
 std::vector<std::string> undo_recorded_changes(const RecordedChanges& changes) {
+    return undo_recorded_changes_through(changes, nullptr);
+}
+
+std::vector<std::string> undo_recorded_changes_through(const RecordedChanges& changes, EeeSwitch* eee) {
     std::vector<std::string> failures;
     Undo undo(failures);
     undo.tables(changes);
     undo.traffic_control(changes);
     undo.metrics(changes);
-    undo.eee(changes);
+    undo.eee(changes, eee);
     return failures;
 }
 

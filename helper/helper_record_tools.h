@@ -2,6 +2,7 @@
 
 #include "helper/helper_record.h"
 #include "helper/tc_flow_control.h"
+#include "platform/energy_efficient_ethernet.h"
 
 #include <string>
 #include <vector>
@@ -19,5 +20,9 @@ namespace platform {
 // to its ifb device) and no live instance owns the device's traffic control, a table only while no
 // live instance of its user owns it. What could not be undone, one line each.
 [[nodiscard]] std::vector<std::string> undo_recorded_changes(const RecordedChanges& changes);
+// The same with `eee` for the Energy-Efficient Ethernet of the devices (the ethtool switch when
+// null). A device's switch is put back only where it is not as it was.
+[[nodiscard]] std::vector<std::string> undo_recorded_changes_through(const RecordedChanges& changes,
+                                                                     EeeSwitch* eee);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "helper/capture_helper_machine_settings.h"
 #include "helper/capture_helper_service.h"
+#include "helper/helper_record_tools.h"
 #include "platform/command_runner.h"
 #include "platform/fakes/fake_energy_efficient_ethernet.h"
 #include "platform/helper_client/capture_helper_launch.h"
@@ -148,6 +149,31 @@ TEST(CaptureHelperMachineSettings, RefusesEveryMachineRequestThatDoesNotReadExac
     EXPECT_TRUE(request->machine.ipv6);
     EXPECT_EQ(request->machine.interface_index, 7U);
     EXPECT_EQ(request->machine.metric, 4000000000U);
+}
+
+// An ended helper's record names each device whose switch it was about to change, written before
+// the switch, which may then have failed: its undo puts back only a device that is not as it was,
+// so that a driver that refuses every switch leaves no record behind for every later helper of the
+// namespace to refuse to serve beside.
+TEST(CaptureHelperMachineSettings, TheUndoSwitchesBackOnlyADeviceThatIsNotAsItWas) {
+    struct Case {
+        const char* name;
+        bool now_enabled;
+        const char* refusal;
+        std::size_t failures;
+        std::size_t writes;
+    };
+    for (const Case& each : {Case{"as it was, the driver refusing", true, "the driver refuses", 0, 0},
+                             Case{"changed, the driver refusing", false, "the driver refuses", 1, 0},
+                             Case{"changed", false, "", 0, 1}}) {
+        FakeEeeSwitch eee;
+        eee.states["lo"] = {true, each.now_enabled};
+        eee.refusal = each.refusal;
+        RecordedChanges changes;
+        changes.eee["lo"] = true;
+        EXPECT_EQ(undo_recorded_changes_through(changes, &eee).size(), each.failures) << each.name;
+        EXPECT_EQ(eee.writes.size(), each.writes) << each.name;
+    }
 }
 
 // The program switches Energy-Efficient Ethernet off through the helper, which keeps running while
