@@ -70,6 +70,9 @@ private:
     }
     // Attributes already encoded, each aligned.
     void append(const std::vector<std::uint8_t>& attributes) {
+        if (attributes.empty()) {
+            return; // nothing to copy, from no buffer at all
+        }
         nlmsghdr* message = header();
         if (NLMSG_ALIGN(message->nlmsg_len) + attributes.size() > buffer.size()) {
             fitted = false;
