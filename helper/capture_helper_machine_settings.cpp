@@ -89,15 +89,14 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
     if (const int failed = dump_default_routes(family_of(setting.ipv6), routes); failed != 0) {
         return {failed, system_text("reading the default routes failed", failed)};
     }
-    const bool changes = std::ranges::any_of(routes, [&](const DefaultRoute& route) {
-        return route.interface_index == setting.interface_index && route.metric != setting.metric;
-    });
     // Refused before anything is written down or changed.
+    bool changes = false;
     for (const DefaultRoute& route : routes) {
         if (route.interface_index == setting.interface_index && route.metric != setting.metric) {
             if (auto why = metric_change_refusal(route); !why.empty()) {
                 return {EOPNOTSUPP, why};
             }
+            changes = true;
         }
     }
     if (changes) {
@@ -153,7 +152,6 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
     }
     const std::string device = kernel_name.data();
     if (auto why = hold("eee/" + device); !why.empty()) {
-        let_go_of_unchanged();
         return {EBUSY, "Energy-Efficient Ethernet of " + device + ": " + why};
     }
     const auto answer = [&]() -> Answer {

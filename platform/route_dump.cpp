@@ -1,6 +1,7 @@
 #include "platform/route_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -65,19 +66,17 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
     std::optional<boost::asio::ip::address> gateway;
     std::uint32_t metric = 0;
     std::span<const std::uint8_t> next_hops;
-    std::vector<std::uint8_t> kept;
+    // The attributes a rewrite keeps, copied only for the default routes the dump gives.
+    std::array<std::pair<unsigned short, std::span<const std::uint8_t>>, 3> kept_spans{};
+    std::size_t kept_count = 0;
     bool nexthop_object = false;
     const bool read = each_attribute(
         payload.subspan(NLMSG_ALIGN(sizeof(rtmsg)) <= payload.size() ? NLMSG_ALIGN(sizeof(rtmsg))
                                                                      : payload.size()),
         [&](unsigned short type, std::span<const std::uint8_t> data) {
-            if (type == RTA_PREFSRC || type == RTA_METRICS || type == RTA_PREF) {
-                // Each kept whole, header and padding, as a rewrite sends it back.
-                const rtattr head{static_cast<unsigned short>(RTA_LENGTH(data.size())), type};
-                const auto* bytes = reinterpret_cast<const std::uint8_t*>(&head);
-                kept.insert(kept.end(), bytes, bytes + sizeof head);
-                kept.insert(kept.end(), data.begin(), data.end());
-                kept.resize(RTA_ALIGN(kept.size()));
+            if ((type == RTA_PREFSRC || type == RTA_METRICS || type == RTA_PREF) &&
+                kept_count < kept_spans.size()) {
+                kept_spans[kept_count++] = {type, data};
             }
             nexthop_object = nexthop_object || type == RTA_NH_ID;
             if (type == RTA_TABLE && data.size() == sizeof(std::uint32_t)) {
@@ -97,6 +96,15 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
     }
     if (header.rtm_dst_len != 0 || header.rtm_type != RTN_UNICAST || table != RT_TABLE_MAIN) {
         return true;
+    }
+    // Each kept whole, header and padding, as a rewrite sends it back.
+    std::vector<std::uint8_t> kept;
+    for (const auto& [type, data] : std::span(kept_spans).first(kept_count)) {
+        const rtattr head{static_cast<unsigned short>(RTA_LENGTH(data.size())), type};
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&head);
+        kept.insert(kept.end(), bytes, bytes + sizeof head);
+        kept.insert(kept.end(), data.begin(), data.end());
+        kept.resize(RTA_ALIGN(kept.size()));
     }
     // Next hops of one IPv6 route (routes of one metric through several gateways) share its
     // attributes: the kernel gives those of the first it added.
