@@ -3039,11 +3039,15 @@ TEST(NetfilterFlowDriver, AFlowAnEndedRunOfTheQueueMarkedIsNotTheNextDriversUser
 }
 
 // A run that steers one game to LOCAL_PORT and ends without free, its record in the folder
-// RECORDS: empty once it has left its table and its steered entry behind, otherwise why not.
+// RECORDS (made here): empty once it has left its table and its steered entry behind, otherwise
+// why not. Called from a namespace's prelude only: the run that crashes is forked, and a child
+// forked beside running threads (the listeners', the echoes') can inherit a lock one of them
+// held, and wait on it for ever.
 std::string crash_a_steering_run(const std::filesystem::path& records, std::uint16_t local_port) {
+    if (::mkdir(records.c_str(), 0700) != 0) {
+        return "no folder for the record";
+    }
     const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
-    // The run that crashes is forked before the echoes start their threads: a child forked beside
-    // running threads can inherit a lock one of them held, and wait on it for ever.
     int echoes_ready[2];
     if (::pipe(echoes_ready) != 0) {
         return "no pipe";
@@ -3109,22 +3113,20 @@ std::optional<ParsedRecord> only_record(const std::filesystem::path& records) {
 // without the table: the undo of its record deletes them with the table, and leaves those of the
 // queue the next user's capture binds first, which is the user's own second choice.
 TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUsers) {
-    RUN_IN_NAMESPACE([]() -> std::string {
-        const std::string before = ruleset();
-        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
-        const std::uint16_t next_users = NetfilterFlowDriver::connect_queue_of(acting_user_id() + 1, 0) + 1;
+    const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+    const std::uint16_t next_users = NetfilterFlowDriver::connect_queue_of(acting_user_id() + 1, 0) + 1;
+    std::string before;
+    // The crashed run records its tables as the helper does, in a folder of the test's own.
+    std::optional<testing_support::TempDir> folder;
+    const auto crash = [&]() -> std::string {
+        before = ruleset();
         if (auto failure = make_marked_entry(steered_mark(next_users), 7301); !failure.empty()) {
             return failure;
         }
-        // The crashed run records its tables as the helper does, in a folder of the test's own.
-        const testing_support::TempDir folder;
-        const auto records = folder.path() / "records";
-        if (::mkdir(records.c_str(), 0700) != 0) {
-            return "no folder for the record";
-        }
-        if (auto failure = crash_a_steering_run(records, 7300); !failure.empty()) {
-            return failure;
-        }
+        folder.emplace();
+        return crash_a_steering_run(folder->path() / "records", 7300);
+    };
+    const auto after_crash = [&]() -> std::string {
         EXPECT_GT(entries_marked(steered_mark(queue)), 0) << "the crashed run left no steered entry";
         // A flow it took for its user, whose answers the queue's next holder would take.
         if (auto failure = make_marked_entry(driver_mark(queue), 7302); !failure.empty()) {
@@ -3133,7 +3135,7 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
         if (entries_marked(driver_mark(queue)) == 0) {
             return "no entry is marked the user's";
         }
-        const auto record = only_record(records);
+        const auto record = only_record(folder->path() / "records");
         if (!record) {
             return "the crashed run left no record that reads";
         }
@@ -3145,25 +3147,24 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
         EXPECT_EQ(entries_marked(steered_mark(next_users)), 1) << "the next user's steer was undone";
         EXPECT_EQ(ruleset(), before);
         return {};
-    });
+    };
+    RUN_IN_NAMESPACE(after_crash, crash);
 }
 
 // The run's queue is free once it has ended, and the next capture to bind it (another user's whose
 // earlier choices are taken) steers with its mark: an undo that comes after (the next helper's
 // start) removes the run's table and leaves the entries of that mark to the queue's holder.
 TEST(NetfilterFlowDriver, TheUndoOfACrashedRunLeavesTheSteersOfTheCaptureThatBoundItsQueueSince) {
-    RUN_IN_NAMESPACE([]() -> std::string {
-        const std::string before = ruleset();
-        const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
-        const testing_support::TempDir folder;
-        const auto records = folder.path() / "records";
-        if (::mkdir(records.c_str(), 0700) != 0) {
-            return "no folder for the record";
-        }
-        if (auto failure = crash_a_steering_run(records, 7310); !failure.empty()) {
-            return failure;
-        }
-        const auto record = only_record(records);
+    const std::uint16_t queue = NetfilterFlowDriver::connect_queue_of(acting_user_id(), 0) + 1;
+    std::string before;
+    std::optional<testing_support::TempDir> folder;
+    const auto crash = [&]() -> std::string {
+        before = ruleset();
+        folder.emplace();
+        return crash_a_steering_run(folder->path() / "records", 7310);
+    };
+    const auto after_crash = [&]() -> std::string {
+        const auto record = only_record(folder->path() / "records");
         if (!record) {
             return "the crashed run left no record that reads";
         }
@@ -3188,7 +3189,8 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunLeavesTheSteersOfTheCaptureThatBou
         EXPECT_EQ(ruleset(), before) << "the crashed run's table outlived the undo";
         next_capture.close();
         return {};
-    });
+    };
+    RUN_IN_NAMESPACE(after_crash, crash);
 }
 
 } // namespace
