@@ -340,7 +340,8 @@ void NetfilterFlowDriver::take_datagram(std::uint32_t packet_id, bool outbound,
         }
     }
     if (!taken) {
-        datagrams.verdict(packet_id, NF_ACCEPT);
+        // Still the user's flow, whose answers the rules may take.
+        datagrams.verdict(packet_id, NF_ACCEPT, outbound && mark == 0 ? taken_mark(datagram_queue) : 0);
         return;
     }
     if (announce) {
@@ -398,15 +399,20 @@ void NetfilterFlowDriver::finish(Held& held) {
     const UdpEnd& remote = held.remote_end;
     // The verdict's packet mark goes to the flow's entry in the table's next chain, which then
     // clears it: a datagram that carries a mark of its own keeps it, and its flow is not let go.
-    std::uint32_t flow_passed = 0;
-    if (held.passed && held.let_go && held.mark == 0) {
+    // A sent datagram's flow not let go becomes the user's.
+    std::uint32_t verdict_mark = 0;
+    if (held.passed && held.mark == 0 && (held.let_go || held.outbound)) {
         const std::lock_guard lock(sockets_mutex);
         // A socket that closed while its datagram waited for its end has no flow to let go.
         if (udp_by_cookie.contains(socket.cookie)) {
-            // Marked with the generation the datagram was taken in: a rules change since then
-            // leaves the mark without effect, in whatever order the kernel sees the two.
-            flow_passed = passed_mark(datagram_queue, held.generation);
-            socket.let_go.emplace(local, remote);
+            if (held.let_go) {
+                // Marked with the generation the datagram was taken in: a rules change since then
+                // leaves the mark without effect, in whatever order the kernel sees the two.
+                verdict_mark = passed_mark(datagram_queue, held.generation);
+                socket.let_go.emplace(local, remote);
+            } else {
+                verdict_mark = taken_mark(datagram_queue);
+            }
         }
     }
     // A steered datagram goes on from the queue to the NAT, which steers it with its new entry.
@@ -418,7 +424,7 @@ void NetfilterFlowDriver::finish(Held& held) {
     }
     // Posted before this verdict, so written before it.
     write_due();
-    datagrams.verdict(held.packet_id, held.passed && !written_again ? NF_ACCEPT : NF_DROP, flow_passed);
+    datagrams.verdict(held.packet_id, held.passed && !written_again ? NF_ACCEPT : NF_DROP, verdict_mark);
     if (written_again) {
         (void)post(true, held.id, held.remote, held.data);
     }
@@ -492,21 +498,31 @@ void NetfilterFlowDriver::unsteer_all() {
 
 std::shared_ptr<NetfilterFlowDriver::UdpSocket>
 NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bool outbound) {
-    // The table queues only the user's sent datagrams, so a sent one came from the user's socket
-    // that a sent one met at that address before. A received one goes to whichever socket the
-    // kernel delivers it to, which where sockets share an address (SO_REUSEADDR, of any user)
-    // depends on the peer as well: another user's socket connected to that peer takes its answers,
-    // however the user's flow to it marked the four addresses. So the kernel is asked for each
-    // received one, and only what sent ones met is remembered by address.
+    // The table queues only the user's sent datagrams, but any local socket may send with another
+    // socket's source address (IP_PKTINFO, beside its own port elsewhere), and a received datagram
+    // goes to whichever socket the kernel delivers it to, which where sockets share an address
+    // (SO_REUSEADDR, of any user) depends on the peer as well: another user's socket connected to
+    // that peer takes its answers. The verdict on a sent datagram makes its flow's entry the
+    // user's, so its socket is the one the kernel gives the flow's answers to, asked once a flow;
+    // a received one's is asked each time.
     if (outbound) {
         const std::lock_guard lock(sockets_mutex);
-        if (const auto end = udp_by_end.find(local); end != udp_by_end.end()) {
-            return udp_by_cookie.at(end->second);
+        if (const auto flow = udp_by_flow.find({local, remote}); flow != udp_by_flow.end()) {
+            return udp_by_cookie.at(flow->second);
         }
     }
     const SocketTuple tuple = tuple_of(local, remote);
     const auto identity = udp_socket(tuple);
     if (!identity) {
+        if (outbound) {
+            // Answers nobody takes make the flow nobody else's: a connected socket writing to
+            // another peer, met at its address before.
+            const std::lock_guard lock(sockets_mutex);
+            if (const auto end = udp_by_end.find(local); end != udp_by_end.end()) {
+                remember_flow(local, remote, end->second);
+                return udp_by_cookie.at(end->second);
+            }
+        }
         return nullptr; // closed meanwhile, or not a socket of this namespace
     }
     {
@@ -515,6 +531,7 @@ NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bo
         if (const auto known = udp_by_cookie.find(identity->cookie); known != udp_by_cookie.end()) {
             if (outbound && !known->second->foreign) {
                 udp_by_end[local] = identity->cookie;
+                remember_flow(local, remote, identity->cookie);
             }
             return known->second;
         }
@@ -543,8 +560,40 @@ NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bo
     udp_by_cookie[socket->cookie] = socket;
     if (outbound && !socket->foreign) {
         udp_by_end[local] = socket->cookie;
+        remember_flow(local, remote, socket->cookie);
     }
     return socket;
+}
+
+void NetfilterFlowDriver::remember_flow(const UdpEnd& local, const UdpEnd& remote, std::uint64_t cookie) {
+    // A socket may write to any number of peers: past so many, flows are asked for again.
+    constexpr std::size_t remembered_flows = 4096;
+    if (udp_by_flow.size() >= remembered_flows) {
+        udp_by_flow.clear();
+    }
+    udp_by_flow[{local, remote}] = cookie;
+}
+
+bool NetfilterFlowDriver::answers_stay_with_user(const UdpSocket& socket, const UdpEnd& local,
+                                                 const UdpEnd& remote) {
+    {
+        const std::lock_guard lock(sockets_mutex);
+        if (const auto flow = udp_by_flow.find({local, remote});
+            flow != udp_by_flow.end() && flow->second == socket.cookie) {
+            return true;
+        }
+    }
+    const auto receiver = udp_socket(tuple_of(local, remote));
+    if (receiver && receiver->uid != user) {
+        return false;
+    }
+    if (!receiver || receiver->cookie == socket.cookie) {
+        const std::lock_guard lock(sockets_mutex);
+        if (udp_by_cookie.contains(socket.cookie)) {
+            remember_flow(local, remote, socket.cookie);
+        }
+    }
+    return true;
 }
 
 void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed) {
@@ -591,6 +640,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         udp_sockets.erase(socket->id);
         udp_by_cookie.erase(found);
         std::erase_if(udp_by_end, [&](const auto& end) { return end.second == closed.cookie; });
+        std::erase_if(udp_by_flow, [&](const auto& flow) { return flow.second == closed.cookie; });
         passed = !socket->filtering;
         announced = socket->announced;
         let_go.swap(socket->let_go);
@@ -746,13 +796,13 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
     if (!other || other->family != local.family) {
         return FlowStatus::fail;
     }
-    if (!outbound) {
-        // Written as from `remote`, it goes to whichever socket the kernel delivers that peer's
-        // datagrams to: where sockets share the address (SO_REUSEADDR), another user's socket
-        // connected to that peer would take it, a datagram from a source no user may forge.
-        if (!kernel_gives_to(*socket, local, *other)) {
-            return FlowStatus::invalid_endpoint_id;
-        }
+    // Written as from `remote`, it goes to whichever socket the kernel delivers that peer's
+    // datagrams to: where sockets share the address (SO_REUSEADDR), another user's socket
+    // connected to that peer would take it, a datagram from a source no user may forge. Written to
+    // `remote`, it marks the flow's entry the user's: that socket would have its answers taken.
+    if (outbound ? !answers_stay_with_user(*socket, local, *other)
+                 : !kernel_gives_to(*socket, local, *other)) {
+        return FlowStatus::invalid_endpoint_id;
     }
     const auto packet =
         outbound ? build_udp_packet(local, *other, data) : build_udp_packet(*other, local, data);

@@ -174,6 +174,7 @@ void NetfilterFlowDriver::free() {
     udp_sockets.clear();
     udp_by_cookie.clear();
     udp_by_end.clear();
+    udp_by_flow.clear();
     tcp_connections.clear();
     // The tables are gone: another instance may take the capture from now on.
     owner.reset();

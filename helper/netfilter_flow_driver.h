@@ -259,8 +259,16 @@ private:
     void run_answers();
     void write_due() noexcept;
     // The socket a datagram of the flow was sent from (`outbound`) or goes to; nothing when the
-    // kernel knows none.
+    // kernel knows none. A sent datagram's is the socket the kernel gives the flow's answers to,
+    // the flow's entry being marked by its verdict; where none takes them, the user's socket met at
+    // its address.
     std::shared_ptr<UdpSocket> udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bool outbound);
+    // Whether the kernel gives the answers of the flow `socket` writes on to no other user's
+    // socket, so that the entry the write marks may be the user's.
+    [[nodiscard]] bool answers_stay_with_user(const UdpSocket& socket, const UdpEnd& local,
+                                              const UdpEnd& remote);
+    // Under `sockets_mutex`.
+    void remember_flow(const UdpEnd& local, const UdpEnd& remote, std::uint64_t cookie);
     void socket_closed(const SocketCloseEvents::Closed& closed);
     [[nodiscard]] static SocketTuple tuple_of(const UdpEnd& local, const UdpEnd& remote);
     // Whether the kernel's socket table gives `remote`'s datagrams at `local` to `socket`, the
@@ -366,6 +374,9 @@ private:
     std::map<EndpointId, std::shared_ptr<UdpSocket>> udp_sockets;
     std::map<std::uint64_t, std::shared_ptr<UdpSocket>> udp_by_cookie;
     std::map<UdpEnd, std::uint64_t> udp_by_end;
+    // The flows sent on whose answers the kernel gives to the user's socket (or to none), by that
+    // socket's cookie: asked once a flow, not once a datagram.
+    std::map<std::pair<UdpEnd, UdpEnd>, std::uint64_t> udp_by_flow;
     std::map<std::uint64_t, TcpConnection> tcp_connections;
 };
 

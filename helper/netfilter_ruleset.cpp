@@ -249,9 +249,14 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     // A flow let go goes on by itself while the user's socket sends on it; its mark stays.
     text += "    ct mark @" + std::string(passed_flows_set) + " accept\n";
     text += "    " + sent_flow + " @" + steered_set + " accept\n";
-    text += "    ct mark set " + flow_mark + "\n";
-    text += "    " + family_name + " daddr != " + family_names.loopback + " udp sport != @" + passed_set +
-            " jump " + datagram_chain + "\n  }\n";
+    // A queued datagram's entry is marked the user's by its verdict, once the driver knows whose
+    // socket the kernel gives the flow's answers: a datagram naming another socket's source
+    // address (IP_PKTINFO) must not make that socket's flow the user's. One with a mark of its own,
+    // which only a privileged sender sets and the verdict keeps, marks it here.
+    const std::string queued =
+        family_name + " daddr != " + family_names.loopback + " udp sport != @" + passed_set + " ";
+    text += "    meta mark != 0 ct mark set " + flow_mark + "\n";
+    text += "    " + queued + "jump " + datagram_chain + "\n  }\n";
     // Nor does a datagram the driver wrote on a steered flow for the user's socket take the
     // entry's mark.
     text += "  chain sent_by_driver {\n";
@@ -282,11 +287,13 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     // A flow let go in an earlier generation is the user's still: its datagrams are taken again.
     text += "    " + any_passed + "ct mark != @" + passed_flows_set + " " + received + "jump " +
             datagram_chain + "\n  }\n";
-    // The verdict that let a flow go marked its datagram: the mark moves to the flow's entry.
+    // The verdict that let a flow go marked its datagram: the mark moves to the flow's entry. So
+    // does the verdict that found a sent datagram's flow the user's, as the driver's mark.
     const std::string mark_passed = "    meta l4proto udp meta mark and " + hex(passed_mark_mask) +
                                     " == " + passed + " ct mark set meta mark meta mark set 0\n";
     text += "  chain mark_sent_passed {\n    type filter hook output priority -149; policy accept;\n" +
-            mark_passed + "  }\n";
+            mark_passed + "    meta l4proto udp meta mark " + hex(taken_mark(datagram_queue)) +
+            " ct mark set " + flow_mark + " meta mark set 0\n  }\n";
     text += "  chain mark_received_passed {\n    type filter hook input priority -149; policy accept;\n" +
             mark_passed + "  }\n";
     // NAT decides a flow's way at its entry's first datagram, and a steered flow's entry is made

@@ -16,9 +16,11 @@ struct nft_ctx;
 // first SYN) on a user-space queue, steers a held connection to the destination the driver chose
 // by NAT, and refuses a connection the driver marks with a reset. UDP datagrams go to a second
 // queue: those the user's sockets send, and those received on a flow whose connection-tracking
-// entry the user's sockets marked as theirs by sending on it (a mark another user's socket clears
-// by sending on the flow), except those of sockets let through by port, loopback's and the ones
-// a driver writes itself (they carry its mark). Other users' datagrams never wait there.
+// entry is the user's (a mark another user's socket clears by sending on the flow), except those
+// of sockets let through by port, loopback's and the ones a driver writes itself (they carry its
+// mark). Other users' datagrams never wait there. An entry becomes the user's at the verdict on a
+// datagram sent on it, once the driver has found that the kernel gives the flow's answers to one
+// of the user's sockets: any local socket may send with another socket's source address.
 //
 // A UDP flow (one of the user's sockets and one peer) whose verdict let its datagram go is then
 // carried by the kernel alone: the verdict gives its datagram the driver's passed mark of the
@@ -45,6 +47,12 @@ inline constexpr std::uint32_t written_mark_mask = 0xffff0000;
 // the UDP flows that are its user's.
 [[nodiscard]] constexpr std::uint32_t driver_mark(std::uint16_t datagram_queue) noexcept {
     return written_mark_base | datagram_queue;
+}
+
+// The packet mark of a verdict on a sent datagram whose flow is the user's: the hook's next chain
+// gives the flow's entry the driver's mark and clears it. Not a written mark.
+[[nodiscard]] constexpr std::uint32_t taken_mark(std::uint16_t datagram_queue) noexcept {
+    return 0x51580000 | datagram_queue;
 }
 
 // The connection-tracking mark of a flow the driver let go, in generation `generation` (12 bits,

@@ -887,24 +887,39 @@ TEST(NetfilterFlowDriver, DatagramsGoAndComeAsTheHandlerPostsThemUntilFilteringI
     }
 }
 
-// How many packets the queue has been handed so far (its last packet id).
-std::uint64_t queued_so_far(std::uint16_t queue) {
+// Field `field` (from 0) of the queue's line in the kernel's listing of queues; 0 when not listed.
+std::uint64_t queue_listing_field(std::uint16_t queue, int field) {
     std::ifstream listing("/proc/net/netfilter/nfnetlink_queue");
     std::string line;
     while (std::getline(listing, line)) {
         std::istringstream fields(line);
         std::uint64_t number = 0;
-        std::uint64_t skipped = 0;
-        std::uint64_t sequence = 0;
+        std::uint64_t value = 0;
         fields >> number;
-        for (int field = 0; field < 6; ++field) {
-            fields >> skipped;
+        for (int skipped = 1; skipped <= field; ++skipped) {
+            fields >> value;
         }
-        if (fields >> sequence && number == queue) {
-            return sequence;
+        if (fields && number == queue) {
+            return value;
         }
     }
     return 0;
+}
+
+// How many packets the queue has been handed so far (its last packet id).
+std::uint64_t queued_so_far(std::uint16_t queue) {
+    return queue_listing_field(queue, 7);
+}
+
+// Whether every packet the queue holds has had its verdict within ten seconds.
+bool queue_drains(std::uint16_t queue) {
+    for (int wait = 0; wait < 1000; ++wait) {
+        if (queue_listing_field(queue, 2) == 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 // How many of the namespace's connection-tracking entries carry this mark (in the bits of `mask`).
@@ -1586,10 +1601,11 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppe
 }
 
 // Another user's socket beside a port (SO_REUSEADDR), bound to `address` and connected to `peer`,
-// counting what reaches it until it has been quiet for two seconds.
+// counting what reaches it until it has been quiet for `quiet` seconds.
 class SharedPortWatcher {
 public:
-    SharedPortWatcher(uid_t user, const char* address, std::uint16_t port, const Endpoint& peer) {
+    SharedPortWatcher(uid_t user, const char* address, std::uint16_t port, const Endpoint& peer,
+                      time_t quiet_seconds = 2) {
         if (::pipe2(channel, O_CLOEXEC) != 0) {
             return;
         }
@@ -1600,7 +1616,7 @@ public:
             const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
             const int reuse = 1;
             ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-            const timeval quiet{2, 0};
+            const timeval quiet{quiet_seconds, 0};
             ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof quiet);
             const auto local = endpoint(address, port);
             const bool bound = changed && ::bind(fd, local.get(), local.length) == 0 &&
@@ -1824,11 +1840,11 @@ TEST(NetfilterFlowDriver, AFlowOnAPortAnotherUsersSocketSharesIsNotSteered) {
     });
 }
 
-// Sends `count` datagrams to `to` as another user, from a socket at 127.0.0.1:`port` that names
+// Sends `count` datagrams to `to` as `user`, from a socket at 127.0.0.1:`port` that names
 // `source` as their source address (IP_PKTINFO): the four addresses of the flow of another socket
 // bound to `source`:`port`, which the kernel lets any local socket send as.
-void send_as_from(const sockaddr_in& source, std::uint16_t port, const Endpoint& to, int count) {
-    (void)counted_as_user(another_user(), [&] {
+void send_as_from(uid_t user, const sockaddr_in& source, std::uint16_t port, const Endpoint& to, int count) {
+    (void)counted_as_user(user, [&] {
         const Descriptor fd(::socket(AF_INET, SOCK_DGRAM, 0));
         const auto local = endpoint("127.0.0.1", port);
         if (::bind(fd.get(), local.get(), local.length) != 0) {
@@ -1894,7 +1910,7 @@ TEST(NetfilterFlowDriver, AnotherUsersCaptureSendingOnTheUsersSteeredFlowNeither
             return "the other user's tables: " + failure;
         }
         const int reached = steering.local.received.load();
-        send_as_from(source, game_port, steering.peer, 5);
+        send_as_from(other, source, game_port, steering.peer, 5);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_EQ(steering.local.received.load(), reached)
             << "another user's datagrams reached the user's loopback port";
@@ -2029,6 +2045,103 @@ TEST(NetfilterFlowDriver, AnswersToASocketLetThroughByPortAreNotTaken) {
     });
 }
 
+// Neither the user's datagrams naming another user's socket's source address (IP_PKTINFO) nor the
+// user's program writing on to that socket's peer from a port the two share make that other
+// socket's flow the user's: its peer's datagrams reach it while the user's program stands still.
+TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWaitForNoProgram) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a socket as another user";
+    }
+    constexpr std::uint16_t other_port = 47027;
+    const Endpoint echo = endpoint(testing_support::capture_echo_ipv4, testing_support::capture_echo_port);
+    const boost::asio::ip::udp::endpoint others_end(
+        boost::asio::ip::make_address(testing_support::capture_client_ipv4), other_port);
+    // Holds the worker in the event of a datagram of the user's own, sends the other socket two
+    // datagrams from its peer, and answers how many reached it in all.
+    const auto stalled_while_the_peer_sends = [&](MarkedFlows& capture, SharedPortWatcher& other) {
+        constexpr std::uint16_t stall_port = testing_support::capture_transfer_port;
+        const auto stall_at = endpoint(testing_support::capture_echo_ipv4, stall_port);
+        capture.steering.stall_at(flow_sockaddr(MarkedFlows::echo_address(), stall_port));
+        const Descriptor own(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+        (void)::sendto(own.get(), "s", 1, 0, stall_at.get(), stall_at.length);
+        const bool stalled = capture.steering.wait_stalled();
+        for (int i = 0; i < 2; ++i) {
+            std::get<0>(capture.network)->send_from_echo(others_end, std::vector<std::uint8_t>(16, 'p'));
+        }
+        const int received = other.received();
+        capture.steering.release();
+        return stalled ? received : -1;
+    };
+    RUN_IN_NAMESPACE([&]() -> std::string {
+        MarkedFlows capture(testing_support::capture_echo_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo, 4);
+        if (!other.ready()) {
+            return "another user's socket did not bind";
+        }
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        ::inet_pton(AF_INET, testing_support::capture_client_ipv4, &source.sin_addr);
+        // The echo answers each of the three to the other socket.
+        send_as_from(acting_user_id(), source, other_port, echo, 3);
+        EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 3 + 2)
+            << "the user's datagrams as from another user's socket made its flow the user's";
+        return {};
+    });
+    RUN_IN_NAMESPACE([&]() -> std::string {
+        // The user's datagrams for the discard port are written on to the echo, the other
+        // socket's peer, from the port the two share.
+        MarkedFlows capture(testing_support::capture_discard_port, testing_support::capture_echo_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo, 4);
+        if (!other.ready()) {
+            return "another user's socket did not bind";
+        }
+        const int refused = capture.steering.failed_posts.load();
+        (void)answers_from_a_shared_port(
+            acting_user_id(), other_port,
+            endpoint(testing_support::capture_echo_ipv4, testing_support::capture_discard_port), 5);
+        EXPECT_GT(capture.steering.failed_posts.load(), refused)
+            << "the write on to the peer was not refused";
+        EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 2)
+            << "the program's writes on another user's flow made it the user's";
+        return {};
+    });
+    RUN_IN_NAMESPACE([&]() -> std::string {
+        // The user's socket on every address at the shared port sends to the discard port, and
+        // then to the other socket's peer: the kernel gives that peer's answers to the other socket,
+        // whatever socket the user's first datagram from the address was met at.
+        MarkedFlows capture(testing_support::capture_discard_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo, 4);
+        if (!other.ready()) {
+            return "another user's socket did not bind";
+        }
+        const auto discard =
+            endpoint(testing_support::capture_echo_ipv4, testing_support::capture_discard_port);
+        const int sent = counted_as_user(acting_user_id(), [&] {
+            const int fd = helper_test::shared_port_socket("0.0.0.0", other_port);
+            return fd >= 0 && ::sendto(fd, "d", 1, 0, discard.get(), discard.length) == 1 &&
+                           ::sendto(fd, "e", 1, 0, echo.get(), echo.length) == 1
+                       ? 2
+                       : 0;
+        });
+        if (sent != 2) {
+            return "the user's socket beside the other did not send";
+        }
+        // The echo answers the second to the other socket.
+        EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 1 + 2)
+            << "the user's datagram on another user's flow made it the user's";
+        return {};
+    });
+}
+
 TEST(NetfilterFlowDriver, TheUsersLoopbackDatagramsAreNeverTaken) {
     RUN_IN_NAMESPACE([]() -> std::string {
         const DatagramEcho local("127.0.0.1", peer_port, 'E');
@@ -2116,6 +2229,11 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersMarkedFlowsClearsTh
         }
         UdpGame game(testing_support::capture_echo_ipv4, std::nullopt, game_port, true);
         game.round();
+        // The game stops at the first answer it calls changed: the verdicts on the rest of its
+        // burst, which make the entry the user's again, come first.
+        if (!queue_drains(capture.queue)) {
+            return "the game's datagrams never had their verdicts";
+        }
         const int marked = entries_marked(driver_mark(capture.queue));
         EXPECT_GE(marked, 1) << "no entry carries the driver's mark";
         EXPECT_GE(answers_from_a_shared_port(another_user(), game_port, capture.echo, count), 0);
