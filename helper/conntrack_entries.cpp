@@ -8,6 +8,7 @@
 #include <linux/netfilter/nfnetlink.h>
 #include <linux/netfilter/nfnetlink_conntrack.h>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/socket.h>
 
 namespace platform {
@@ -54,7 +55,8 @@ ConntrackEntries::~ConntrackEntries() {
     }
 }
 
-int ConntrackEntries::request(void* message, std::size_t length, std::uint32_t number) {
+int ConntrackEntries::request(void* message, std::size_t length, std::uint32_t number, mnl_cb_t answer,
+                              void* context) {
     if (socket == nullptr) {
         socket = mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC);
         if (socket == nullptr || mnl_socket_bind(socket, 0, MNL_SOCKET_AUTOPID) < 0) {
@@ -69,16 +71,22 @@ int ConntrackEntries::request(void* message, std::size_t length, std::uint32_t n
     if (mnl_socket_sendto(socket, message, length) < 0) {
         return errno;
     }
-    std::array<char, 8192> answer{};
-    const ssize_t got = mnl_socket_recvfrom(socket, answer.data(), answer.size());
-    if (got < 0) {
-        return errno;
+    // An entry asked for comes in a message of its own before the acknowledgement.
+    std::array<char, 8192> received{};
+    for (;;) {
+        const ssize_t got = mnl_socket_recvfrom(socket, received.data(), received.size());
+        if (got < 0) {
+            return errno;
+        }
+        const int run = mnl_cb_run(received.data(), std::size_t(got), number, mnl_socket_get_portid(socket),
+                                   answer, context);
+        if (run < 0) {
+            return errno;
+        }
+        if (run == MNL_CB_STOP) {
+            return 0;
+        }
     }
-    if (mnl_cb_run(answer.data(), std::size_t(got), number, mnl_socket_get_portid(socket), nullptr, nullptr) <
-        0) {
-        return errno;
-    }
-    return 0;
 }
 
 std::string ConntrackEntries::forget_udp(const UdpEnd& local, const UdpEnd& remote, bool* deleted) {
@@ -120,6 +128,50 @@ std::string ConntrackEntries::forget_marked(std::uint32_t mark, std::uint32_t ma
         return {};
     }
     return std::string("deleting connection-tracking entries: ") + std::strerror(cause);
+}
+
+std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remote, std::uint32_t mark) {
+    const std::lock_guard lock(mutex);
+    const mnl_cb_t read_mark = [](const nlmsghdr* message, void* context) {
+        const auto found = [](const nlattr* attribute, void* into) {
+            if (mnl_attr_get_type(attribute) == CTA_MARK && mnl_attr_validate(attribute, MNL_TYPE_U32) >= 0) {
+                *static_cast<std::optional<std::uint32_t>*>(into) = ntohl(mnl_attr_get_u32(attribute));
+            }
+            return MNL_CB_OK;
+        };
+        (void)mnl_attr_parse(message, sizeof(nfgenmsg), found, context);
+        return MNL_CB_OK;
+    };
+    // As forget_udp: the entry's original direction is either.
+    for (const std::uint16_t which : {std::uint16_t(CTA_TUPLE_ORIG), std::uint16_t(CTA_TUPLE_REPLY)}) {
+        std::array<char, conntrack_message_room> buffer{};
+        std::uint32_t number = ++sequence;
+        nlmsghdr* header = conntrack_message(buffer.data(), IPCTNL_MSG_CT_GET, local.family, number);
+        put_udp_tuple(header, which, local, remote);
+        std::optional<std::uint32_t> current;
+        int cause = request(header, header->nlmsg_len, number, read_mark, &current);
+        if (cause == ENOENT) {
+            continue;
+        }
+        if (cause != 0) {
+            return std::string("reading a connection-tracking entry: ") + std::strerror(cause);
+        }
+        if (current != mark) {
+            return {};
+        }
+        // Without the create flag the kernel changes the entry it finds, and only its mark here.
+        buffer.fill(0);
+        number = ++sequence;
+        header = conntrack_message(buffer.data(), IPCTNL_MSG_CT_NEW, local.family, number);
+        put_udp_tuple(header, which, local, remote);
+        mnl_attr_put_u32(header, CTA_MARK, htonl(0));
+        cause = request(header, header->nlmsg_len, number);
+        if (cause == 0 || cause == ENOENT) {
+            return {};
+        }
+        return std::string("clearing a connection-tracking entry's mark: ") + std::strerror(cause);
+    }
+    return {};
 }
 
 } // namespace platform

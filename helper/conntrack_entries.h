@@ -3,10 +3,9 @@
 #include "platform/udp_packet.h"
 
 #include <cstdint>
+#include <libmnl/libmnl.h>
 #include <mutex>
 #include <string>
-
-struct mnl_socket;
 
 // The connection-tracking entries of this network namespace, as far as the flow driver changes
 // them: an entry it let the kernel carry by itself is forgotten once that no longer holds.
@@ -26,10 +25,16 @@ public:
     std::string forget_udp(const UdpEnd& local, const UdpEnd& remote, bool* deleted = nullptr);
     // Deletes every entry whose mark, under `mask`, is `mark`. Empty when done, otherwise why not.
     std::string forget_marked(std::uint32_t mark, std::uint32_t mask);
+    // Clears the mark of the UDP entry between `local` and `remote` where it is `mark`, and keeps
+    // the entry: it may be another user's flow, which a firewall lets in as an established one.
+    // Empty when done or when there is no such entry, otherwise why not.
+    std::string unmark_udp(const UdpEnd& local, const UdpEnd& remote, std::uint32_t mark);
 
 private:
-    // Sends one request and reads its acknowledgement: 0, or the kernel's error number.
-    int request(void* message, std::size_t length, std::uint32_t sequence);
+    // Sends one request and reads until its acknowledgement, handing `answer` any message before
+    // it: 0, or the kernel's error number.
+    int request(void* message, std::size_t length, std::uint32_t sequence, mnl_cb_t answer = nullptr,
+                void* context = nullptr);
 
     std::mutex mutex;
     // Opened with the first request.

@@ -669,6 +669,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
 void NetfilterFlowDriver::end_shared_flows() {
     std::vector<std::shared_ptr<UdpSocket>> shaped;
     std::vector<std::pair<std::shared_ptr<UdpSocket>, std::pair<UdpEnd, UdpEnd>>> steered;
+    std::vector<std::pair<std::pair<UdpEnd, UdpEnd>, std::uint64_t>> sent_on;
     {
         const std::lock_guard lock(sockets_mutex);
         for (const auto& [id, socket] : udp_sockets) {
@@ -679,8 +680,10 @@ void NetfilterFlowDriver::end_shared_flows() {
                 steered.emplace_back(socket, flow);
             }
         }
+        sent_on.assign(udp_by_flow.begin(), udp_by_flow.end());
     }
-    // One listing of the UDP sockets at the shaped and steered ports.
+    // One listing of the UDP sockets at the shaped and steered ports, and at those of the flows
+    // whose entries the user's sends marked.
     std::set<std::uint16_t> ports;
     for (const auto& socket : shaped) {
         ports.insert(socket->local.port);
@@ -688,7 +691,30 @@ void NetfilterFlowDriver::end_shared_flows() {
     for (const auto& [socket, flow] : steered) {
         ports.insert(flow.first.port);
     }
+    for (const auto& [flow, cookie] : sent_on) {
+        ports.insert(flow.first.port);
+    }
     const auto at_ports = udp_sockets_at(ports);
+    // Another user's socket that came to share the port since, connected to the flow's peer, gets
+    // the peer's datagrams: the entry the user's sends marked would have them queued to this
+    // driver, and wait for the user's program. The mark goes, and the flow is asked for again.
+    for (const auto& [flow, cookie] : sent_on) {
+        if (at_ports && !udp_port_shared_with_another_user(tuple_of(flow.first, {}), user, *at_ports)) {
+            continue;
+        }
+        if (const auto receiver = udp_socket(tuple_of(flow.first, flow.second));
+            !receiver || receiver->uid == user) {
+            continue;
+        }
+        {
+            const std::lock_guard lock(sockets_mutex);
+            if (const auto found = udp_by_flow.find(flow);
+                found != udp_by_flow.end() && found->second == cookie) {
+                udp_by_flow.erase(found);
+            }
+        }
+        (void)flow_entries.unmark_udp(flow.first, flow.second, driver_mark(datagram_queue));
+    }
     for (const auto& socket : shaped) {
         if (!at_ports || udp_port_shared_with_another_user(tuple_of(socket->local, {}), user, *at_ports)) {
             {

@@ -2140,6 +2140,30 @@ TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWai
             << "the user's datagram on another user's flow made it the user's";
         return {};
     });
+    RUN_IN_NAMESPACE([&]() -> std::string {
+        // The user's flow was the user's when it began; another user's socket connected to its
+        // peer at the shared port gets the peer's datagrams from then on.
+        MarkedFlows capture(testing_support::capture_discard_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        const Descriptor own(helper_test::shared_port_socket("0.0.0.0", other_port));
+        if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
+            return "the user's socket did not send";
+        }
+        if (!queue_drains(capture.queue) || entries_marked(driver_mark(capture.queue)) != 1) {
+            return "the user's flow was not made the user's";
+        }
+        SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo, 4);
+        if (!other.ready()) {
+            return "another user's socket did not bind";
+        }
+        // The driver looks at the ports of its flows four times a second.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 2)
+            << "the user's flow kept its mark once another user's socket took its peer's datagrams";
+        return {};
+    });
 }
 
 TEST(NetfilterFlowDriver, TheUsersLoopbackDatagramsAreNeverTaken) {
