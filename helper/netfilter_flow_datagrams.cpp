@@ -505,7 +505,7 @@ NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bo
     // that peer takes its answers. The verdict on a sent datagram makes its flow's entry the
     // user's, so its socket is the one the kernel gives the flow's answers to, asked once a flow;
     // a received one's is asked each time.
-    if (outbound) {
+    if (outbound && !closes_unsettled.load()) {
         const std::lock_guard lock(sockets_mutex);
         if (const auto flow = udp_by_flow.find({local, remote}); flow != udp_by_flow.end()) {
             return udp_by_cookie.at(flow->second);
@@ -576,7 +576,7 @@ void NetfilterFlowDriver::remember_flow(const UdpEnd& local, const UdpEnd& remot
 
 bool NetfilterFlowDriver::answers_stay_with_user(const UdpSocket& socket, const UdpEnd& local,
                                                  const UdpEnd& remote) {
-    {
+    if (!closes_unsettled.load()) {
         const std::lock_guard lock(sockets_mutex);
         if (const auto flow = udp_by_flow.find({local, remote});
             flow != udp_by_flow.end() && flow->second == socket.cookie) {
@@ -744,6 +744,7 @@ void NetfilterFlowDriver::closes_lost() {
     // listing of its sockets on this thread, which also carries the datagrams: at most one a
     // spacing, the next at its end.
     constexpr auto spacing = std::chrono::milliseconds(100);
+    closes_unsettled.store(true);
     const auto since = std::chrono::steady_clock::now() - last_resync;
     if (since >= spacing) {
         end_lost_closes();
@@ -780,6 +781,8 @@ void NetfilterFlowDriver::end_lost_closes() {
             socket_closed(socket);
         }
     }
+    // A close lost meanwhile is read after this, and unsettles again.
+    closes_unsettled.store(false);
 }
 
 FlowStatus NetfilterFlowDriver::udp_post_send(EndpointId id, const FlowSockaddr& remote,
@@ -806,10 +809,11 @@ FlowStatus NetfilterFlowDriver::post(bool outbound, EndpointId id, const FlowSoc
         held->passed = true;
         return FlowStatus::success;
     }
-    // Within the event of its own datagram the socket was just met at its address; a receive is
-    // looked up below by the very addresses it is written to, which finds the socket too.
+    // Within the event of its own datagram the socket was met at its address, unless a close
+    // was lost since, which an answer the program gives late may follow; a receive is looked up
+    // below by the very addresses it is written to, which finds the socket too.
     const bool in_its_event = held != nullptr && held->driver == this && held->id == id;
-    const auto socket = own_socket(id, outbound && !in_its_event);
+    const auto socket = own_socket(id, outbound && (!in_its_event || closes_unsettled.load()));
     if (!socket) {
         return FlowStatus::invalid_endpoint_id;
     }

@@ -361,6 +361,9 @@ private:
     int answers_ready = -1;
     // When the last listing of the sockets ended lost closes, and the timer of the next (a timerfd).
     std::chrono::steady_clock::time_point last_resync;
+    // From a lost close until the listing that ends it: a socket the driver knows may have closed,
+    // and its port be another user's socket's by now, so the flows it remembers are asked again.
+    std::atomic<bool> closes_unsettled{false};
     int resync_timer = -1;
     int shares_timer = -1;
     std::thread::id worker_id;
