@@ -630,6 +630,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     bool announced = false;
     std::set<std::pair<UdpEnd, UdpEnd>> let_go;
     std::set<std::pair<UdpEnd, UdpEnd>> steered;
+    std::vector<std::pair<UdpEnd, UdpEnd>> sent_on;
     {
         const std::lock_guard lock(sockets_mutex);
         const auto found = udp_by_cookie.find(closed.cookie);
@@ -640,7 +641,13 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         udp_sockets.erase(socket->id);
         udp_by_cookie.erase(found);
         std::erase_if(udp_by_end, [&](const auto& end) { return end.second == closed.cookie; });
-        std::erase_if(udp_by_flow, [&](const auto& flow) { return flow.second == closed.cookie; });
+        std::erase_if(udp_by_flow, [&](const auto& flow) {
+            if (flow.second != closed.cookie) {
+                return false;
+            }
+            sent_on.push_back(flow.first);
+            return true;
+        });
         passed = !socket->filtering;
         announced = socket->announced;
         let_go.swap(socket->let_go);
@@ -653,6 +660,12 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
     // So is the next socket on a flow this one let go: its entry, and with it the mark, goes.
     for (const auto& [local, remote] : let_go) {
         (void)flow_entries.forget_udp(local, remote);
+    }
+    // The entries its sends made the user's would have the peers' datagrams to the port's next
+    // holder, perhaps another user's socket, queued to this driver: their marks go, the entries
+    // stay, as that holder's firewall may need them.
+    for (const auto& [local, remote] : sent_on) {
+        (void)flow_entries.unmark_udp(local, remote, driver_mark(datagram_queue));
     }
     // Nor does another socket at its address reach the loopback port it was steered to.
     unsteer(steered);

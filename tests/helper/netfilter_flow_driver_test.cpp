@@ -2059,6 +2059,10 @@ TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWai
     // Holds the worker in the event of a datagram of the user's own, sends the other socket two
     // datagrams from its peer, and answers how many reached it in all.
     const auto stalled_while_the_peer_sends = [&](MarkedFlows& capture, SharedPortWatcher& other) {
+        // The verdicts of a turn go at its end: what came before has had them first.
+        if (!queue_drains(capture.queue)) {
+            return -1;
+        }
         constexpr std::uint16_t stall_port = testing_support::capture_transfer_port;
         const auto stall_at = endpoint(testing_support::capture_echo_ipv4, stall_port);
         capture.steering.stall_at(flow_sockaddr(MarkedFlows::echo_address(), stall_port));
@@ -2162,6 +2166,36 @@ TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWai
         std::this_thread::sleep_for(std::chrono::seconds(1));
         EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 2)
             << "the user's flow kept its mark once another user's socket took its peer's datagrams";
+        return {};
+    });
+    RUN_IN_NAMESPACE([&]() -> std::string {
+        // The user's socket sent to the peer and closed; another user's socket then takes the
+        // port, within the time connection tracking keeps the entry.
+        MarkedFlows capture(testing_support::capture_discard_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        std::optional<EndpointId> id;
+        {
+            const Descriptor own(
+                helper_test::shared_port_socket(testing_support::capture_client_ipv4, other_port));
+            if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
+                return "the user's socket did not send";
+            }
+            id = capture.steering.socket_of(::getpid());
+            if (!id || !queue_drains(capture.queue) || entries_marked(driver_mark(capture.queue)) != 1) {
+                return "the user's flow was not made the user's";
+            }
+        }
+        if (!capture.steering.wait_closed(*id)) {
+            return "the user's socket never closed";
+        }
+        SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo, 4);
+        if (!other.ready()) {
+            return "another user's socket did not bind";
+        }
+        EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 2)
+            << "the closed socket's flow kept its mark for the port's next holder";
         return {};
     });
 }
