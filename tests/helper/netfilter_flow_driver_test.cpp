@@ -2007,8 +2007,12 @@ TEST(NetfilterFlowDriver, TheAnswersToWhatTheDriverWritesOnAreTaken) {
         }
         constexpr int count = 20;
         const std::uint64_t before = queued_so_far(capture.queue);
-        const int answers = answers_from_a_shared_port(
-            acting_user_id(), 47017,
+        // Open while the marks are counted: a socket's close clears the marks its flows took.
+        const Descriptor game(helper_test::shared_port_socket("0.0.0.0", 47017));
+        const timeval limit{1, 0};
+        ::setsockopt(game.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const int answers = sent_and_received(
+            game.get(), game.get(),
             endpoint(testing_support::capture_echo_ipv4, testing_support::capture_discard_port), count);
         EXPECT_GT(answers, 0) << "the echo never answered what the driver wrote on";
         EXPECT_EQ(entries_marked(driver_mark(capture.queue)), 1)
