@@ -173,6 +173,13 @@ std::string metric_change_refusal(const DefaultRoute& route) {
         return "the default route through " + route.gateway.to_string() +
                " uses a nexthop object, which a new metric would lose: it is left as it is";
     }
+    if (route.expires) {
+        // Written again it would outlive its lifetime, and the kernel, no longer finding the route
+        // it learned, would neither renew nor end it: a stale default route after the program.
+        return "the default route through " + route.gateway.to_string() +
+               " expires (learned from a router's advertisements), which a new metric would lose: it is "
+               "left as it is";
+    }
     return {};
 }
 

@@ -70,6 +70,7 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
     std::array<std::pair<unsigned short, std::span<const std::uint8_t>>, 3> kept_spans{};
     std::size_t kept_count = 0;
     bool nexthop_object = false;
+    bool expires = false;
     const bool read = each_attribute(
         payload.subspan(NLMSG_ALIGN(sizeof(rtmsg)) <= payload.size() ? NLMSG_ALIGN(sizeof(rtmsg))
                                                                      : payload.size()),
@@ -79,6 +80,9 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
                 kept_spans[kept_count++] = {type, data};
             }
             nexthop_object = nexthop_object || type == RTA_NH_ID;
+            if (type == RTA_CACHEINFO && data.size() >= sizeof(rta_cacheinfo)) {
+                expires = read_as<rta_cacheinfo>(data).rta_expires != 0;
+            }
             if (type == RTA_TABLE && data.size() == sizeof(std::uint32_t)) {
                 table = read_as<std::uint32_t>(data);
             } else if (type == RTA_OIF && data.size() == sizeof(std::uint32_t)) {
@@ -117,6 +121,7 @@ bool read_route(std::span<const std::uint8_t> payload, DefaultRouteKind kind,
             routes.back().flags = flags;
             routes.back().kept_attributes = kept;
             routes.back().through_nexthop_object = nexthop_object;
+            routes.back().expires = expires;
         }
     };
     if (next_hops.empty()) {

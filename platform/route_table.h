@@ -57,6 +57,9 @@ struct DefaultRoute {
     std::vector<std::uint8_t> kept_attributes;
     // It goes through a nexthop object ("nhid"), which a rewrite could not keep.
     bool through_nexthop_object = false;
+    // It has a lifetime (the kernel's from a router advertisement, or an administrator's), which
+    // a rewrite could not keep.
+    bool expires = false;
     bool operator==(const DefaultRoute&) const = default;
 };
 

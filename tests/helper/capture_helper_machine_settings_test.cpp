@@ -497,6 +497,54 @@ TEST(CaptureHelperMachineSettings, ADefaultRouteThroughANexthopObjectIsLeftAsItI
     });
 }
 
+// A default route with a lifetime, as the kernel learns one from a router's advertisements, is left
+// as it is: written again it would outlive its lifetime, and the kernel would no longer find it to
+// renew or end it.
+TEST(CaptureHelperMachineSettings, AnExpiringDefaultRouteIsLeftAsItIs) {
+    expect_routes_as_they_were([](const std::string& before) -> std::string {
+        const std::vector<std::string> route{"-6",   "route",  "{}",  "default", "via",  "fd81::1", "dev",
+                                             "qvm0", "metric", "100", "mtu",     "1400", "pref",    "high"};
+        const auto step = [&route](const char* verb, std::vector<std::string> more) {
+            auto command = route;
+            command[2] = verb;
+            command.insert(command.end(), more.begin(), more.end());
+            return ip(command);
+        };
+        if (auto failure = step("del", {}); !failure.empty()) {
+            return failure;
+        }
+        if (auto failure = step("add", {"proto", "ra", "expires", "600"}); !failure.empty()) {
+            return failure;
+        }
+        CaptureHelperMachineSettings settings(MachineSettingsTools{});
+        HelperRequest request;
+        request.type = HelperMessage::machine_metric;
+        request.machine.interface_index = ::if_nametoindex("qvm0");
+        request.machine.ipv6 = true;
+        request.machine.metric = 300;
+        const auto refused = asked(settings, request);
+        const auto listed =
+            run_program({testing_support::ip_tool(), "-6", "route", "show", "default", "dev", "qvm0"},
+                        std::chrono::seconds(10));
+        std::string said;
+        if (refused.first != unsigned(EOPNOTSUPP) || refused.second.find("expires") == std::string::npos) {
+            said = "not refused: " + std::to_string(refused.first) + " " + refused.second;
+        } else if (listed.output.find("metric 100") == std::string::npos ||
+                   listed.output.find("expires") == std::string::npos) {
+            said = "the route changed:\n" + listed.output;
+        }
+        // Whatever became of it, the route goes back as it was.
+        for (int left = 0; left < 4 && ip({"-6", "route", "del", "default", "dev", "qvm0"}).empty(); ++left) {
+        }
+        if (auto failure = step("add", {}); !failure.empty()) {
+            return said + failure;
+        }
+        return !said.empty() || default_routes() == before
+                   ? said
+                   : "the test's own steps left:\n" + default_routes();
+    });
+}
+
 std::string read_text(const std::string& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
