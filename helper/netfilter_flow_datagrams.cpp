@@ -566,9 +566,13 @@ NetfilterFlowDriver::udp_socket_of(const UdpEnd& local, const UdpEnd& remote, bo
 }
 
 void NetfilterFlowDriver::remember_flow(const UdpEnd& local, const UdpEnd& remote, std::uint64_t cookie) {
-    // A socket may write to any number of peers: past so many, flows are asked for again.
+    // A socket may write to any number of peers: past so many, flows are asked for again, and
+    // their entries lose the marks that neither a look at the ports nor a close would find now.
     constexpr std::size_t remembered_flows = 4096;
     if (udp_by_flow.size() >= remembered_flows) {
+        for (const auto& [flow, owner] : udp_by_flow) {
+            forgotten_flows.push_back(flow);
+        }
         udp_by_flow.clear();
     }
     udp_by_flow[{local, remote}] = cookie;
@@ -683,6 +687,7 @@ void NetfilterFlowDriver::end_shared_flows() {
     std::vector<std::shared_ptr<UdpSocket>> shaped;
     std::vector<std::pair<std::shared_ptr<UdpSocket>, std::pair<UdpEnd, UdpEnd>>> steered;
     std::vector<std::pair<std::pair<UdpEnd, UdpEnd>, std::uint64_t>> sent_on;
+    std::vector<std::pair<UdpEnd, UdpEnd>> forgotten;
     {
         const std::lock_guard lock(sockets_mutex);
         for (const auto& [id, socket] : udp_sockets) {
@@ -694,6 +699,10 @@ void NetfilterFlowDriver::end_shared_flows() {
             }
         }
         sent_on.assign(udp_by_flow.begin(), udp_by_flow.end());
+        forgotten.swap(forgotten_flows);
+    }
+    for (const auto& [local, remote] : forgotten) {
+        (void)flow_entries.unmark_udp(local, remote, driver_mark(datagram_queue));
     }
     // One listing of the UDP sockets at the shaped and steered ports, and at those of the flows
     // whose entries the user's sends marked.

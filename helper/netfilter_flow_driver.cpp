@@ -175,6 +175,7 @@ void NetfilterFlowDriver::free() {
     udp_by_cookie.clear();
     udp_by_end.clear();
     udp_by_flow.clear();
+    forgotten_flows.clear();
     tcp_connections.clear();
     // The tables are gone: another instance may take the capture from now on.
     owner.reset();

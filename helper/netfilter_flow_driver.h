@@ -380,6 +380,8 @@ private:
     // The flows sent on whose answers the kernel gives to the user's socket (or to none), by that
     // socket's cookie: asked once a flow, not once a datagram.
     std::map<std::pair<UdpEnd, UdpEnd>, std::uint64_t> udp_by_flow;
+    // Flows forgotten past the bound, whose entries' marks the next look at the ports clears.
+    std::vector<std::pair<UdpEnd, UdpEnd>> forgotten_flows;
     std::map<std::uint64_t, TcpConnection> tcp_connections;
 };
 

@@ -2202,6 +2202,41 @@ TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWai
             << "the closed socket's flow kept its mark for the port's next holder";
         return {};
     });
+    RUN_IN_NAMESPACE([&]() -> std::string {
+        // The same, the socket having sent to more peers than the driver remembers after the peer.
+        MarkedFlows capture(testing_support::capture_discard_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        std::optional<EndpointId> id;
+        {
+            const Descriptor own(
+                helper_test::shared_port_socket(testing_support::capture_client_ipv4, other_port));
+            if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
+                return "the user's socket did not send";
+            }
+            id = capture.steering.socket_of(::getpid());
+            for (int port = 20000; port < 20000 + 4096; ++port) {
+                const auto peer = endpoint(testing_support::capture_echo_ipv4, std::uint16_t(port));
+                (void)::sendto(own.get(), "m", 1, 0, peer.get(), peer.length);
+            }
+            if (!id || !queue_drains(capture.queue)) {
+                return "the user's flows were not made the user's";
+            }
+        }
+        if (!capture.steering.wait_closed(*id)) {
+            return "the user's socket never closed";
+        }
+        // The driver clears the marks of flows it forgot at its next look at the ports.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo, 4);
+        if (!other.ready()) {
+            return "another user's socket did not bind";
+        }
+        EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 2)
+            << "a flow forgotten past the driver's bound kept its mark for the port's next holder";
+        return {};
+    });
 }
 
 TEST(NetfilterFlowDriver, TheUsersLoopbackDatagramsAreNeverTaken) {
