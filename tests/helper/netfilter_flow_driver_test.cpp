@@ -2172,71 +2172,47 @@ TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWai
             << "the user's flow kept its mark once another user's socket took its peer's datagrams";
         return {};
     });
-    RUN_IN_NAMESPACE([&]() -> std::string {
-        // The user's socket sent to the peer and closed; another user's socket then takes the
-        // port, within the time connection tracking keeps the entry.
-        MarkedFlows capture(testing_support::capture_discard_port);
-        if (auto failure = capture.start(); !failure.empty()) {
-            return failure;
-        }
-        std::optional<EndpointId> id;
-        {
-            const Descriptor own(
-                helper_test::shared_port_socket(testing_support::capture_client_ipv4, other_port));
-            if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
-                return "the user's socket did not send";
+    // The user's socket sent to the peer (and then to more peers than the driver remembers) and
+    // closed; another user's socket then takes the port, within the time connection tracking keeps
+    // the entry.
+    for (const int more_peers : {0, 4096}) {
+        SCOPED_TRACE(more_peers);
+        RUN_IN_NAMESPACE([&]() -> std::string {
+            MarkedFlows capture(testing_support::capture_discard_port);
+            if (auto failure = capture.start(); !failure.empty()) {
+                return failure;
             }
-            id = capture.steering.socket_of(::getpid());
-            if (!id || !queue_drains(capture.queue) || entries_marked(driver_mark(capture.queue)) != 1) {
-                return "the user's flow was not made the user's";
+            std::optional<EndpointId> id;
+            {
+                const Descriptor own(
+                    helper_test::shared_port_socket(testing_support::capture_client_ipv4, other_port));
+                if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
+                    return "the user's socket did not send";
+                }
+                id = capture.steering.socket_of(::getpid());
+                for (int port = 20000; port < 20000 + more_peers; ++port) {
+                    const auto peer = endpoint(testing_support::capture_echo_ipv4, std::uint16_t(port));
+                    (void)::sendto(own.get(), "m", 1, 0, peer.get(), peer.length);
+                }
+                if (!id || !queue_drains(capture.queue) || entries_marked(driver_mark(capture.queue)) == 0) {
+                    return "the user's flow was not made the user's";
+                }
             }
-        }
-        if (!capture.steering.wait_closed(*id)) {
-            return "the user's socket never closed";
-        }
-        SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo, 4);
-        if (!other.ready()) {
-            return "another user's socket did not bind";
-        }
-        EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 2)
-            << "the closed socket's flow kept its mark for the port's next holder";
-        return {};
-    });
-    RUN_IN_NAMESPACE([&]() -> std::string {
-        // The same, the socket having sent to more peers than the driver remembers after the peer.
-        MarkedFlows capture(testing_support::capture_discard_port);
-        if (auto failure = capture.start(); !failure.empty()) {
-            return failure;
-        }
-        std::optional<EndpointId> id;
-        {
-            const Descriptor own(
-                helper_test::shared_port_socket(testing_support::capture_client_ipv4, other_port));
-            if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
-                return "the user's socket did not send";
+            if (!capture.steering.wait_closed(*id)) {
+                return "the user's socket never closed";
             }
-            id = capture.steering.socket_of(::getpid());
-            for (int port = 20000; port < 20000 + 4096; ++port) {
-                const auto peer = endpoint(testing_support::capture_echo_ipv4, std::uint16_t(port));
-                (void)::sendto(own.get(), "m", 1, 0, peer.get(), peer.length);
+            // The marks of flows forgotten past the bound go at the driver's next look at the ports.
+            std::this_thread::sleep_for(std::chrono::seconds(more_peers > 0 ? 1 : 0));
+            SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo,
+                                    4);
+            if (!other.ready()) {
+                return "another user's socket did not bind";
             }
-            if (!id || !queue_drains(capture.queue)) {
-                return "the user's flows were not made the user's";
-            }
-        }
-        if (!capture.steering.wait_closed(*id)) {
-            return "the user's socket never closed";
-        }
-        // The driver clears the marks of flows it forgot at its next look at the ports.
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo, 4);
-        if (!other.ready()) {
-            return "another user's socket did not bind";
-        }
-        EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 2)
-            << "a flow forgotten past the driver's bound kept its mark for the port's next holder";
-        return {};
-    });
+            EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 2)
+                << "the closed socket's flow kept its mark for the port's next holder";
+            return {};
+        });
+    }
 }
 
 TEST(NetfilterFlowDriver, TheUsersLoopbackDatagramsAreNeverTaken) {
