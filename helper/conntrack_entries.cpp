@@ -130,7 +130,8 @@ std::string ConntrackEntries::forget_marked(std::uint32_t mark, std::uint32_t ma
     return std::string("deleting connection-tracking entries: ") + std::strerror(cause);
 }
 
-std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remote, std::uint32_t mark) {
+std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remote, std::uint32_t mark,
+                                         std::uint32_t mask) {
     const std::lock_guard lock(mutex);
     const mnl_cb_t read_mark = [](const nlmsghdr* message, void* context) {
         const auto found = [](const nlattr* attribute, void* into) {
@@ -156,7 +157,7 @@ std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remo
         if (cause != 0) {
             return std::string("reading a connection-tracking entry: ") + std::strerror(cause);
         }
-        if (current != mark) {
+        if (!current || (*current & mask) != mark) {
             return {};
         }
         // Without the create flag the kernel changes the entry it finds, and only its mark here.

@@ -25,10 +25,11 @@ public:
     std::string forget_udp(const UdpEnd& local, const UdpEnd& remote, bool* deleted = nullptr);
     // Deletes every entry whose mark, under `mask`, is `mark`. Empty when done, otherwise why not.
     std::string forget_marked(std::uint32_t mark, std::uint32_t mask);
-    // Clears the mark of the UDP entry between `local` and `remote` where it is `mark`, and keeps
-    // the entry: it may be another user's flow, which a firewall lets in as an established one.
-    // Empty when done or when there is no such entry, otherwise why not.
-    std::string unmark_udp(const UdpEnd& local, const UdpEnd& remote, std::uint32_t mark);
+    // Clears the mark of the UDP entry between `local` and `remote` where it is `mark` (in the
+    // bits of `mask`), and keeps the entry: it may be another user's flow, which a firewall lets in
+    // as an established one. Empty when done or when there is no such entry, otherwise why not.
+    std::string unmark_udp(const UdpEnd& local, const UdpEnd& remote, std::uint32_t mark,
+                           std::uint32_t mask = 0xffffffff);
 
 private:
     // Sends one request and reads until its acknowledgement, handing `answer` any message before

@@ -719,7 +719,8 @@ void NetfilterFlowDriver::end_shared_flows() {
     const auto at_ports = udp_sockets_at(ports);
     // Another user's socket that came to share the port since, connected to the flow's peer, gets
     // the peer's datagrams: the entry the user's sends marked would have them queued to this
-    // driver, and wait for the user's program. The mark goes, and the flow is asked for again.
+    // driver, and wait for the user's program (a flow let go too, once a rules change leaves its
+    // mark a generation behind). The mark goes, and the flow is asked for again.
     for (const auto& [flow, cookie] : sent_on) {
         if (at_ports && !udp_port_shared_with_another_user(tuple_of(flow.first, {}), user, *at_ports)) {
             continue;
@@ -734,8 +735,14 @@ void NetfilterFlowDriver::end_shared_flows() {
                 found != udp_by_flow.end() && found->second == cookie) {
                 udp_by_flow.erase(found);
             }
+            // Nor is its entry the socket's to delete at its close.
+            if (const auto socket = udp_by_cookie.find(cookie); socket != udp_by_cookie.end()) {
+                socket->second->let_go.erase(flow);
+            }
         }
         (void)flow_entries.unmark_udp(flow.first, flow.second, driver_mark(datagram_queue));
+        (void)flow_entries.unmark_udp(flow.first, flow.second, passed_mark(datagram_queue, 0),
+                                      passed_mark_mask);
     }
     for (const auto& socket : shaped) {
         if (!at_ports || udp_port_shared_with_another_user(tuple_of(socket->local, {}), user, *at_ports)) {

@@ -2172,6 +2172,33 @@ TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWai
             << "the user's flow kept its mark once another user's socket took its peer's datagrams";
         return {};
     });
+    RUN_IN_NAMESPACE([&]() -> std::string {
+        // The same with a flow let go, whose answers are taken again once a rules change leaves
+        // its mark a generation behind.
+        MarkedFlows capture(testing_support::capture_echo_port);
+        if (auto failure = capture.start(); !failure.empty()) {
+            return failure;
+        }
+        capture.steering.let_go = true;
+        const Descriptor own(helper_test::shared_port_socket("0.0.0.0", other_port));
+        if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
+            return "the user's socket did not send";
+        }
+        if (!queue_drains(capture.queue) ||
+            entries_marked(passed_mark(capture.queue, 0), passed_mark_mask) != 1) {
+            return "the user's flow was not let go";
+        }
+        capture.steering.let_go = false;
+        SharedPortWatcher other(another_user(), testing_support::capture_client_ipv4, other_port, echo, 4);
+        if (!other.ready()) {
+            return "another user's socket did not bind";
+        }
+        capture.driver.set_rules(capture.rules);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        EXPECT_EQ(stalled_while_the_peer_sends(capture, other), 2)
+            << "the user's flow let go kept its mark once another user's socket took its peer's datagrams";
+        return {};
+    });
     // The user's socket sent to the peer (and then to more peers than the driver remembers) and
     // closed; another user's socket then takes the port, within the time connection tracking keeps
     // the entry.
