@@ -620,6 +620,11 @@ public:
         std::unique_lock lock(mutex);
         return changed.wait_for(lock, std::chrono::seconds(60), [&] { return steered >= count; });
     }
+    // How many of the peer's datagrams were written on to the relay so far.
+    int written_on() {
+        const std::lock_guard lock(mutex);
+        return steered;
+    }
     // Holds the worker in the event of the next datagram sent to `to` until released.
     void stall_at(const FlowSockaddr& to) {
         const std::lock_guard lock(mutex);
@@ -1601,11 +1606,12 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketSendingOnTheUsersSteeredFlowIsDroppe
 }
 
 // Another user's socket beside a port (SO_REUSEADDR), bound to `address` and connected to `peer`,
-// counting what reaches it until it has been quiet for `quiet` seconds.
+// counting what reaches it (only what starts with `letter`, when one is given) until it has been
+// quiet for `quiet` seconds.
 class SharedPortWatcher {
 public:
     SharedPortWatcher(uid_t user, const char* address, std::uint16_t port, const Endpoint& peer,
-                      time_t quiet_seconds = 2) {
+                      time_t quiet_seconds = 2, char letter = 0) {
         if (::pipe2(channel, O_CLOEXEC) != 0) {
             return;
         }
@@ -1625,8 +1631,8 @@ public:
             [[maybe_unused]] const auto told = ::write(channel[1], &ready, 1);
             int count = 0;
             std::array<std::uint8_t, 256> datagram{};
-            while (bound && ::recv(fd, datagram.data(), datagram.size(), 0) >= 0) {
-                ++count;
+            for (ssize_t got = 0; bound && (got = ::recv(fd, datagram.data(), datagram.size(), 0)) >= 0;) {
+                count += letter == 0 || (got > 0 && char(datagram[0]) == letter) ? 1 : 0;
             }
             const std::string report = std::to_string(count);
             [[maybe_unused]] const auto written = ::write(channel[1], report.data(), report.size());
@@ -1924,8 +1930,9 @@ TEST(NetfilterFlowDriver, AnotherUsersCaptureSendingOnTheUsersSteeredFlowNeither
 // flow, is that peer's for the kernel, whatever the user's flow marked on those four addresses:
 // connected to the relay the game's flow is written on to, it gets the relay's answers and the
 // capture hands none of them to the user's program; connected to the peer the program answers the
-// game as, the program's write as from that peer (a source its user cannot forge) is refused and
-// nothing reaches it.
+// game as, it gets the peer's answers, so the game's flow to that peer is no longer the user's: it
+// goes to the peer unseen, and nothing the program writes as from the peer (a source its user
+// cannot forge) reaches the other socket.
 TEST(NetfilterFlowDriver, AnotherUsersSocketBesideTheGamesPortKeepsItsPeersDatagramsUnseenAndUnforged) {
     if (::getuid() != 0) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a socket as another user";
@@ -1948,15 +1955,19 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketBesideTheGamesPortKeepsItsPeersDatag
             << "another user's answers reached the user's program";
         EXPECT_EQ(game.round(), relayed) << "the game's flow no longer goes through the relay";
 
-        const int refused_before = capture.steering.failed_posts.load();
-        SharedPortWatcher other(another_user(), peer_ip, game_port, endpoint(peer_ip, peer_port));
+        // The relay's answers are the program's, marked 'H' as the peer's.
+        SharedPortWatcher other(another_user(), peer_ip, game_port, endpoint(peer_ip, peer_port), 2, 'H');
         if (!other.ready()) {
             return "another user's socket did not take the port beside the game's";
         }
+        // The driver looks at the ports of its flows four times a second.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const int written_on = capture.steering.written_on();
         (void)game.round();
+        EXPECT_EQ(capture.steering.written_on(), written_on)
+            << "the game's flow to the peer whose answers another user's socket gets was still taken";
         EXPECT_EQ(other.received(), 0)
             << "the program's write as from the peer reached another user's socket";
-        EXPECT_GT(capture.steering.failed_posts.load(), refused_before) << "the write was not refused";
         game.end();
         return {};
     });
