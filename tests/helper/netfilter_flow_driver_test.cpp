@@ -1955,13 +1955,15 @@ TEST(NetfilterFlowDriver, AnotherUsersSocketBesideTheGamesPortKeepsItsPeersDatag
             << "another user's answers reached the user's program";
         EXPECT_EQ(game.round(), relayed) << "the game's flow no longer goes through the relay";
 
-        // The relay's answers are the program's, marked 'H' as the peer's.
-        SharedPortWatcher other(another_user(), peer_ip, game_port, endpoint(peer_ip, peer_port), 2, 'H');
+        // The relay's answers are the program's, marked 'H' as the peer's. The socket stays until
+        // it has been quiet longer than the wait and the round below, or the flow would be the
+        // user's again.
+        SharedPortWatcher other(another_user(), peer_ip, game_port, endpoint(peer_ip, peer_port), 4, 'H');
         if (!other.ready()) {
             return "another user's socket did not take the port beside the game's";
         }
         // The driver looks at the ports of its flows four times a second.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         const int written_on = capture.steering.written_on();
         (void)game.round();
         EXPECT_EQ(capture.steering.written_on(), written_on)
