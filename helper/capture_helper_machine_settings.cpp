@@ -135,8 +135,12 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
     // Those routes are as they were before: nothing of theirs to restore any more.
     std::erase_if(metrics, [&](const auto& entry) {
         const auto& [ipv6, index, gateway] = entry.first;
-        return ipv6 == setting.ipv6 && index == setting.interface_index &&
-               entry.second.original.metric == setting.metric;
+        const bool back = ipv6 == setting.ipv6 && index == setting.interface_index &&
+                          entry.second.original.metric == setting.metric;
+        if (back) {
+            forget(entry.first);
+        }
+        return back;
     });
     let_go_of_unchanged();
     return {};
@@ -175,6 +179,7 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
         }
         if (enable == original) {
             eee_states.erase(device);
+            forget_eee(device);
         } else {
             eee_states.emplace(device, original);
         }
@@ -198,6 +203,20 @@ std::string CaptureHelperMachineSettings::hold(const std::string& name) {
     }
     held.emplace(name, std::move(std::get<std::shared_ptr<void>>(holding)));
     return {};
+}
+
+void CaptureHelperMachineSettings::forget(const RouteKey& route) {
+    if (tools.forget_metric) {
+        // Left in, the entry would only be undone where the route still has the metric this
+        // helper set, which another helper may have set again since.
+        (void)tools.forget_metric(std::get<0>(route), std::get<1>(route), std::get<2>(route));
+    }
+}
+
+void CaptureHelperMachineSettings::forget_eee(const std::string& device) {
+    if (tools.forget_eee) {
+        (void)tools.forget_eee(device);
+    }
 }
 
 void CaptureHelperMachineSettings::let_go_of_unchanged() {
@@ -251,8 +270,13 @@ int CaptureHelperMachineSettings::restore(std::string& error) {
                 kept.insert(key);
             }
         }
-        std::erase_if(metrics,
-                      [&](const auto& entry) { return of_family(entry) && !kept.contains(entry.first); });
+        std::erase_if(metrics, [&](const auto& entry) {
+            const bool done = of_family(entry) && !kept.contains(entry.first);
+            if (done) {
+                forget(entry.first);
+            }
+            return done;
+        });
     }
     for (auto entry = eee_states.begin(); entry != eee_states.end();) {
         if (const auto number = tools.eee->write(entry->first, entry->second)) {
@@ -260,6 +284,7 @@ int CaptureHelperMachineSettings::restore(std::string& error) {
                    "restoring Energy-Efficient Ethernet of " + entry->first + ": " + number.message());
             ++entry;
         } else {
+            forget_eee(entry->first);
             entry = eee_states.erase(entry);
         }
     }

@@ -31,6 +31,11 @@ struct MachineSettingsTools {
     // nothing is written.
     std::function<std::string(const RecordedMetric&)> record_metric;
     std::function<std::string(const std::string& interface, bool original)> record_eee;
+    // Takes a change out of the record once its setting is as it was and before it is let go:
+    // an entry left in would have this helper's end put back, over what another helper or the
+    // administrator set after it, how the setting was before this helper's first change.
+    std::function<std::string(bool ipv6, unsigned interface_index, const std::string& gateway)> forget_metric;
+    std::function<std::string(const std::string& interface)> forget_eee;
     // Holds a setting by its name ("eee/DEVICE", "metric/FAMILY/INDEX" for an interface's default
     // routes) for this helper while a change of its stands: one live helper at a time changes each,
     // so that none puts back, as it ends, what another set after it. Gives what holds it, or why
@@ -70,6 +75,9 @@ private:
     int restore(std::string& error);
     // Empty once the setting `name` is held for this helper, else why not.
     std::string hold(const std::string& name);
+    // The record's entry of a setting that is as it was again.
+    void forget(const RouteKey& route);
+    void forget_eee(const std::string& device);
     // Lets go of every setting of which no change stands any more.
     void let_go_of_unchanged();
     static std::string metric_name(bool ipv6, unsigned index);

@@ -68,6 +68,20 @@ std::vector<std::string_view> record_words(std::string_view line) {
 // One entry into `changes`; false for a line that is not exactly one.
 bool parse_entry(const std::vector<std::string_view>& word, RecordedChanges& changes) {
     const std::string_view kind = word[0];
+    // A setting put back and let go is taken out again: undoing it later would undo what another
+    // helper or the administrator set since.
+    if (kind == "metric" && word.size() == 5 && word[4] == "-") {
+        unsigned index = 0;
+        if ((word[1] != "4" && word[1] != "6") || !number(word[2], index) || !valid_gateway(word[3])) {
+            return false;
+        }
+        changes.metrics.erase(std::tuple{word[1] == "6", index, std::string(word[3])});
+        return true;
+    }
+    if (kind == "eee" && word.size() == 3 && valid_name(word[1]) && word[2] == "-") {
+        changes.eee.erase(std::string(word[1]));
+        return true;
+    }
     if (kind == "metric" && word.size() == 6) {
         RecordedMetric metric;
         if ((word[1] != "4" && word[1] != "6") || !number(word[2], metric.interface_index) ||
@@ -360,6 +374,28 @@ std::string HelperRecord::eee(const std::string& interface, bool original) {
         return why;
     }
     return write("eee " + interface + (original ? " 1" : " 0"), true);
+}
+
+std::string HelperRecord::forget_metric(bool ipv6, unsigned interface_index, const std::string& gateway) {
+    if (!valid_gateway(gateway)) {
+        return "\"" + gateway + "\" is no gateway the capture helper records";
+    }
+    return write("metric " + std::string(ipv6 ? "6" : "4") + " " + std::to_string(interface_index) + " " +
+                 gateway + " -");
+}
+
+std::string HelperRecord::forget_eee(const std::string& interface) {
+    if (auto why = check_entry_name(interface); !why.empty()) {
+        return why;
+    }
+    if (auto why = write("eee " + interface + " -"); !why.empty()) {
+        return why;
+    }
+    // The interface's next change says again how it was then.
+    const std::lock_guard lock(mutex);
+    written_once.erase("eee " + interface + " 0");
+    written_once.erase("eee " + interface + " 1");
+    return {};
 }
 
 std::string HelperRecord::root_qdisc(const std::string& device) {

@@ -105,6 +105,10 @@ public:
     // (the change must then not be made). Thread-safe.
     [[nodiscard]] std::string metric(const RecordedMetric& metric);
     [[nodiscard]] std::string eee(const std::string& interface, bool original);
+    // Each takes an entry out again, written once the setting is back as it was and before it is
+    // let go to other helpers.
+    [[nodiscard]] std::string forget_metric(bool ipv6, unsigned interface_index, const std::string& gateway);
+    [[nodiscard]] std::string forget_eee(const std::string& interface);
     [[nodiscard]] std::string root_qdisc(const std::string& device);
     [[nodiscard]] std::string ingress_qdisc(const std::string& device);
     [[nodiscard]] std::string ifb_device(const std::string& device);

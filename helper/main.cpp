@@ -235,6 +235,10 @@ int main() {
     machine.record_eee = [&record](const std::string& interface, bool original) {
         return record.eee(interface, original);
     };
+    machine.forget_metric = [&record](bool ipv6, unsigned index, const std::string& gateway) {
+        return record.forget_metric(ipv6, index, gateway);
+    };
+    machine.forget_eee = [&record](const std::string& interface) { return record.forget_eee(interface); };
     // Held by the supervisor, which outlives the server until its changes are undone; by this
     // process where there is none.
     machine.hold = [supervisor_holds](const std::string& name) {

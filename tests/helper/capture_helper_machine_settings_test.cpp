@@ -11,6 +11,7 @@
 #include "testing/gtest_current_test.h"
 #include "testing/killed_program.h"
 #include "testing/private_network.h"
+#include "testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <net/if.h>
 #include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <tuple>
@@ -450,6 +453,112 @@ TEST(CaptureHelperMachineSettings, OneLiveHelperAtATimeChangesASetting) {
             return failure;
         }
         return default_routes() == before && !::testing::Test::HasFailure() ? "" : "see the failures above";
+    });
+}
+
+// A helper that has put a setting back no longer owns it: another helper may change it next, and
+// the first one's end, its record undone as its supervisor undoes it, leaves that change alone. A
+// setting changed again after someone else set it is put back to what that someone set.
+TEST(CaptureHelperMachineSettings, AnEndedHelpersUndoLeavesWhatOthersSetAfterItPutASettingBack) {
+    expect_routes_as_they_were([](const std::string&) -> std::string {
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the records";
+        }
+        const auto eee = std::make_shared<FakeEeeSwitch>();
+        eee->states["qvm0"] = {true, true};
+        struct Helper {
+            HelperRecord record;
+            std::unique_ptr<CaptureHelperMachineSettings> settings;
+        };
+        const auto helper = [&]() -> std::optional<Helper> {
+            auto made = HelperRecord::create(records, 1000);
+            if (!std::holds_alternative<HelperRecord>(made)) {
+                return std::nullopt;
+            }
+            Helper result{std::move(std::get<HelperRecord>(made)), nullptr};
+            return result;
+        };
+        auto first = helper();
+        auto second = helper();
+        if (!first || !second) {
+            return "no records";
+        }
+        const auto tools = [&eee](HelperRecord& record) {
+            MachineSettingsTools made;
+            made.eee = eee;
+            made.hold = hold_machine_setting;
+            made.record_metric = [&record](const RecordedMetric& metric) { return record.metric(metric); };
+            made.record_eee = [&record](const std::string& device, bool on) {
+                return record.eee(device, on);
+            };
+            made.forget_metric = [&record](bool ipv6, unsigned index, const std::string& gateway) {
+                return record.forget_metric(ipv6, index, gateway);
+            };
+            made.forget_eee = [&record](const std::string& device) { return record.forget_eee(device); };
+            return made;
+        };
+        first->settings = std::make_unique<CaptureHelperMachineSettings>(tools(first->record));
+        second->settings = std::make_unique<CaptureHelperMachineSettings>(tools(second->record));
+        const auto ended = [](Helper& gone, EeeSwitch& devices) {
+            const auto changes = gone.record.read();
+            if (!changes) {
+                return std::string("the record does not read");
+            }
+            const auto failures = undo_recorded_changes_through(*changes, &devices);
+            return failures.empty() ? std::string() : failures.front();
+        };
+        const auto metric_of_qvm0 = [] {
+            const std::string routes = default_routes();
+            const auto at = routes.find("dev qvm0 ");
+            const auto metric = routes.find("metric ", at);
+            return at == std::string::npos || metric == std::string::npos
+                       ? std::string()
+                       : routes.substr(metric + 7, routes.find(' ', metric + 7) - metric - 7);
+        };
+
+        // The first sets both and puts both back; the second then sets what the first had set.
+        EXPECT_EQ(switch_eee(*first->settings, "qvm0", false).first, 0U);
+        EXPECT_EQ(switch_eee(*first->settings, "qvm0", true).first, 0U);
+        EXPECT_EQ(set_metric(*first->settings, "qvm0", 300).first, 0U);
+        EXPECT_EQ(set_metric(*first->settings, "qvm0", 100).first, 0U);
+        EXPECT_EQ(switch_eee(*second->settings, "qvm0", false).first, 0U);
+        EXPECT_EQ(set_metric(*second->settings, "qvm0", 300).first, 0U);
+        EXPECT_EQ(ended(*first, *eee), "");
+        EXPECT_FALSE(eee->states["qvm0"].enabled) << "the first helper's end switched the second's back";
+        EXPECT_EQ(metric_of_qvm0(), "300") << "the first helper's end set the second's metric back";
+        std::string error;
+        EXPECT_EQ(second->settings->restore_all(error), 0) << error;
+        EXPECT_TRUE(eee->states["qvm0"].enabled);
+        EXPECT_EQ(metric_of_qvm0(), "100");
+
+        // Set and put back, then set again over what someone set by hand meanwhile.
+        EXPECT_EQ(set_metric(*first->settings, "qvm0", 300).first, 0U);
+        EXPECT_EQ(set_metric(*first->settings, "qvm0", 100).first, 0U);
+        const auto by_hand = [](const char* from, const char* to) {
+            const std::string failure =
+                ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", from});
+            return !failure.empty() ? failure
+                                    : ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0",
+                                          "metric", to, "src", "10.81.0.2", "mtu", "1400"});
+        };
+        if (auto failure = by_hand("100", "250"); !failure.empty()) {
+            return failure;
+        }
+        EXPECT_EQ(set_metric(*first->settings, "qvm0", 400).first, 0U);
+        EXPECT_EQ(switch_eee(*first->settings, "qvm0", false).first, 0U);
+        EXPECT_EQ(switch_eee(*first->settings, "qvm0", true).first, 0U);
+        EXPECT_EQ(switch_eee(*first->settings, "qvm0", false).first, 0U);
+        EXPECT_EQ(ended(*first, *eee), "");
+        EXPECT_EQ(metric_of_qvm0(), "250") << "not what stood before the helper's last change";
+        EXPECT_TRUE(eee->states["qvm0"].enabled) << "a change after a setting was put back was not undone";
+        if (auto failure = by_hand("250", "100"); !failure.empty()) {
+            return failure;
+        }
+        first->settings.reset();
+        second->settings.reset();
+        return ::testing::Test::HasFailure() ? "see the failures above" : "";
     });
 }
 

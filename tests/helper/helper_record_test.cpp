@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -58,6 +60,32 @@ TEST(HelperRecord, EveryEntryReadsBackAndTheFirstOriginalStands) {
                                                                     {"nfqvorl_7", {7, std::nullopt}}}));
 }
 
+// A setting put back is taken out of the record, and a change after that says again how the setting
+// was then: the undo puts back what stood before the later change, not before the first.
+TEST(HelperRecord, ASettingPutBackIsForgottenAndALaterChangeStandsOnItsOwn) {
+    const auto record =
+        parse_helper_record(head + "metric 4 3 10.0.0.1 100 7\nmetric 4 3 10.0.0.1 -\n"
+                                   "metric 4 3 10.0.0.1 250 9\nmetric 4 4 10.0.0.1 100 7\n"
+                                   "metric 4 4 10.0.0.1 -\neee eth0 1\neee eth0 -\neee eth0 0\n"
+                                   "eee eth1 1\neee eth1 -\neee eth2 -\n");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->changes.metrics,
+              (std::map<std::tuple<bool, unsigned, std::string>, RecordedMetric>{
+                  {{false, 3, "10.0.0.1"}, RecordedMetric{false, 3, "10.0.0.1", 250, 9}}}));
+    EXPECT_EQ(record->changes.eee, (std::map<std::string, bool>{{"eth0", false}}));
+
+    // The writer says again how a setting was once its entry was taken out.
+    const testing_support::TempDir folder;
+    auto written = record_in(folder);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->eee("eth0", true), "");
+    EXPECT_EQ(written->forget_eee("eth0"), "");
+    EXPECT_EQ(written->eee("eth0", true), "");
+    const auto read = written->read();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->eee, (std::map<std::string, bool>{{"eth0", true}}));
+}
+
 // A text that is not exactly what the helper writes is no record at all, whichever line is off.
 TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
     for (const std::string& text : std::vector<std::string>{
@@ -77,6 +105,9 @@ TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
              head + "metric 4 3 10.0.0.1;x 100 7\n",
              head + "metric 4 3 10.0.0.1 100 99999999999\n",
              head + "eee eth0 2\n",
+             head + "eee eth0 - 1\n",
+             head + "metric 4 3 10.0.0.1 - 7\n",
+             head + "metric 7 3 10.0.0.1 -\n",
              head + "table nfqvorl_1000\n",
              head + "table nfqvorl_1000 1000 x\n",
              head + "table nfqvorl_1000 1000 65536\n",
