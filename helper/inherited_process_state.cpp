@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 
 namespace platform {
@@ -69,6 +71,22 @@ std::string lift_inherited_limits() {
         if (::setrlimit(need.resource, &limit) != 0) {
             return std::string("the capture helper cannot raise its ") + need.name +
                    " limit: " + std::strerror(errno);
+        }
+    }
+    return {};
+}
+
+std::string reset_inherited_timing() {
+    // Explicitly: 0 would restore the default the process inherited along with the rest.
+    constexpr unsigned long kernel_default_slack_ns = 50'000;
+    if (::prctl(PR_SET_TIMERSLACK, kernel_default_slack_ns, 0, 0, 0) != 0) {
+        return std::string("the capture helper cannot set its timer slack: ") + std::strerror(errno);
+    }
+    if (::sched_getscheduler(0) == SCHED_IDLE) {
+        const sched_param normal{};
+        if (::sched_setscheduler(0, SCHED_OTHER, &normal) != 0) {
+            return "the capture helper was started under the idle scheduling policy, which would hold "
+                   "back the checks it makes on time, and cannot leave it: start Quorvel without it";
         }
     }
     return {};

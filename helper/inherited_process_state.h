@@ -18,4 +18,11 @@ void reset_inherited_signals();
 // supervisor midway.
 [[nodiscard]] std::string lift_inherited_limits();
 
+// Sets the timer slack back to the kernel's default and leaves the idle scheduling policy: either,
+// handed down, would hold back as far as the caller chose every check the helper makes on time
+// (its sweeps of sockets that closed, its wait for a program that stopped reading, its
+// supervisor's grace). Empty when done, otherwise why the helper cannot serve. Called before any
+// thread or process of the helper's starts, which each take both over.
+[[nodiscard]] std::string reset_inherited_timing();
+
 } // namespace platform

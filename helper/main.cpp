@@ -152,6 +152,9 @@ int main() {
     if (auto why = platform::lift_inherited_limits(); !why.empty()) {
         return refuse_everyone(why);
     }
+    if (auto why = platform::reset_inherited_timing(); !why.empty()) {
+        return refuse_everyone(why);
+    }
 
     // A stop asked by signal removes what we made, as the socket's close does.
     sigset_t stops;

@@ -28,8 +28,11 @@
 #include <grp.h>
 #include <net/if.h>
 #include <regex>
+#include <sched.h>
+#include <set>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -355,6 +358,25 @@ TEST(CaptureHelperIdentity, KillingTheHelperItselfLeavesTheMachineAsItWas) {
     });
 }
 
+// The timer slack of every process running `program`, by the kernel's count.
+std::set<std::string> timer_slacks_of(const fs::path& program) {
+    std::set<std::string> slacks;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::error_code error;
+        const auto name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos ||
+            fs::read_symlink(entry.path() / "exe", error) != program) {
+            continue;
+        }
+        std::ifstream file(entry.path() / "timerslack_ns");
+        std::string slack;
+        if (std::getline(file, slack)) {
+            slacks.insert(slack);
+        }
+    }
+    return slacks;
+}
+
 // What the member's program hands down through exec changes nothing of what the helper records and
 // undoes: with SIGCHLD and SIGXFSZ ignored, its tools' ends are still heard and the kill leaves the
 // machine as it was; a file-size limit that would cut its record short is refused before anything
@@ -391,8 +413,44 @@ TEST(CaptureHelperIdentity, WhatTheMemberHandsDownThroughExecNeitherCutsTheRecor
         if (limited.find("file size limit of 4096") == std::string::npos) {
             return "a file-size limit that cuts the record was not refused: " + limited;
         }
+        if (const std::string after = machine(); after != before) {
+            return "changed under a file-size limit:\n" + after;
+        }
+
+        // Nor do the timers of its checks run as late as the member's slack would have them; the
+        // idle scheduling policy, which it cannot leave, is refused before anything changes.
+        std::set<std::string> slacks;
+        const std::string slacked = testing_support::run_then_kill(
+            [&](const testing_support::Report& report) {
+                ::prctl(PR_SET_TIMERSLACK, 20'000'000'000UL, 0, 0, 0);
+                change_everything(installed.helper, report);
+            },
+            [&] { slacks = timer_slacks_of(installed.helper); });
+        if (slacked != "y") {
+            return "with a timer slack of 20 s: " + slacked;
+        }
+        if (slacks != std::set<std::string>{"50000"}) {
+            std::string seen;
+            for (const auto& slack : slacks) {
+                seen += " " + slack;
+            }
+            return "the timer slack of the helper and its supervisor:" + seen;
+        }
+        if (const std::string after =
+                settle_to(before, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+            after != before) {
+            return "left after the kill with a timer slack:\n" + after;
+        }
+        const std::string idle = testing_support::run_then_kill([&](const testing_support::Report& report) {
+            const sched_param none{};
+            ::sched_setscheduler(0, SCHED_IDLE, &none);
+            change_everything(installed.helper, report);
+        });
+        if (idle.find("idle scheduling policy") == std::string::npos) {
+            return "the idle scheduling policy was not refused: " + idle;
+        }
         const std::string after = machine();
-        return after == before ? std::string() : "changed under a file-size limit:\n" + after;
+        return after == before ? std::string() : "changed under the idle scheduling policy:\n" + after;
     });
 }
 
