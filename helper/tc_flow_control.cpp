@@ -196,7 +196,20 @@ std::string TcFlowControl::foreign_traffic_control() {
 
 void TcFlowControl::set_flow(EndpointId id, const FlowTuple& tuple) {
     const std::lock_guard lock(mutex);
-    tuples[id] = {tuple.tcp, plain(tuple.local), tuple.local_port, plain(tuple.remote), tuple.remote_port};
+    const FlowTuple now{tuple.tcp, plain(tuple.local), tuple.local_port, plain(tuple.remote),
+                        tuple.remote_port};
+    const auto known = tuples.find(id);
+    const bool moved = known != tuples.end() && known->second != now;
+    tuples[id] = now;
+    // A filter holds the addresses it was made for: left there once the socket has others (a
+    // connect, an IPv6 socket now speaking IPv4), it would hold whoever uses them next, and what
+    // the socket's new addresses are checked for would no longer be what it holds. It follows the
+    // socket, or goes.
+    if (const auto attached = attachments.find(id); moved && attached != attachments.end()) {
+        if (attach(id, now.tcp, attached->second.handle) != FlowStatus::success) {
+            (void)detach(id);
+        }
+    }
 }
 
 void TcFlowControl::forget_flow(EndpointId id) {
@@ -564,7 +577,7 @@ FlowStatus TcFlowControl::attach(EndpointId id, bool tcp, FlowHandle handle) {
                   std::to_string(preference), "protocol", protocol});
         return FlowStatus::io_error;
     }
-    attachments[id] = {handle, preference};
+    attachments[id] = {handle, preference, protocol == "ipv6"};
     return FlowStatus::success;
 }
 
@@ -573,8 +586,8 @@ FlowStatus TcFlowControl::detach(EndpointId id) {
     if (found == attachments.end()) {
         return FlowStatus::success;
     }
-    const auto tuple = tuples.find(id);
-    const std::string protocol = tuple != tuples.end() && tuple->second.local.is_v6() ? "ipv6" : "ip";
+    // By the family it was made for, whatever the flow's addresses are now.
+    const std::string protocol = found->second.ipv6 ? "ipv6" : "ip";
     bool removed = true;
     for (const auto* device : {&upload_device, &ifb_device}) {
         removed = tc({"filter", "del", "dev", *device, "parent", root_handle(), "pref",

@@ -94,6 +94,8 @@ private:
     struct Attachment {
         FlowHandle handle = 0;
         std::uint32_t preference = 0;
+        // The family of its filters.
+        bool ipv6 = false;
     };
 
     // The flow control that drops what reaches it; never handed out.

@@ -503,6 +503,35 @@ TEST(TcFlowControl, ABlockedFlowSendsNothingUntilItIsDetached) {
     });
 }
 
+// A flow told new addresses (a socket that connects, an IPv6 socket that goes on in IPv4) has its
+// filters follow it: left on the former ones they would hold whoever uses those next, and once
+// their family was not the flow's any more nothing would remove them.
+TEST(TcFlowControl, AFlowsFiltersFollowItToNewAddressesAndGoWithIt) {
+    RUN_ON_SHAPED_LINK([&](Link&, TcFlowControl& control) -> std::string {
+        const auto filters = [&control] {
+            std::vector<std::string> seen;
+            for (const auto* device : {&control.device(), &control.download_device()}) {
+                for (const auto& filter :
+                     parse_tc_filters(tc_show({"filter", "show", "dev", *device, "parent", "51:"}))) {
+                    seen.push_back(filter.protocol);
+                }
+            }
+            return seen;
+        };
+        const auto address = [](const std::string& text) { return boost::asio::ip::make_address(text); };
+        control.set_flow(1, {false, address("::"), 7130, address("::"), 0});
+        EXPECT_EQ(control.block(1), FlowStatus::success);
+        EXPECT_EQ(filters(), (std::vector<std::string>{"ipv6", "ipv6"}));
+        control.set_flow(1, {false, address(std::string("::ffff:") + client_address), 7130,
+                             address(std::string("::ffff:") + peer_address), 9});
+        EXPECT_EQ(filters(), (std::vector<std::string>{"ip", "ip"}))
+            << "the filters stayed on the former addresses";
+        control.forget_flow(1);
+        EXPECT_EQ(filters(), std::vector<std::string>{}) << "a filter outlived its flow";
+        return {};
+    });
+}
+
 // A UDP socket that sends to many peers has no remote end of its own: its filters match its local
 // end alone, so that what it sends to any peer is counted by its class.
 TEST(TcFlowControl, AnUnconnectedUdpSocketIsMatchedWhateverItsPeer) {
