@@ -80,6 +80,12 @@ std::vector<std::string> tuple_matches(bool tcp, const boost::asio::ip::address&
     if (!destination.is_unspecified()) {
         match("dst", destination.to_string() + prefix);
     }
+    if (v4 && (source_port != 0 || destination_port != 0)) {
+        // tc reads an IPv4 port where it stands behind a plain header in a datagram's first
+        // fragment; in a later fragment, or behind options, those bytes are anyone's payload.
+        matches.insert(matches.end(), {"match", "u8", "0x05", "0x0f", "at", "0"});
+        matches.insert(matches.end(), {"match", "u16", "0x0000", "0x1fff", "at", "6"});
+    }
     if (source_port != 0) {
         match("sport", std::to_string(source_port), "0xffff");
     }

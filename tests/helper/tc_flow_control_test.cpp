@@ -32,6 +32,7 @@
 #include <net/if.h>
 #include <netinet/in.h>
 #include <optional>
+#include <poll.h>
 #include <regex>
 #include <set>
 #include <sys/socket.h>
@@ -528,6 +529,57 @@ TEST(TcFlowControl, AFlowsFiltersFollowItToNewAddressesAndGoWithIt) {
             << "the filters stayed on the former addresses";
         control.forget_flow(1);
         EXPECT_EQ(filters(), std::vector<std::string>{}) << "a filter outlived its flow";
+        return {};
+    });
+}
+
+// A filter on an IPv4 port holds the datagrams of its flow, not another socket's later fragments
+// whose payload has the port's value where a first fragment's port stands.
+TEST(TcFlowControl, AFilterOnAPortLetsThroughOtherSocketsFragmentsWhosePayloadLooksLikeIt) {
+    RUN_ON_SHAPED_LINK([&](Link& link, TcFlowControl& control) -> std::string {
+        constexpr std::uint16_t blocked_port = 7140;
+        control.set_flow(1, {false, boost::asio::ip::make_address(client_address), blocked_port,
+                             boost::asio::ip::make_address("0.0.0.0"), 0});
+        EXPECT_EQ(control.block(1), FlowStatus::success);
+        int receiver = -1;
+        if (auto failure = link.peer->run([&] {
+                receiver = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+                const auto address = endpoint(peer_address, 7141);
+                return ::bind(receiver, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+                           ? std::string()
+                           : std::string("binding the receiver: ") + std::strerror(errno);
+            });
+            !failure.empty()) {
+            return failure;
+        }
+        const int sender = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const auto from = endpoint(client_address, 7142);
+        const int fragment = IP_PMTUDISC_DONT;
+        ::setsockopt(sender, IPPROTO_IP, IP_MTU_DISCOVER, &fragment, sizeof fragment);
+        if (::bind(sender, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) {
+            ::close(sender);
+            ::close(receiver);
+            return std::string("binding the sender: ") + std::strerror(errno);
+        }
+        // The second fragment's IP payload starts 1480 bytes into the datagram's: 1472 into its data.
+        std::vector<std::uint8_t> payload(2000, 'f');
+        payload[1472] = std::uint8_t(blocked_port >> 8);
+        payload[1473] = std::uint8_t(blocked_port & 0xff);
+        const auto to = endpoint(peer_address, 7141);
+        constexpr int sent = 5;
+        for (int i = 0; i < sent; ++i) {
+            ::sendto(sender, payload.data(), payload.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                     sizeof to);
+        }
+        int received = 0;
+        std::vector<std::uint8_t> buffer(4096);
+        for (pollfd ready{receiver, POLLIN, 0}; received < sent && ::poll(&ready, 1, 2000) == 1;) {
+            received += ::recv(receiver, buffer.data(), buffer.size(), 0) == ssize_t(payload.size()) ? 1 : 0;
+        }
+        EXPECT_EQ(received, sent) << "another socket's datagrams lost fragments to the filter";
+        control.forget_flow(1);
+        ::close(sender);
+        ::close(receiver);
         return {};
     });
 }
