@@ -145,8 +145,11 @@ std::vector<std::uint8_t> HelperShaping::execute(const HelperRequest& request, s
             flows.erase(id);
             return status(FlowStatus::invalid_endpoint_id);
         }
-        // A filter on a UDP socket's address and port would hold another user's socket there too.
-        if (request.udp && udp_port_shared_with_another_user(found->bound, found->uid)) {
+        // A filter on a UDP socket's address and port would hold another user's socket there too;
+        // so would one on a listening TCP socket's, which the kernel gives four addresses that no
+        // connection has: another user's connection may have that port beside it.
+        if ((request.udp && udp_port_shared_with_another_user(found->bound, found->uid)) ||
+            (!request.udp && found->bound.remote_port == 0)) {
             devices->forget_flow(id);
             flows.erase(id);
             return status(FlowStatus::invalid_endpoint_id);

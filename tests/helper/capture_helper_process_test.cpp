@@ -499,6 +499,51 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
     });
 }
 
+// Four addresses that no TCP connection has find the listening socket at their port, whose filter
+// would hold any socket there, another user's connection beside it among them: the user's own
+// listener is refused as an unknown endpoint, and nothing is installed for it.
+TEST(CaptureHelperProcess, AUsersListeningSocketIsNeverShaped) {
+    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+        const std::string said = as_user(nobody, [&]() -> std::string {
+            auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
+            if (!opening.control) {
+                return "not opened: " + opening.failure;
+            }
+            auto& control = *opening.control;
+            const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const int reuse = 1;
+            ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(7160);
+            if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                ::listen(listener, 4) != 0) {
+                ::close(listener);
+                return std::string("listening: ") + std::strerror(errno);
+            }
+            FlowHandle limited = 0;
+            if (control.add({0, 0}, limited) != FlowStatus::success ||
+                control.chain(limited, {0, 1}) != FlowStatus::success) {
+                ::close(listener);
+                return "the class was not made";
+            }
+            control.set_flow(1, {true, boost::asio::ip::make_address("10.78.0.1"), 7160,
+                                 boost::asio::ip::make_address("10.78.0.9"), 9});
+            const auto attached = control.attach_tcp(1, limited);
+            const auto blocked = control.block(1);
+            const auto listing = run_program(
+                {"/usr/sbin/tc", "filter", "show", "dev", "qvs0", "parent", "51:"}, std::chrono::seconds(10));
+            const std::string filters = listing.ok() ? listing.output : "cannot list: " + listing.failure;
+            ::close(listener);
+            return "attached " + std::to_string(int(attached)) + ", blocked " + std::to_string(int(blocked)) +
+                   (filters.empty() ? "" : ", filters:\n" + filters);
+        });
+        const std::string refused = "attached " + std::to_string(int(FlowStatus::invalid_endpoint_id)) +
+                                    ", blocked " + std::to_string(int(FlowStatus::invalid_endpoint_id));
+        return said == refused ? std::string() : "the listener was taken: " + said;
+    });
+}
+
 // Root's socket on every address at `port`, bound by a child once `go` is readable and held until
 // `end` is; it says on `bound` that it is there.
 pid_t root_socket_later(std::uint16_t port, int go, int bound, int end) {
