@@ -297,6 +297,16 @@ std::string two_connections() {
     return {};
 }
 
+// Someone gives qvm0's default route the metric `to` in place of `from`, as the helper would not:
+// empty when done, otherwise why not.
+std::string metric_by_hand(const char* from, const char* to) {
+    const std::string failure =
+        ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", from});
+    return !failure.empty() ? failure
+                            : ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", to,
+                                  "src", "10.81.0.2", "mtu", "1400"});
+}
+
 // Runs `body` in a private network that two_connections built, told the default routes as they
 // were then, and expects it to succeed and to leave them so.
 void expect_routes_as_they_were(const std::function<std::string(const std::string& before)>& body) {
@@ -435,21 +445,14 @@ TEST(CaptureHelperMachineSettings, OneLiveHelperAtATimeChangesASetting) {
         EXPECT_TRUE(eee->states["qvm0"].enabled);
 
         // Someone sets the route's metric after the helper: the helper leaves it so.
-        const auto by_hand = [](const char* from, const char* to) {
-            const std::string failure =
-                ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", from});
-            return !failure.empty() ? failure
-                                    : ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0",
-                                          "metric", to, "src", "10.81.0.2", "mtu", "1400"});
-        };
         EXPECT_EQ(set_metric(first, "qvm0", 300).first, 0U);
-        if (auto failure = by_hand("300", "500"); !failure.empty()) {
+        if (auto failure = metric_by_hand("300", "500"); !failure.empty()) {
             return failure;
         }
         EXPECT_EQ(first.restore_all(error), 0) << error;
         EXPECT_NE(default_routes().find("dev qvm0 src 10.81.0.2 metric 500"), std::string::npos)
             << default_routes();
-        if (auto failure = by_hand("500", "100"); !failure.empty()) {
+        if (auto failure = metric_by_hand("500", "100"); !failure.empty()) {
             return failure;
         }
         return default_routes() == before && !::testing::Test::HasFailure() ? "" : "see the failures above";
@@ -536,14 +539,7 @@ TEST(CaptureHelperMachineSettings, AnEndedHelpersUndoLeavesWhatOthersSetAfterItP
         // Set and put back, then set again over what someone set by hand meanwhile.
         EXPECT_EQ(set_metric(*first->settings, "qvm0", 300).first, 0U);
         EXPECT_EQ(set_metric(*first->settings, "qvm0", 100).first, 0U);
-        const auto by_hand = [](const char* from, const char* to) {
-            const std::string failure =
-                ip({"route", "del", "default", "via", "10.81.0.1", "dev", "qvm0", "metric", from});
-            return !failure.empty() ? failure
-                                    : ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0",
-                                          "metric", to, "src", "10.81.0.2", "mtu", "1400"});
-        };
-        if (auto failure = by_hand("100", "250"); !failure.empty()) {
+        if (auto failure = metric_by_hand("100", "250"); !failure.empty()) {
             return failure;
         }
         EXPECT_EQ(set_metric(*first->settings, "qvm0", 400).first, 0U);
@@ -553,7 +549,7 @@ TEST(CaptureHelperMachineSettings, AnEndedHelpersUndoLeavesWhatOthersSetAfterItP
         EXPECT_EQ(ended(*first, *eee), "");
         EXPECT_EQ(metric_of_qvm0(), "250") << "not what stood before the helper's last change";
         EXPECT_TRUE(eee->states["qvm0"].enabled) << "a change after a setting was put back was not undone";
-        if (auto failure = by_hand("250", "100"); !failure.empty()) {
+        if (auto failure = metric_by_hand("250", "100"); !failure.empty()) {
             return failure;
         }
         first->settings.reset();
