@@ -7,8 +7,10 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <net/if.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +52,13 @@ bool number(std::string_view text, Number& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size() && !text.empty() &&
            (text.size() == 1 || text[0] != '0');
+}
+
+// A boot id as the kernel writes it: 36 characters of lower-case hexadecimal digits and dashes.
+bool valid_boot(std::string_view text) {
+    return text.size() == 36 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-';
+           });
 }
 
 std::vector<std::string_view> record_words(std::string_view line) {
@@ -202,12 +211,29 @@ std::optional<std::string> read_all(int file) {
 
 } // namespace
 
+bool NamespaceId::written_in(const NamespaceId& own) const {
+    return device == own.device && inode == own.inode && !of_another_boot(own) &&
+           (cookie == 0 || own.cookie == 0 || cookie == own.cookie);
+}
+
 std::optional<NamespaceId> own_network_namespace() {
     struct stat status {};
     if (::stat("/proc/self/ns/net", &status) != 0) {
         return std::nullopt;
     }
-    return NamespaceId{std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+    NamespaceId own{std::uint64_t(status.st_dev), std::uint64_t(status.st_ino), 0, {}};
+    // Both or neither: a cookie means nothing without its boot.
+    const Descriptor socket(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    std::uint64_t cookie = 0;
+    socklen_t length = sizeof cookie;
+    std::ifstream boot_file("/proc/sys/kernel/random/boot_id");
+    std::string boot;
+    if (socket.get() >= 0 && ::getsockopt(socket.get(), SOL_SOCKET, SO_NETNS_COOKIE, &cookie, &length) == 0 &&
+        cookie != 0 && std::getline(boot_file, boot) && valid_boot(boot)) {
+        own.cookie = cookie;
+        own.boot = boot;
+    }
+    return own;
 }
 
 std::string recorded_metric_line(const RecordedMetric& metric) {
@@ -236,9 +262,14 @@ std::optional<ParsedRecord> parse_helper_record(std::string_view text) {
             }
         } else if (line_number == 1) {
             const auto word = record_words(line);
-            if (word.size() != 3 || word[0] != "netns" || !number(word[1], record.network.device) ||
-                !number(word[2], record.network.inode)) {
+            if ((word.size() != 3 && word.size() != 5) || word[0] != "netns" ||
+                !number(word[1], record.network.device) || !number(word[2], record.network.inode) ||
+                (word.size() == 5 && (!number(word[3], record.network.cookie) || record.network.cookie == 0 ||
+                                      !valid_boot(word[4])))) {
                 return std::nullopt;
+            }
+            if (word.size() == 5) {
+                record.network.boot = std::string(word[4]);
             }
         } else if (line_number == 2) {
             const auto word = record_words(line);
@@ -316,8 +347,10 @@ std::variant<HelperRecord, std::string> HelperRecord::create(const fs::path& fol
         record.remove();
         return record_error("the capture helper cannot hold its record " + name, cause);
     }
+    const std::string known =
+        network->cookie != 0 ? " " + std::to_string(network->cookie) + " " + network->boot : "";
     if (auto why = record.write(std::string(header) + "\nnetns " + std::to_string(network->device) + " " +
-                                std::to_string(network->inode) + "\nuser " + std::to_string(user));
+                                std::to_string(network->inode) + known + "\nuser " + std::to_string(user));
         !why.empty()) {
         record.remove();
         return why;
@@ -509,7 +542,12 @@ RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& 
             recovery.refused.push_back(path.string() + ": not a record the capture helper writes");
             continue;
         }
-        if (!(parsed->network == *network)) {
+        if (parsed->network.of_another_boot(*network)) {
+            // What it holds ended with that boot; left, it would never be anyone's to undo.
+            (void)::unlink(path.c_str());
+            continue;
+        }
+        if (!parsed->network.written_in(*network)) {
             continue; // another namespace's: undone only there
         }
         auto failed = undo(parsed->changes);

@@ -61,11 +61,23 @@ struct RecordedChanges {
 };
 
 // The network namespace a record was written in: a change of one namespace is never undone in
-// another.
+// another. The kernel gives a freed namespace's inode number to the next one it makes, so a record
+// also names the namespace's cookie, which no other namespace of the boot has, and the boot (a
+// record of an older helper names neither, and is matched by its inode alone).
 struct NamespaceId {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    // 0 and empty where unknown.
+    std::uint64_t cookie = 0;
+    std::string boot;
     bool operator==(const NamespaceId&) const = default;
+    // Whether a record written in `this` namespace was written in `own` (nothing the older helper
+    // did not write is compared).
+    [[nodiscard]] bool written_in(const NamespaceId& own) const;
+    // Whether it was written in an earlier boot, whose changes are gone with it.
+    [[nodiscard]] bool of_another_boot(const NamespaceId& own) const {
+        return !boot.empty() && !own.boot.empty() && boot != own.boot;
+    }
 };
 [[nodiscard]] std::optional<NamespaceId> own_network_namespace();
 

@@ -487,6 +487,17 @@ TEST(CaptureHelperIdentity, ARecordItDidNotWriteIsNeverActedOn) {
         plant("record-wide00", record(*network), identity, 0644);
         plant("record-torn00", record(*network) + "root\n", identity, 0600);
         plant("record-other0", record({network->device, network->inode + 1}), identity, 0600);
+        // The inode of an ended namespace, which the kernel gave this one: its cookie tells it apart.
+        const auto named = [&](std::uint64_t cookie, const std::string& boot) {
+            std::string text = record(*network);
+            const std::string netns =
+                "netns " + std::to_string(network->device) + " " + std::to_string(network->inode);
+            return text.replace(text.find(netns), netns.size(),
+                                netns + " " + std::to_string(cookie) + " " + boot);
+        };
+        plant("record-reused", named(network->cookie + 1, network->boot), identity, 0600);
+        plant("record-booted", named(network->cookie, "7d0e1f2a-3b4c-4d5e-8f60-718293a4b5c6"), identity,
+              0600);
         const std::string planted = machine();
         const auto probe = [&] {
             return as_user(member, [&] { return capture_helper_refusal(installed.helper); });
@@ -497,9 +508,15 @@ TEST(CaptureHelperIdentity, ARecordItDidNotWriteIsNeverActedOn) {
         if (const std::string now = machine(); now != planted) {
             return "a planted record was acted on:\n" + now;
         }
+        if (!fs::exists(installed.records / "record-reused") ||
+            fs::exists(installed.records / "record-booted")) {
+            return "another namespace's record went, or an earlier boot's stayed";
+        }
+        fs::remove(installed.records / "record-reused");
         plant("record-ended",
               "quorvel-helper-record 1\nnetns " + std::to_string(network->device) + " " +
-                  std::to_string(network->inode) + "\nuser 65534\nmetric 4 " + index + " 10.78.0.9 100 7\n",
+                  std::to_string(network->inode) + " " + std::to_string(network->cookie) + " " +
+                  network->boot + "\nuser 65534\nmetric 4 " + index + " 10.78.0.9 100 7\n",
               identity, 0600);
         (void)probe();
         const std::string recovered = machine();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +88,49 @@ TEST(HelperRecord, ASettingPutBackIsForgottenAndALaterChangeStandsOnItsOwn) {
     EXPECT_EQ(read->eee, (std::map<std::string, bool>{{"eth0", true}}));
 }
 
+// A record names its namespace's cookie and the boot beside the inode, which the kernel gives the
+// next namespace it makes once this one is gone: a record of an older helper names neither and is
+// matched by the inode alone.
+TEST(HelperRecord, ANamespaceIsKnownByItsCookieAndBootWhereTheRecordNamesThem) {
+    const std::string boot = "2f1c0a3e-8b47-4c19-9d7e-5a6b7c8d9e0f";
+    const auto record = parse_helper_record("quorvel-helper-record 1\nnetns 4 5 9 " + boot + "\nuser 1\n");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->network, (NamespaceId{4, 5, 9, boot}));
+    const std::string other_boot = "7d0e1f2a-3b4c-4d5e-8f60-718293a4b5c6";
+    struct Case {
+        NamespaceId written;
+        NamespaceId own;
+        bool written_in;
+        bool of_another_boot;
+    };
+    for (const Case& each : {
+             Case{{4, 5, 9, boot}, {4, 5, 9, boot}, true, false},
+             Case{{4, 5, 9, boot}, {4, 5, 10, boot}, false, false},
+             Case{{4, 5, 9, boot}, {4, 5, 9, other_boot}, false, true},
+             Case{{4, 5, 0, {}}, {4, 5, 9, boot}, true, false},
+             Case{{4, 5, 9, boot}, {4, 5, 0, {}}, true, false},
+             Case{{4, 5, 9, boot}, {4, 6, 9, boot}, false, false},
+         }) {
+        EXPECT_EQ(each.written.written_in(each.own), each.written_in)
+            << each.written.cookie << " " << each.own.cookie;
+        EXPECT_EQ(each.written.of_another_boot(each.own), each.of_another_boot);
+    }
+    // This process's own, as a helper writes it.
+    const auto own = own_network_namespace();
+    ASSERT_TRUE(own);
+    EXPECT_NE(own->cookie, 0U);
+    EXPECT_EQ(own->boot.size(), 36U);
+    const testing_support::TempDir folder;
+    auto written = record_in(folder);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->eee("eth0", true), "");
+    std::ifstream file(written->path());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto read = parse_helper_record(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->network, *own);
+}
+
 // A text that is not exactly what the helper writes is no record at all, whichever line is off.
 TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
     for (const std::string& text : std::vector<std::string>{
@@ -93,6 +138,9 @@ TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
              "quorvel-helper-record 2\nnetns 4 5\nuser 1\n",
              "quorvel-helper-record 1\nnetns 4\nuser 1\n",
              "quorvel-helper-record 1\nnetns 4 5\n",
+             "quorvel-helper-record 1\nnetns 4 5 0 2f1c0a3e-8b47-4c19-9d7e-5a6b7c8d9e0f\nuser 1\n",
+             "quorvel-helper-record 1\nnetns 4 5 9 2F1C0A3E-8B47-4C19-9D7E-5A6B7C8D9E0F\nuser 1\n",
+             "quorvel-helper-record 1\nnetns 4 5 9\nuser 1\n",
              "quorvel-helper-record 1\nnetns 4 5\nuser -1\n",
              head.substr(0, head.size() - 1),
              head + "root\n",
