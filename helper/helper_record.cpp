@@ -116,6 +116,14 @@ bool parse_entry(const std::vector<std::string_view>& word, RecordedChanges& cha
             list.emplace_back(name);
         }
     };
+    if (word.size() == 3 && valid_name(word[1]) && word[2] == "-" &&
+        (kind == "root" || kind == "ingress" || kind == "ifb")) {
+        auto& list = kind == "root"      ? changes.root_qdiscs
+                     : kind == "ingress" ? changes.ingress_qdiscs
+                                         : changes.ifb_devices;
+        std::erase(list, word[1]);
+        return true;
+    }
     if (word.size() == 2 && valid_name(word[1])) {
         if (kind == "root") {
             add_once(changes.root_qdiscs, word[1]);
@@ -428,6 +436,22 @@ std::string HelperRecord::forget_eee(const std::string& interface) {
     const std::lock_guard lock(mutex);
     written_once.erase("eee " + interface + " 0");
     written_once.erase("eee " + interface + " 1");
+    return {};
+}
+
+std::string HelperRecord::forget_device(const std::string& kind, const std::string& device) {
+    if (kind != "root" && kind != "ingress" && kind != "ifb") {
+        return "\"" + kind + "\" is nothing the capture helper records";
+    }
+    if (auto why = check_entry_name(device); !why.empty()) {
+        return why;
+    }
+    if (auto why = write(kind + " " + device + " -"); !why.empty()) {
+        return why;
+    }
+    // Made again, it is written again.
+    const std::lock_guard lock(mutex);
+    written_once.erase(kind + " " + device);
     return {};
 }
 

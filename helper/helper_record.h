@@ -124,6 +124,8 @@ public:
     [[nodiscard]] std::string root_qdisc(const std::string& device);
     [[nodiscard]] std::string ingress_qdisc(const std::string& device);
     [[nodiscard]] std::string ifb_device(const std::string& device);
+    // A root or ingress qdisc, or an ifb device, removed: `kind` is "root", "ingress" or "ifb".
+    [[nodiscard]] std::string forget_device(const std::string& kind, const std::string& device);
     [[nodiscard]] std::string table(const std::string& table, std::uint32_t user,
                                     std::uint16_t datagram_queue);
 

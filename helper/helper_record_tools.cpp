@@ -54,6 +54,21 @@ std::optional<std::pair<std::string, std::string>> made_by(const std::vector<std
     return std::nullopt;
 }
 
+// What an invocation removes that lines of the record may name: {kind, name} each.
+std::vector<std::pair<std::string, std::string>> removed_by(const std::vector<std::string>& arguments) {
+    // tc qdisc del dev DEVICE root / tc qdisc del dev DEVICE ingress
+    if (is(arguments, 1, "qdisc") && is(arguments, 2, "del") && is(arguments, 3, "dev") &&
+        arguments.size() == 6 && (is(arguments, 5, "root") || is(arguments, 5, "ingress"))) {
+        return {{arguments[5], arguments[4]}};
+    }
+    // ip link del dev DEVICE: its qdiscs go with it.
+    if (is(arguments, 1, "link") && is(arguments, 2, "del") && is(arguments, 3, "dev") &&
+        arguments.size() == 5) {
+        return {{"ifb", arguments[4]}, {"root", arguments[4]}, {"ingress", arguments[4]}};
+    }
+    return {};
+}
+
 std::string root_qdisc_text() {
     const auto text = tc_class_id_text(TcFlowControl::handle_major << 16);
     return "qdisc htb " + text.substr(0, text.find(':') + 1) + " root";
@@ -272,7 +287,15 @@ TcFlowControl::Runner recording_tc_runner(HelperRecord& record) {
                 return {{}, why};
             }
         }
-        return run_program(arguments, undo_tool_limit);
+        auto outcome = run_program(arguments, undo_tool_limit);
+        // Gone, it leaves the record: an end of the helper's would otherwise remove what an
+        // administrator made in its place since.
+        if (outcome.ok()) {
+            for (const auto& [kind, name] : removed_by(arguments)) {
+                (void)record.forget_device(kind, name);
+            }
+        }
+        return outcome;
     };
 }
 

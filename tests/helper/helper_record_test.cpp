@@ -69,12 +69,16 @@ TEST(HelperRecord, ASettingPutBackIsForgottenAndALaterChangeStandsOnItsOwn) {
         parse_helper_record(head + "metric 4 3 10.0.0.1 100 7\nmetric 4 3 10.0.0.1 -\n"
                                    "metric 4 3 10.0.0.1 250 9\nmetric 4 4 10.0.0.1 100 7\n"
                                    "metric 4 4 10.0.0.1 -\neee eth0 1\neee eth0 -\neee eth0 0\n"
-                                   "eee eth1 1\neee eth1 -\neee eth2 -\n");
+                                   "eee eth1 1\neee eth1 -\neee eth2 -\nroot eth0\ningress eth0\n"
+                                   "ifb qvifb3\nroot qvifb3\nroot eth0 -\nifb qvifb3 -\nroot qvifb3 -\n");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->changes.metrics,
               (std::map<std::tuple<bool, unsigned, std::string>, RecordedMetric>{
                   {{false, 3, "10.0.0.1"}, RecordedMetric{false, 3, "10.0.0.1", 250, 9}}}));
     EXPECT_EQ(record->changes.eee, (std::map<std::string, bool>{{"eth0", false}}));
+    EXPECT_EQ(record->changes.root_qdiscs, std::vector<std::string>{});
+    EXPECT_EQ(record->changes.ingress_qdiscs, std::vector<std::string>{"eth0"});
+    EXPECT_EQ(record->changes.ifb_devices, std::vector<std::string>{});
 
     // The writer says again how a setting was once its entry was taken out.
     const testing_support::TempDir folder;
@@ -145,6 +149,7 @@ TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
              head.substr(0, head.size() - 1),
              head + "root\n",
              head + "root eth0 eth1\n",
+             head + "table nfqvorl_1000 -\n",
              head + "root ../eth0\n",
              head + "root eth 0\n",
              head + "route eth0\n",

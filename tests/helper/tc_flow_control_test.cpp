@@ -11,6 +11,7 @@
 #include "testing/gtest_current_test.h"
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
+#include "testing/temp_dir.h"
 #include "testing/veth_link.h"
 #include "tests/helper/another_users_socket.h"
 #include "tests/platform/lock_squatter.h"
@@ -872,6 +873,49 @@ TEST(TcFlowControl, OpeningRefusesADeviceThatCarriesSomeoneElsesTrafficControl) 
         TcFlowControl download_side("qvifb999");
         EXPECT_NE(download_side.open().find("is never shaped itself"), std::string::npos);
         return {};
+    });
+}
+
+// A device the helper has let go of while it runs on leaves its record: an administrator's own tree
+// of the same handle made there since is the administrator's, which the helper's end leaves.
+TEST(TcFlowControl, ATreeLetGoLeavesTheRecordAndAnAdministratorsTreeThereSurvivesTheUndo) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the record";
+        }
+        auto made = HelperRecord::create(records, ::getuid());
+        if (auto* why = std::get_if<std::string>(&made)) {
+            return *why;
+        }
+        HelperRecord& record = std::get<HelperRecord>(made);
+        {
+            TcFlowControl control(client_device, recording_tc_runner(record));
+            if (auto refusal = control.open(); !refusal.empty()) {
+                return refusal;
+            }
+            Tree tree;
+            if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+                return failure;
+            }
+            const auto held = record.read();
+            EXPECT_TRUE(held && !held->root_qdiscs.empty() && !held->ifb_devices.empty())
+                << "nothing recorded";
+        }
+        const auto left = record.read();
+        EXPECT_TRUE(left && left->root_qdiscs.empty() && left->ingress_qdiscs.empty() &&
+                    left->ifb_devices.empty())
+            << "the record still names what is gone";
+        if (auto failure = run_steps(
+                {{"/usr/sbin/tc", "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"}});
+            !failure.empty()) {
+            return failure;
+        }
+        const auto before = traffic_control();
+        EXPECT_EQ(undo_recorded_changes(left.value_or(RecordedChanges{})), std::vector<std::string>{});
+        EXPECT_EQ(traffic_control(), before) << "the helper's end removed the administrator's tree";
+        return run_steps({{"/usr/sbin/tc", "qdisc", "del", "dev", client_device, "root"}});
     });
 }
 
