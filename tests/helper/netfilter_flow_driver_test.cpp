@@ -2172,6 +2172,10 @@ TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWai
         if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
             return "the user's socket did not send";
         }
+        // The echo's answer is in before another user's socket, connected to the echo, would get it.
+        if (answer_within_two_seconds(own.get()) == 0) {
+            return "the echo did not answer the user's socket";
+        }
         if (!queue_drains(capture.queue) || entries_marked(driver_mark(capture.queue)) != 1) {
             return "the user's flow was not made the user's";
         }
@@ -2196,6 +2200,10 @@ TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWai
         const Descriptor own(helper_test::shared_port_socket("0.0.0.0", other_port));
         if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
             return "the user's socket did not send";
+        }
+        // The echo's answer is in before another user's socket, connected to the echo, would get it.
+        if (answer_within_two_seconds(own.get()) == 0) {
+            return "the echo did not answer the user's socket";
         }
         if (!queue_drains(capture.queue) ||
             entries_marked(passed_mark(capture.queue, 0), passed_mark_mask) != 1) {
@@ -2228,6 +2236,9 @@ TEST(NetfilterFlowDriver, AnotherUsersFlowNeverBecomesTheUsersAndItsDatagramsWai
                     helper_test::shared_port_socket(testing_support::capture_client_ipv4, other_port));
                 if (own.get() < 0 || ::sendto(own.get(), "e", 1, 0, echo.get(), echo.length) != 1) {
                     return "the user's socket did not send";
+                }
+                if (answer_within_two_seconds(own.get()) == 0) {
+                    return "the echo did not answer the user's socket";
                 }
                 id = capture.steering.socket_of(::getpid());
                 for (int port = 20000; port < 20000 + more_peers; ++port) {
