@@ -244,9 +244,18 @@ std::optional<NamespaceId> own_network_namespace() {
     return own;
 }
 
+namespace {
+
+// A default route's entry up to its values: what names it in the record.
+std::string metric_entry(bool ipv6, unsigned interface_index, const std::string& gateway) {
+    return "metric " + std::string(ipv6 ? "6" : "4") + " " + std::to_string(interface_index) + " " + gateway;
+}
+
+} // namespace
+
 std::string recorded_metric_line(const RecordedMetric& metric) {
-    return "metric " + std::string(metric.ipv6 ? "6" : "4") + " " + std::to_string(metric.interface_index) +
-           " " + metric.gateway + " " + std::to_string(metric.original) + " " + std::to_string(metric.set);
+    return metric_entry(metric.ipv6, metric.interface_index, metric.gateway) + " " +
+           std::to_string(metric.original) + " " + std::to_string(metric.set);
 }
 
 std::optional<ParsedRecord> parse_helper_record(std::string_view text) {
@@ -417,26 +426,31 @@ std::string HelperRecord::eee(const std::string& interface, bool original) {
     return write("eee " + interface + (original ? " 1" : " 0"), true);
 }
 
+std::string HelperRecord::forget(const std::string& entry, std::initializer_list<std::string> written) {
+    if (auto why = write(entry + " -"); !why.empty()) {
+        return why;
+    }
+    // Made or changed again, it is written again.
+    const std::lock_guard lock(mutex);
+    for (const auto& line : written) {
+        written_once.erase(line);
+    }
+    return {};
+}
+
 std::string HelperRecord::forget_metric(bool ipv6, unsigned interface_index, const std::string& gateway) {
     if (!valid_gateway(gateway)) {
         return "\"" + gateway + "\" is no gateway the capture helper records";
     }
-    return write("metric " + std::string(ipv6 ? "6" : "4") + " " + std::to_string(interface_index) + " " +
-                 gateway + " -");
+    return forget(metric_entry(ipv6, interface_index, gateway), {});
 }
 
 std::string HelperRecord::forget_eee(const std::string& interface) {
     if (auto why = check_entry_name(interface); !why.empty()) {
         return why;
     }
-    if (auto why = write("eee " + interface + " -"); !why.empty()) {
-        return why;
-    }
-    // The interface's next change says again how it was then.
-    const std::lock_guard lock(mutex);
-    written_once.erase("eee " + interface + " 0");
-    written_once.erase("eee " + interface + " 1");
-    return {};
+    const std::string entry = "eee " + interface;
+    return forget(entry, {entry + " 0", entry + " 1"});
 }
 
 std::string HelperRecord::forget_device(const std::string& kind, const std::string& device) {
@@ -446,13 +460,8 @@ std::string HelperRecord::forget_device(const std::string& kind, const std::stri
     if (auto why = check_entry_name(device); !why.empty()) {
         return why;
     }
-    if (auto why = write(kind + " " + device + " -"); !why.empty()) {
-        return why;
-    }
-    // Made again, it is written again.
-    const std::lock_guard lock(mutex);
-    written_once.erase(kind + " " + device);
-    return {};
+    const std::string entry = kind + " " + device;
+    return forget(entry, {entry});
 }
 
 std::string HelperRecord::root_qdisc(const std::string& device) {

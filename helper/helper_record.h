@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -144,6 +145,8 @@ private:
     // `once`: the line says the same wherever it stands (a device made, how a setting was first),
     // so a copy of a line already written is left out.
     [[nodiscard]] std::string write(const std::string& line, bool once = false);
+    // Writes `entry` taken back, and forgets that the lines `written` were written once.
+    [[nodiscard]] std::string forget(const std::string& entry, std::initializer_list<std::string> written);
 
     platform::Descriptor file; // qualified: some files keep a Descriptor of their own
     std::filesystem::path file_path;
