@@ -569,6 +569,13 @@ RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& 
             // A live helper's, or its supervisor's.
             continue;
         }
+        // A supervisor removes its record before it lets go of it: one opened before that and
+        // locked after was undone by its own helper's end, and another undo would put back what
+        // was set since.
+        struct stat held {};
+        if (::fstat(file.get(), &held) != 0 || held.st_nlink == 0) {
+            continue;
+        }
         const auto text = read_all(file.get());
         const auto parsed = text ? parse_helper_record(*text) : std::nullopt;
         if (!parsed || !path.filename().string().starts_with(file_prefix)) {
@@ -591,6 +598,22 @@ RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& 
         recovery.failures.insert(recovery.failures.end(), failed.begin(), failed.end());
     }
     return recovery;
+}
+
+std::variant<HelperRecord, std::string> start_helper_record(const fs::path& folder, std::uint32_t user,
+                                                            const RecordUndo& undo) {
+    const auto held = hold_record_folder(folder);
+    if (const auto* why = std::get_if<std::string>(&held)) {
+        return *why;
+    }
+    if (const auto recovered = recover_helper_records(folder, undo); !recovered.failures.empty()) {
+        return "what an earlier capture helper changed could not be undone: " + recovered.failures.front();
+    }
+    if (live_helpers_of(folder, user) >= helpers_per_user) {
+        return "user " + std::to_string(user) + " already runs " + std::to_string(helpers_per_user) +
+               " capture helpers, the most one user may at once: end another Quorvel first";
+    }
+    return HelperRecord::create(folder, user);
 }
 
 } // namespace platform

@@ -182,4 +182,12 @@ inline constexpr int helpers_per_user = 16;
 [[nodiscard]] RecordRecovery recover_helper_records(const std::filesystem::path& folder,
                                                     const RecordUndo& undo);
 
+// A starting helper's record, made while it holds the folder (hold_record_folder): first what the
+// ended helpers of this namespace left is undone, then its user's live helpers are counted. Held
+// throughout, so that no other helper's look through the folder takes the new record's lock
+// between its making and its holding, and no two look at once. Nothing, with why, when the undo
+// fails, the user runs helpers_per_user already or the record cannot be made.
+[[nodiscard]] std::variant<HelperRecord, std::string>
+start_helper_record(const std::filesystem::path& folder, std::uint32_t user, const RecordUndo& undo);
+
 } // namespace platform

@@ -173,25 +173,8 @@ int main() {
         return refuse_everyone(*why);
     }
     const auto& records = std::get<std::filesystem::path>(folder);
-    if (const auto recovered = platform::recover_helper_records(records, platform::undo_recorded_changes);
-        !recovered.failures.empty()) {
-        return refuse_everyone("what an earlier capture helper changed could not be undone: " +
-                               recovered.failures.front());
-    }
-    // Counted and made while the folder is held: helpers started at once count one another.
-    auto made = [&]() -> std::variant<platform::HelperRecord, std::string> {
-        const auto counting = platform::hold_record_folder(records);
-        if (const auto* why = std::get_if<std::string>(&counting)) {
-            return *why;
-        }
-        // The acting user of a superuser's helper is told only later; it counts as the superuser's.
-        if (platform::live_helpers_of(records, starter) >= platform::helpers_per_user) {
-            return "user " + std::to_string(starter) + " already runs " +
-                   std::to_string(platform::helpers_per_user) +
-                   " capture helpers, the most one user may at once: end another Quorvel first";
-        }
-        return platform::HelperRecord::create(records, starter);
-    }();
+    // The acting user of a superuser's helper is told only later; it counts as the superuser's.
+    auto made = platform::start_helper_record(records, starter, platform::undo_recorded_changes);
     if (auto* why = std::get_if<std::string>(&made)) {
         return refuse_everyone(*why);
     }

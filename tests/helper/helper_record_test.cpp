@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -242,6 +245,91 @@ TEST(HelperRecord, PastItsLimitAChangeIsRefusedAndTheRecordStillReads) {
     EXPECT_TRUE(read->ifb_devices.empty());
     EXPECT_EQ(read->metrics.at({false, 3, "10.0.0.1"}).original, 100U);
     record->remove();
+}
+
+// Helpers of one namespace starting while others start and end: none finds its new record taken
+// by another's look through the folder, and no ended helper's record is undone twice.
+TEST(HelperRecord, HelpersStartingAtOnceEachHoldTheirOwnRecord) {
+    testing_support::TempDir folder;
+    const auto records = folder.path() / "records";
+    ASSERT_EQ(::mkdir(records.c_str(), 0700), 0);
+    std::atomic<int> undone{0};
+    const RecordUndo count = [&undone](const RecordedChanges&) {
+        ++undone;
+        return std::vector<std::string>{};
+    };
+    std::atomic<int> ended_unremoved{0};
+    std::vector<std::string> failures(6);
+    std::vector<std::thread> starters;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (std::size_t starter = 0; starter < failures.size(); ++starter) {
+        starters.emplace_back([&, starter] {
+            for (int round = 0; failures[starter].empty() && std::chrono::steady_clock::now() < until;
+                 ++round) {
+                auto made = start_helper_record(records, 1000, count);
+                if (const auto* why = std::get_if<std::string>(&made)) {
+                    failures[starter] = *why;
+                    break;
+                }
+                auto& record = std::get<HelperRecord>(made);
+                (void)record.root_qdisc("eth0");
+                if (round % 4 == 0) {
+                    // Ends without its undo, which is the next start's to make.
+                    ++ended_unremoved;
+                    continue;
+                }
+                record.remove();
+            }
+        });
+    }
+    for (auto& starter : starters) {
+        starter.join();
+    }
+    for (const auto& failure : failures) {
+        EXPECT_EQ(failure, "");
+    }
+    // The last of those left is undone by the start after the rounds.
+    EXPECT_TRUE(std::holds_alternative<HelperRecord>(start_helper_record(records, 1000, count)));
+    EXPECT_EQ(undone.load(), ended_unremoved.load()) << "a record was undone other than once";
+}
+
+// A helper's supervisor removes its record when its undo is done, while another helper's start
+// looks through the folder: that look never undoes the record again.
+TEST(HelperRecord, ARecordItsSupervisorRemovedIsNotUndoneAgain) {
+    testing_support::TempDir folder;
+    const auto records = folder.path() / "records";
+    ASSERT_EQ(::mkdir(records.c_str(), 0700), 0);
+    std::atomic<bool> ending{true};
+    std::atomic<int> undone{0};
+    const RecordUndo count = [&undone](const RecordedChanges&) {
+        ++undone;
+        return std::vector<std::string>{};
+    };
+    std::thread looks([&] {
+        while (ending) {
+            if (auto made = start_helper_record(records, 1000, count);
+                auto* record = std::get_if<HelperRecord>(&made)) {
+                record->remove();
+            }
+        }
+    });
+    std::string failure;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (failure.empty() && undone == 0 && std::chrono::steady_clock::now() < until) {
+        auto made = start_helper_record(records, 1000, count);
+        if (const auto* why = std::get_if<std::string>(&made)) {
+            failure = *why;
+            break;
+        }
+        // The supervisor's end, which holds the record but not the folder.
+        auto& record = std::get<HelperRecord>(made);
+        (void)record.root_qdisc("eth0");
+        record.remove();
+    }
+    ending = false;
+    looks.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(undone.load(), 0) << "a record its supervisor removed was undone again";
 }
 
 } // namespace
