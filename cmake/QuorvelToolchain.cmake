@@ -49,9 +49,11 @@ option(QUORVEL_UNITY_BUILD
     "Compile the library, the platform layer, the stand-ins and the client's folders in batches" ON)
 function(quorvel_unity_build target)
     if(QUORVEL_UNITY_BUILD)
-        # Sixteen files a batch: measured against eight, a quarter less compile time for the same
-        # folder, since each batch still parses Asio, Beast and Qt once.
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+        # Thirty-two files a batch: each batch parses Asio, Beast and Qt once and compiles the
+        # templates its files share once. Sixteen took a quarter less compile time than eight;
+        # thirty-two a tenth less than sixteen for the packages' build (890 processor seconds
+        # against 1,000 at -O2 -g, its largest compiler no bigger); sixty-four 3 % less again.
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
         # g++ 12 wrongly flags coroutine frames of a batch's later files as using internal types.
         target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()

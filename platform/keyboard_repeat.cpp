@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-bool wayland_session() {
+bool wayland_session_type() {
     const char* type = std::getenv("XDG_SESSION_TYPE");
     return type != nullptr && std::string_view(type) == "wayland";
 }
@@ -52,7 +52,7 @@ KeyboardRepeatSwitch::~KeyboardRepeatSwitch() {
 }
 
 std::string KeyboardRepeatSwitch::unavailable_reason() const {
-    if (wayland_session()) {
+    if (wayland_session_type()) {
         return QUORVEL_TRANSLATABLE(
             "platform",
             "under Wayland the compositor sets the keyboard's repeat: quick keys need an X11 session");

@@ -63,7 +63,7 @@ public:
     std::size_t size = 0;
 };
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmed_view(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0) {
         text.remove_prefix(1);
     }
@@ -79,7 +79,7 @@ std::string decode_package_signature(std::string_view file_text) {
     if (file_text.size() == package_signature_size) {
         return std::string(file_text);
     }
-    const std::string_view text = trimmed(file_text);
+    const std::string_view text = trimmed_view(file_text);
     // Base64 of 64 bytes is 88 characters, the last two padding.
     constexpr std::size_t encoded_size = 4 * ((package_signature_size + 2) / 3);
     if (text.size() != encoded_size) {

@@ -44,7 +44,7 @@ bool valid_device_name(std::string_view name) {
     });
 }
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmed_field(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) {
         return {};
@@ -139,7 +139,7 @@ std::variant<TunPairConfig, std::string> parse_tun_pair_configuration(std::strin
     std::size_t line_number = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, end));
+        const std::string_view line = trimmed_field(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++line_number;
         if (line.empty() || line.front() == '#') {
@@ -150,8 +150,8 @@ std::variant<TunPairConfig, std::string> parse_tun_pair_configuration(std::strin
         if (equals == std::string_view::npos) {
             return where + ": expected NAME = VALUE";
         }
-        const std::string_view key = trimmed(line.substr(0, equals));
-        const std::string_view value = trimmed(line.substr(equals + 1));
+        const std::string_view key = trimmed_field(line.substr(0, equals));
+        const std::string_view value = trimmed_field(line.substr(equals + 1));
         std::string* target = key == "stack_device"  ? &config.stack_device
                               : key == "wire_device" ? &config.wire_device
                                                      : nullptr;

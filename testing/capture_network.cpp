@@ -43,7 +43,7 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using asio::ip::udp;
 
-constexpr const char* skip_marker = "\x01skip:";
+constexpr const char* capture_skip_marker = "\x01skip:";
 
 std::string errno_text(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -558,7 +558,7 @@ std::optional<std::string> run_in_capture_namespace(const TestCommand& test,
                                                     std::string& skip_reason) {
     auto result = run_in_private_network(test, [&]() -> std::string {
         if (auto refusal = capture_namespace_refusal(); !refusal.empty()) {
-            return std::string(skip_marker) + refusal;
+            return std::string(capture_skip_marker) + refusal;
         }
         return body();
     });
@@ -566,8 +566,8 @@ std::optional<std::string> run_in_capture_namespace(const TestCommand& test,
         skip_reason = "network namespaces are not allowed here (needs root or CAP_NET_ADMIN)";
         return std::nullopt;
     }
-    if (result->rfind(skip_marker, 0) == 0) {
-        skip_reason = result->substr(std::strlen(skip_marker));
+    if (result->rfind(capture_skip_marker, 0) == 0) {
+        skip_reason = result->substr(std::strlen(capture_skip_marker));
         return std::nullopt;
     }
     return result;

@@ -10,7 +10,7 @@ std::uint16_t read_message_u16(std::span<const std::uint8_t> message, std::size_
     return std::uint16_t((unsigned(message[at]) << 8) | message[at + 1]);
 }
 
-std::uint32_t read_u32(std::span<const std::uint8_t> message, std::size_t at) noexcept {
+std::uint32_t dns_u32(std::span<const std::uint8_t> message, std::size_t at) noexcept {
     return (std::uint32_t(read_message_u16(message, at)) << 16) | read_message_u16(message, at + 2);
 }
 
@@ -75,7 +75,7 @@ std::optional<DnsRecord> dns_read_record(std::span<const std::uint8_t> message, 
     record.offset = offset;
     record.type = read_message_u16(message, *fixed);
     record.record_class = read_message_u16(message, *fixed + 2);
-    record.ttl = read_u32(message, *fixed + 4);
+    record.ttl = dns_u32(message, *fixed + 4);
     record.data_length = read_message_u16(message, *fixed + 8);
     record.data_offset = *fixed + record_fixed_length;
     if (message.size() - record.data_offset < record.data_length) {

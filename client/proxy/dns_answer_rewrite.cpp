@@ -17,11 +17,11 @@ constexpr std::uint8_t rcode_no_such_name = 3;
 // A made-up answer lives long enough for the game's session yet is asked again now and then.
 constexpr std::uint32_t made_up_ttl = 900;
 
-std::uint16_t read_u16(std::span<const std::uint8_t> bytes, std::size_t at) noexcept {
+std::uint16_t dns_u16(std::span<const std::uint8_t> bytes, std::size_t at) noexcept {
     return std::uint16_t((unsigned(bytes[at]) << 8) | bytes[at + 1]);
 }
 
-void write_u16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) noexcept {
+void put_dns_u16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) noexcept {
     bytes[at] = std::uint8_t(value >> 8);
     bytes[at + 1] = std::uint8_t(value & 0xFF);
 }
@@ -43,9 +43,9 @@ void copy_header_and_question(std::span<const std::uint8_t> payload, const DnsAn
                               std::vector<std::uint8_t>& output) {
     output.assign(payload.begin(), payload.begin() + std::ptrdiff_t(question.end));
     output[3] = std::uint8_t((output[3] & 0xF0) | response_code);
-    write_u16(output, 6, answers);
-    write_u16(output, 8, 0);
-    write_u16(output, 10, 0);
+    put_dns_u16(output, 6, answers);
+    put_dns_u16(output, 8, 0);
+    put_dns_u16(output, 10, 0);
 }
 
 UdpPacketFilter::Verdict make_up_answer(std::span<const std::uint8_t> payload,
@@ -92,7 +92,7 @@ std::optional<DnsAnswerQuestion> read_dns_answer_question(std::span<const std::u
     if (payload.size() - offset < 4) {
         return std::nullopt;
     }
-    question.type = read_u16(payload, offset);
+    question.type = dns_u16(payload, offset);
     question.end = offset + 4;
     return question;
 }

@@ -32,7 +32,7 @@ struct NoLinks final : quorvel::DnsLinkSettings {
     bool set_interface_dns_config(int, const quorvel::InterfaceDnsConfig&) override { return false; }
 };
 
-QString address(int i) {
+QString resolver_address(int i) {
     return QStringLiteral("127.0.0.%1").arg(i + 2);
 }
 
@@ -47,11 +47,11 @@ std::string dns_optimizer_measure() {
     environment.resolvers.clear();
     for (int i = 0; i < resolvers; ++i) {
         for (int a = 0; a < 2; ++a) {
-            responder.set(boost::asio::ip::make_address(address(2 * i + a).toStdString()),
+            responder.set(boost::asio::ip::make_address(resolver_address(2 * i + a).toStdString()),
                           {std::chrono::milliseconds(delays[i])});
         }
         environment.resolvers.push_back(
-            {QStringLiteral("r%1").arg(delays[i]), address(2 * i), address(2 * i + 1)});
+            {QStringLiteral("r%1").arg(delays[i]), resolver_address(2 * i), resolver_address(2 * i + 1)});
     }
     environment.links = std::make_shared<NoLinks>();
     environment.system_dns = [] { return quorvel::SystemDnsServers{}; };

@@ -34,11 +34,11 @@ namespace {
 // Two seconds at the rate; a smoke run's few hundredths of a second still show both legs carry.
 const unsigned long datagram_count = bench_smoke::smoke_or(2'000UL, 100'000UL);
 constexpr unsigned long datagram_rate = 50'000;
-constexpr unsigned long datagram_size = 200;
-const platform::TunPairConfig devices{"qvs0", "qvw0"};
+constexpr unsigned long tun_datagram_size = 200;
+const platform::TunPairConfig tun_devices{"qvs0", "qvw0"};
 
 unsigned long run_sender() {
-    return capture_bench::send_datagrams(datagram_size, datagram_count, datagram_rate).datagrams;
+    return capture_bench::send_datagrams(tun_datagram_size, datagram_count, datagram_rate).datagrams;
 }
 
 // Waits until the count stops growing.
@@ -61,11 +61,11 @@ std::string report(unsigned long sent, std::uint64_t received, double cpu) {
 }
 
 std::string measure_baseline() {
-    platform::TunPairPacketDriver driver(devices);
+    platform::TunPairPacketDriver driver(tun_devices);
     if (!driver.is_driver_loaded()) {
         return driver.open_error();
     }
-    auto built = testing_support::CaptureNetwork::build(devices.stack_device, devices.wire_device);
+    auto built = testing_support::CaptureNetwork::build(tun_devices.stack_device, tun_devices.wire_device);
     if (auto* error = std::get_if<std::string>(&built)) {
         return *error;
     }
@@ -83,11 +83,11 @@ std::string measure_baseline() {
 }
 
 std::string measure_redirect() {
-    auto driver = std::make_shared<platform::TunPairPacketDriver>(devices);
+    auto driver = std::make_shared<platform::TunPairPacketDriver>(tun_devices);
     if (!driver->is_driver_loaded()) {
         return driver->open_error();
     }
-    auto built = testing_support::CaptureNetwork::build(devices.stack_device, devices.wire_device);
+    auto built = testing_support::CaptureNetwork::build(tun_devices.stack_device, tun_devices.wire_device);
     if (auto* error = std::get_if<std::string>(&built)) {
         return *error;
     }

@@ -24,13 +24,13 @@ namespace {
 
 constexpr int traffic_shaper_model_protocol_tcp = 1;
 // A smoke run, which only shows that a refresh still lists and counts, takes a tenth of them.
-const std::uint32_t process_count = bench_smoke::smoke_or(50u, 500u);
+const std::uint32_t modelled_processes = bench_smoke::smoke_or(50u, 500u);
 const std::uint32_t program_count = bench_smoke::smoke_or(20u, 200u);
 
 // The process table: 500 processes below one parent, each running one of 200 programs.
 struct Desktop {
     Desktop() {
-        for (std::uint32_t pid = 100; pid < 100 + process_count; ++pid) {
+        for (std::uint32_t pid = 100; pid < 100 + modelled_processes; ++pid) {
             const auto folder = root / std::to_string(pid);
             std::filesystem::create_directories(folder);
             const std::string program = "/opt/program" + std::to_string(pid % program_count) + "/app";
