@@ -37,6 +37,13 @@ int main(int argc, char* argv[]) {
                      qgetenv("QUORVEL_VIEW_SHARE").constData());
         return 2;
     }
+    // The virtual screens draw with Mesa's software renderer: there a render thread of its own
+    // only adds hand-overs to every frame, and the basic loop took an eighth to a fifth less
+    // processor time for the same pictures. No view draws on the render thread itself, and the
+    // program's own tests keep Qt's choice. A loop set from outside stands.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) {
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
     // The tray icon of the main window needs the widgets application.
     QApplication application(argc, argv);
     const QString test_name = qEnvironmentVariable("QUORVEL_VIEW_TEST", QStringLiteral("views"));
