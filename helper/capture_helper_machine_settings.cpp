@@ -86,23 +86,37 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
                             " in the capture helper's network namespace"};
     }
     std::vector<DefaultRoute> routes;
-    if (const int failed = dump_default_routes(family_of(setting.ipv6), routes); failed != 0) {
-        return {failed, system_text("reading the default routes failed", failed)};
-    }
-    // Refused before anything is written down or changed.
-    bool changes = false;
-    for (const DefaultRoute& route : routes) {
-        if (route.interface_index == setting.interface_index && route.metric != setting.metric) {
-            if (auto why = metric_change_refusal(route); !why.empty()) {
-                return {EOPNOTSUPP, why};
-            }
-            changes = true;
+    // The routes to change, each refused before anything is written down or changed.
+    const auto read_routes = [&](bool& changes) -> std::optional<Answer> {
+        routes.clear();
+        changes = false;
+        if (const int failed = dump_default_routes(family_of(setting.ipv6), routes); failed != 0) {
+            return Answer{failed, system_text("reading the default routes failed", failed)};
         }
+        for (const DefaultRoute& route : routes) {
+            if (route.interface_index == setting.interface_index && route.metric != setting.metric) {
+                if (auto why = metric_change_refusal(route); !why.empty()) {
+                    return Answer{EOPNOTSUPP, why};
+                }
+                changes = true;
+            }
+        }
+        return std::nullopt;
+    };
+    bool changes = false;
+    if (auto refused = read_routes(changes)) {
+        return *refused;
     }
-    if (changes) {
+    if (changes && !held.contains(metric_name(setting.ipv6, setting.interface_index))) {
         if (auto why = hold(metric_name(setting.ipv6, setting.interface_index)); !why.empty()) {
             return {EBUSY, "the default routes of interface " + std::to_string(setting.interface_index) +
                                ": " + why};
+        }
+        // Read again once held: a helper that held them last, or the undo the hold makes of one
+        // that ended, may have put them back since.
+        if (auto refused = read_routes(changes)) {
+            let_go_of_unchanged();
+            return *refused;
         }
     }
     for (const DefaultRoute& route : routes) {

@@ -600,14 +600,32 @@ RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& 
     return recovery;
 }
 
+namespace {
+
+std::string failure_of(const RecordRecovery& recovery) {
+    return recovery.failures.empty()
+               ? std::string()
+               : "what an earlier capture helper changed could not be undone: " + recovery.failures.front();
+}
+
+} // namespace
+
+std::string undo_ended_helpers(const fs::path& folder, const RecordUndo& undo) {
+    const auto held = hold_record_folder(folder);
+    if (const auto* why = std::get_if<std::string>(&held)) {
+        return *why;
+    }
+    return failure_of(recover_helper_records(folder, undo));
+}
+
 std::variant<HelperRecord, std::string> start_helper_record(const fs::path& folder, std::uint32_t user,
                                                             const RecordUndo& undo) {
     const auto held = hold_record_folder(folder);
     if (const auto* why = std::get_if<std::string>(&held)) {
         return *why;
     }
-    if (const auto recovered = recover_helper_records(folder, undo); !recovered.failures.empty()) {
-        return "what an earlier capture helper changed could not be undone: " + recovered.failures.front();
+    if (auto why = failure_of(recover_helper_records(folder, undo)); !why.empty()) {
+        return why;
     }
     if (live_helpers_of(folder, user) >= helpers_per_user) {
         return "user " + std::to_string(user) + " already runs " + std::to_string(helpers_per_user) +

@@ -182,6 +182,11 @@ inline constexpr int helpers_per_user = 16;
 [[nodiscard]] RecordRecovery recover_helper_records(const std::filesystem::path& folder,
                                                     const RecordUndo& undo);
 
+// What the ended helpers of this namespace left, undone while the folder is held; why not, when
+// some of it could not be. For a helper that runs on: one ended since it started, both its halves
+// at once, left its settings changed and held by no one.
+[[nodiscard]] std::string undo_ended_helpers(const std::filesystem::path& folder, const RecordUndo& undo);
+
 // A starting helper's record, made while it holds the folder (hold_record_folder): first what the
 // ended helpers of this namespace left is undone, then its user's live helpers are counted. Held
 // throughout, so that no other helper's look through the folder takes the new record's lock

@@ -227,9 +227,20 @@ int main() {
     machine.forget_eee = [&record](const std::string& interface) { return record.forget_eee(interface); };
     // Held by the supervisor, which outlives the server until its changes are undone; by this
     // process where there is none.
-    machine.hold = [supervisor_holds](const std::string& name) {
-        return supervisor_holds < 0 ? platform::hold_machine_setting(name)
-                                    : platform::held_by_supervisor(supervisor_holds, "machine/" + name);
+    machine.hold = [supervisor_holds, &records](const std::string& name) {
+        auto held = supervisor_holds < 0 ? platform::hold_machine_setting(name)
+                                         : platform::held_by_supervisor(supervisor_holds, "machine/" + name);
+        // A helper that ended since this one started, with its supervisor, left the setting as it
+        // had changed it. Put back first, or this helper would take that for the machine's own value
+        // and put it back at its end, and the ended one's record would be undone as someone else's
+        // change.
+        if (std::holds_alternative<std::shared_ptr<void>>(held)) {
+            if (auto why = platform::undo_ended_helpers(records, platform::undo_recorded_changes);
+                !why.empty()) {
+                held = why;
+            }
+        }
+        return held;
     };
     config.machine_settings = std::make_shared<platform::CaptureHelperMachineSettings>(std::move(machine));
     (void)platform::serve_capture_helper(socket_number, std::move(config));

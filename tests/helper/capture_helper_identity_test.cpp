@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -355,6 +356,95 @@ TEST(CaptureHelperIdentity, KillingTheHelperItselfLeavesTheMachineAsItWas) {
             }
         }
         return {};
+    });
+}
+
+// Root kills both halves of the member's two helpers while a third runs, which then changes the
+// metric the killed one left changed, and a fourth start looks through the records before that one
+// ends. The metric it put back at its end is the machine's own, not the killed helper's change.
+TEST(CaptureHelperIdentity, AHelperTakingASettingAKilledHelperLeftChangedPutsItBackFirst) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        const std::string before = machine();
+        std::string outcome;
+        const std::string said = testing_support::run_then_kill(
+            [&](const testing_support::Report& report) { change_everything(installed.helper, report); },
+            [&] {
+                const auto supervisors = grandchildren_of(::getpid());
+                std::vector<pid_t> servers;
+                for (const pid_t supervisor : supervisors) {
+                    const auto below = children_of(supervisor);
+                    servers.insert(servers.end(), below.begin(), below.end());
+                }
+                if (supervisors.size() != 2 || servers.size() != 2) {
+                    outcome = "not two helpers";
+                    return;
+                }
+                std::array<int, 2> ready{-1, -1};
+                std::array<int, 2> killed{-1, -1};
+                if (::pipe(ready.data()) != 0 || ::pipe(killed.data()) != 0) {
+                    outcome = "no pipes";
+                    return;
+                }
+                // Both halves of each, once the other helper runs.
+                std::thread killer([&] {
+                    char byte = 0;
+                    if (::read(ready[0], &byte, 1) == 1) {
+                        for (const pid_t supervisor : supervisors) {
+                            ::kill(supervisor, SIGSTOP);
+                        }
+                        for (const pid_t server : servers) {
+                            ::kill(server, SIGKILL);
+                        }
+                        for (const pid_t supervisor : supervisors) {
+                            ::kill(supervisor, SIGKILL);
+                        }
+                        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    }
+                    ::close(killed[1]);
+                });
+                outcome = as_user(member, [&]() -> std::string {
+                    ::close(ready[0]);
+                    ::close(killed[1]);
+                    auto started = start_capture_helper(installed.helper);
+                    if (auto* why = std::get_if<std::string>(&started)) {
+                        return *why;
+                    }
+                    auto& other = std::get<CaptureHelperProcess>(started);
+                    if (const auto hello = greet_capture_helper(other.socket());
+                        !hello || hello->type != HelperMessage::reply) {
+                        return "the other helper: " + helper_refusal_text(hello);
+                    }
+                    char byte = 0;
+                    if (::write(ready[1], "r", 1) != 1 || ::read(killed[0], &byte, 1) != 0) {
+                        return "the helpers were not killed";
+                    }
+                    const auto set =
+                        exchange_helper_message(other.socket(), HelperWriter(HelperMessage::machine_metric, 2)
+                                                                    .u8(4)
+                                                                    .u32(::if_nametoindex("qvs0"))
+                                                                    .u32(9)
+                                                                    .finish());
+                    const auto payload = set ? set->payload : std::vector<std::uint8_t>{};
+                    HelperReader answer(payload);
+                    if (!set || set->type != HelperMessage::reply || answer.u32() != 0) {
+                        return "the other helper did not set the metric: " + answer.text();
+                    }
+                    // A start that looks through the records while the other helper holds the metric.
+                    (void)capture_helper_refusal(installed.helper);
+                    return {}; // the other helper ends with this process
+                });
+                ::close(ready[1]);
+                killer.join();
+                ::close(ready[0]);
+                ::close(killed[0]);
+                if (!outcome.empty()) {
+                    return;
+                }
+                const std::string after =
+                    settle_to(before, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+                outcome = after == before ? std::string() : "before:\n" + before + "left:\n" + after;
+            });
+        return said != "y" ? said : outcome;
     });
 }
 
