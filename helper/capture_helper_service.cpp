@@ -330,12 +330,14 @@ void Service::events_taken(std::span<const TakenEvent> taken, TakenEventRunner&)
     const std::uint32_t lane_number = lane();
     std::vector<Message> messages;
     messages.reserve(taken.size());
+    bool unanswered = false;
     {
         const std::lock_guard lock(events_mutex);
         if (closed.load()) {
             return; // their datagrams go on as they came when the driver ends
         }
-        for (const auto& one : taken) {
+        unanswered = taken_events.size() + taken.size() > config.unanswered_events_limit;
+        for (const auto& one : unanswered ? std::span<const TakenEvent>() : taken) {
             std::uint32_t tag = next_event++;
             if (tag == 0) {
                 tag = next_event++;
@@ -349,6 +351,15 @@ void Service::events_taken(std::span<const TakenEvent> taken, TakenEventRunner&)
             messages.push_back(write_helper_event(event, tag));
             taken_events.emplace(tag, TakenSlot{one.handle, datagram, one.id, one.remote});
         }
+    }
+    if (unanswered) {
+        // The reader sees the end and ends the conversation, which undoes everything; the events
+        // end with the driver.
+        refuse("the program left more than " + std::to_string(config.unanswered_events_limit) +
+               " of the capture helper's events unanswered");
+        closed.store(true);
+        ::shutdown(socket, SHUT_RDWR);
+        return;
     }
     for (const auto& message : write_helper_batch(HelperMessage::events, messages)) {
         send(message);

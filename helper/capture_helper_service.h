@@ -42,6 +42,11 @@ struct CaptureHelperServiceConfig {
     // The machine-wide settings it may change, restored when the conversation ends; none when
     // null.
     std::shared_ptr<CaptureHelperMachineSettings> machine_settings;
+    // How many events handed to the program may wait for its answer at once. The driver stops
+    // taking datagrams while many wait, but the closes of the sockets it knows come however many
+    // wait: past this many, the program answers none of them and its conversation ends, as that
+    // of a program that stops reading does.
+    std::size_t unanswered_events_limit = 4096;
 };
 
 // Serves the program on `socket` (a SOCK_SEQPACKET Unix socket) until it closes, a message is

@@ -267,6 +267,11 @@ int SimFlowDriver::service_starts() const {
     return starts;
 }
 
+FlowEventHandler* SimFlowDriver::attached_handler() const {
+    const std::lock_guard lock(mutex);
+    return handler;
+}
+
 void SimFlowDriver::clear_records() {
     const std::lock_guard lock(mutex);
     entries.clear();

@@ -126,6 +126,8 @@ public:
     // Whether the socket's datagrams would go to the handler (its filtering is not disabled).
     [[nodiscard]] bool filtering_enabled(EndpointId id) const;
     [[nodiscard]] int service_starts() const;
+    // The handler init attached, while it is attached; null before and after.
+    [[nodiscard]] FlowEventHandler* attached_handler() const;
     void clear_records();
 
     FlowStatus init(std::string_view driver_name, FlowEventHandler& handler) override;

@@ -1,4 +1,5 @@
 #include "helper/capture_helper_service.h"
+#include "helper/taken_events.h"
 #include "platform/fakes/sim_flow_driver.h"
 #include "platform/helper_client/helper_flow_driver.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
@@ -37,7 +38,9 @@ Bytes with_length(Bytes message, std::uint32_t length) {
 // A helper served on a thread of the test, over a simulated driver the test drives.
 class InProcessHelper {
 public:
-    explicit InProcessHelper(std::uint32_t user = ::getuid()) : user(user) {}
+    explicit InProcessHelper(std::uint32_t user = ::getuid(), std::size_t unanswered_events_limit = 4096)
+        : user(user)
+        , unanswered_events_limit(unanswered_events_limit) {}
     ~InProcessHelper() { join(); }
 
     std::variant<CaptureHelperProcess, std::string> start() {
@@ -49,6 +52,7 @@ public:
         CaptureHelperServiceConfig config;
         config.user = user;
         config.refusal = [] { return std::string(); };
+        config.unanswered_events_limit = unanswered_events_limit;
         config.open_driver = [this](const std::vector<std::string>& devices) {
             opened_devices = devices;
             auto made = std::make_unique<SimFlowDriver>();
@@ -73,6 +77,7 @@ public:
     }
 
     const std::uint32_t user;
+    const std::size_t unanswered_events_limit;
     std::atomic<SimFlowDriver*> sim{nullptr};
     std::vector<std::string> opened_devices;
     std::string ended;
@@ -569,6 +574,71 @@ TEST(CaptureHelperService, AProgramThatNeverReadsItsRepliesKeepsTheHelperSmall) 
     }
     process.close();
     helper.join();
+}
+
+// Runs each answer at once, as the driver's worker does, within no event: the test's events are
+// never the driver's own.
+class AtOnce final : public TakenEventRunner {
+public:
+    void on_worker(std::function<void()> work) override { work(); }
+    bool within(std::uint64_t, const std::function<void()>&, bool) override { return false; }
+};
+
+// The driver hands over the closes of the sockets it knows however many events wait: a program that
+// answers none of them has its conversation ended once too many wait, not the helper grown by each.
+TEST(CaptureHelperService, AProgramThatAnswersNoEventIsLetGoOnceTooManyWait) {
+    constexpr std::size_t limit = 64;
+    InProcessHelper helper(::getuid(), limit);
+    auto started = helper.start();
+    auto& process = std::get<CaptureHelperProcess>(started);
+    const auto ask = [&](const Bytes& message) {
+        const auto answer = exchange_helper_message(process.socket(), message);
+        return answer && answer->type == HelperMessage::reply;
+    };
+    ASSERT_TRUE(ask(HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish()));
+    ASSERT_TRUE(ask(HelperWriter(HelperMessage::init, 2).u32(::getuid()).u16(0).finish()));
+    SimFlowDriver* const sim = helper.sim.load();
+    ASSERT_NE(sim, nullptr);
+    auto* const taker = dynamic_cast<TakenEventHandler*>(sim->attached_handler());
+    ASSERT_NE(taker, nullptr);
+    AtOnce runner;
+    std::vector<TakenEvent> closes(8);
+    for (std::size_t turn = 0; turn < 4 * limit / closes.size(); ++turn) {
+        for (std::size_t i = 0; i < closes.size(); ++i) {
+            closes[i].kind = TakenEvent::Kind::udp_closed;
+            closes[i].handle = turn * closes.size() + i + 1;
+            closes[i].id = EndpointId(closes[i].handle);
+        }
+        taker->events_taken(closes, runner);
+    }
+    // What the program is told, to its end.
+    std::size_t events = 0;
+    std::string refused;
+    while (true) {
+        pollfd readable{process.socket(), POLLIN, 0};
+        Bytes buffer(capture_helper_message_limit + 1);
+        const ssize_t length =
+            ::poll(&readable, 1, 5000) == 1 ? ::recv(process.socket(), buffer.data(), buffer.size(), 0) : -1;
+        if (length <= 0) {
+            ASSERT_EQ(length, 0) << "the helper kept the conversation with " << events
+                                 << " events unanswered";
+            break;
+        }
+        buffer.resize(std::size_t(length));
+        std::string error;
+        const auto frame = read_helper_frame(buffer, error);
+        ASSERT_TRUE(frame) << error;
+        if (frame->header.type == HelperMessage::events) {
+            events += read_helper_batch(*frame)->size();
+        } else if (frame->header.type == HelperMessage::refused) {
+            refused = HelperReader(frame->payload).text();
+        }
+    }
+    EXPECT_EQ(events, limit) << "events handed over";
+    EXPECT_NE(refused.find("more than 64 of the capture helper's events unanswered"), std::string::npos)
+        << refused;
+    helper.join();
+    EXPECT_EQ(helper.sim.load(), nullptr) << "the driver outlived the conversation";
 }
 
 } // namespace
