@@ -199,6 +199,18 @@ std::string settle_to(const std::string& expected, std::chrono::steady_clock::ti
     return now;
 }
 
+// The helper started and greeted, or why not.
+std::variant<CaptureHelperProcess, std::string> greeted_helper(const fs::path& helper) {
+    auto started = start_capture_helper(helper);
+    if (const auto* process = std::get_if<CaptureHelperProcess>(&started)) {
+        if (const auto hello = greet_capture_helper(process->socket());
+            !hello || hello->type != HelperMessage::reply) {
+            return "not greeted: " + helper_refusal_text(hello);
+        }
+    }
+    return started;
+}
+
 // The member's program, with every kind of change made through the helper: the capture runs with
 // a class on qvs0 (an htb tree and an ifb device), and the default route's metric is 7.
 void change_everything(const fs::path& helper, const testing_support::Report& report) {
@@ -231,15 +243,11 @@ void change_everything(const fs::path& helper, const testing_support::Report& re
 TEST(CaptureHelperIdentity, TheMemberCannotSignalStopOrTraceTheHelper) {
     with_installed_helper([](const Installed& installed) -> std::string {
         return as_user(member, [&]() -> std::string {
-            auto started = start_capture_helper(installed.helper);
+            auto started = greeted_helper(installed.helper);
             if (auto* why = std::get_if<std::string>(&started)) {
                 return *why;
             }
             auto& helper = std::get<CaptureHelperProcess>(started);
-            if (const auto hello = greet_capture_helper(helper.socket());
-                !hello || hello->type != HelperMessage::reply) {
-                return "not greeted: " + helper_refusal_text(hello);
-            }
             const auto supervisors = children_of(::getpid());
             const auto servers = grandchildren_of(::getpid());
             if (supervisors.size() != 1 || servers.size() != 1) {
@@ -405,15 +413,11 @@ TEST(CaptureHelperIdentity, AHelperTakingASettingAKilledHelperLeftChangedPutsItB
                 outcome = as_user(member, [&]() -> std::string {
                     ::close(ready[0]);
                     ::close(killed[1]);
-                    auto started = start_capture_helper(installed.helper);
+                    auto started = greeted_helper(installed.helper);
                     if (auto* why = std::get_if<std::string>(&started)) {
-                        return *why;
+                        return "the other helper: " + *why;
                     }
                     auto& other = std::get<CaptureHelperProcess>(started);
-                    if (const auto hello = greet_capture_helper(other.socket());
-                        !hello || hello->type != HelperMessage::reply) {
-                        return "the other helper: " + helper_refusal_text(hello);
-                    }
                     char byte = 0;
                     if (::write(ready[1], "r", 1) != 1 || ::read(killed[0], &byte, 1) != 0) {
                         return "the helpers were not killed";
