@@ -514,6 +514,9 @@ void HelperRecord::remove() noexcept {
     file.close();
 }
 
+namespace {
+
+// How many helpers acting for `user` live now, by their records in `folder`.
 int live_helpers_of(const fs::path& folder, std::uint32_t user) {
     int live = 0;
     std::error_code error;
@@ -534,6 +537,8 @@ int live_helpers_of(const fs::path& folder, std::uint32_t user) {
     return live;
 }
 
+// The folder, held by one helper at a time while it looks through it or makes its own record;
+// nothing when it cannot be held, with why.
 std::variant<Descriptor, std::string> hold_record_folder(const fs::path& folder) {
     Descriptor held(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (held.get() < 0) {
@@ -547,22 +552,25 @@ std::variant<Descriptor, std::string> hold_record_folder(const fs::path& folder)
     return held;
 }
 
-RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& undo) {
-    RecordRecovery recovery;
+// Undoes and deletes, while the folder is held, the records that helpers of this network namespace
+// left when they ended without doing so themselves (a record whose lock nobody holds any more).
+// Files that are not such records are left as they are. What could not be undone, the first of
+// it, keeps its record for the next look; empty when everything was.
+std::string undo_ended_while_held(const fs::path& folder, const RecordUndo& undo) {
+    std::vector<std::string> failures;
     const auto network = own_network_namespace();
     std::error_code error;
     fs::directory_iterator entries(folder, error);
     if (error || !network) {
-        recovery.failures.push_back("the capture helper cannot read its record folder " + folder.string() +
-                                    ": " + (error ? error.message() : "no network namespace"));
-        return recovery;
+        return "what an earlier capture helper changed could not be undone: the capture helper cannot read "
+               "its record folder " +
+               folder.string() + ": " + (error ? error.message() : "no network namespace");
     }
     for (const auto& entry : entries) {
         const fs::path path = entry.path();
         auto opened = open_record(path);
-        if (auto* why = std::get_if<std::string>(&opened)) {
-            recovery.refused.push_back(*why);
-            continue;
+        if (std::holds_alternative<std::string>(opened)) {
+            continue; // not exactly a record of this identity
         }
         const Descriptor file = std::move(std::get<Descriptor>(opened));
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
@@ -579,8 +587,7 @@ RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& 
         const auto text = read_all(file.get());
         const auto parsed = text ? parse_helper_record(*text) : std::nullopt;
         if (!parsed || !path.filename().string().starts_with(file_prefix)) {
-            recovery.refused.push_back(path.string() + ": not a record the capture helper writes");
-            continue;
+            continue; // not a record the capture helper writes
         }
         if (parsed->network.of_another_boot(*network)) {
             // What it holds ended with that boot; left, it would never be anyone's to undo.
@@ -593,19 +600,12 @@ RecordRecovery recover_helper_records(const fs::path& folder, const RecordUndo& 
         auto failed = undo(parsed->changes);
         if (failed.empty()) {
             (void)::unlink(path.c_str());
-            ++recovery.undone;
         }
-        recovery.failures.insert(recovery.failures.end(), failed.begin(), failed.end());
+        failures.insert(failures.end(), failed.begin(), failed.end());
     }
-    return recovery;
-}
-
-namespace {
-
-std::string failure_of(const RecordRecovery& recovery) {
-    return recovery.failures.empty()
+    return failures.empty()
                ? std::string()
-               : "what an earlier capture helper changed could not be undone: " + recovery.failures.front();
+               : "what an earlier capture helper changed could not be undone: " + failures.front();
 }
 
 } // namespace
@@ -615,7 +615,7 @@ std::string undo_ended_helpers(const fs::path& folder, const RecordUndo& undo) {
     if (const auto* why = std::get_if<std::string>(&held)) {
         return *why;
     }
-    return failure_of(recover_helper_records(folder, undo));
+    return undo_ended_while_held(folder, undo);
 }
 
 std::variant<HelperRecord, std::string> start_helper_record(const fs::path& folder, std::uint32_t user,
@@ -624,7 +624,7 @@ std::variant<HelperRecord, std::string> start_helper_record(const fs::path& fold
     if (const auto* why = std::get_if<std::string>(&held)) {
         return *why;
     }
-    if (auto why = failure_of(recover_helper_records(folder, undo)); !why.empty()) {
+    if (auto why = undo_ended_while_held(folder, undo); !why.empty()) {
         return why;
     }
     if (live_helpers_of(folder, user) >= helpers_per_user) {

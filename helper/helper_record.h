@@ -158,36 +158,16 @@ private:
 // left it and no live owner holds it. Returns what could not be undone, one line each.
 using RecordUndo = std::function<std::vector<std::string>(const RecordedChanges&)>;
 
-// What a look through the folder found.
-struct RecordRecovery {
-    // The records of ended helpers of this namespace, undone and deleted.
-    int undone = 0;
-    // Files that are not records of this identity, left as they are: why, one each.
-    std::vector<std::string> refused;
-    // What could not be undone (the record is kept for the next start).
-    std::vector<std::string> failures;
-};
-// How many helpers acting for `user` live now, by their records in `folder`: each user may run
-// only so many at once, which bounds their tables, queues, qdiscs and ifb devices too.
+// How many helpers acting for one user may live at once, counted by their records: the bound
+// of their tables, queues, qdiscs and ifb devices too.
 inline constexpr int helpers_per_user = 16;
-[[nodiscard]] int live_helpers_of(const std::filesystem::path& folder, std::uint32_t user);
-
-// The folder held by one starting helper at a time while it counts its user's helpers and makes
-// its own record: helpers started at once would each count before any other's record was there.
-// Nothing when the folder cannot be held, with why.
-[[nodiscard]] std::variant<Descriptor, std::string> hold_record_folder(const std::filesystem::path& folder);
-
-// Undoes and deletes the records in `folder` that helpers of this network namespace left when
-// they ended without doing so themselves (a record whose lock nobody holds any more).
-[[nodiscard]] RecordRecovery recover_helper_records(const std::filesystem::path& folder,
-                                                    const RecordUndo& undo);
 
 // What the ended helpers of this namespace left, undone while the folder is held; why not, when
 // some of it could not be. For a helper that runs on: one ended since it started, both its halves
 // at once, left its settings changed and held by no one.
 [[nodiscard]] std::string undo_ended_helpers(const std::filesystem::path& folder, const RecordUndo& undo);
 
-// A starting helper's record, made while it holds the folder (hold_record_folder): first what the
+// A starting helper's record, made while it holds the folder (an flock on it): first what the
 // ended helpers of this namespace left is undone, then its user's live helpers are counted. Held
 // throughout, so that no other helper's look through the folder takes the new record's lock
 // between its making and its holding, and no two look at once. Nothing, with why, when the undo
