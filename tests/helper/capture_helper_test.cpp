@@ -603,7 +603,9 @@ TEST(CaptureHelperService, AProgramThatAnswersNoEventIsLetGoOnceTooManyWait) {
     ASSERT_NE(taker, nullptr);
     AtOnce runner;
     std::vector<TakenEvent> closes(8);
-    for (std::size_t turn = 0; turn < 4 * limit / closes.size(); ++turn) {
+    // One turn past the limit: the driver's worker, which hands them over in the helper, stops
+    // with the driver as the conversation ends; from here, a later turn would meet the helper gone.
+    for (std::size_t turn = 0; turn <= limit / closes.size(); ++turn) {
         for (std::size_t i = 0; i < closes.size(); ++i) {
             closes[i].kind = TakenEvent::Kind::udp_closed;
             closes[i].handle = turn * closes.size() + i + 1;
