@@ -25,3 +25,5 @@ void BlurInterface::postUpdateProgress(const QString& progressText, bool isFinis
 }
 
 } // namespace quorvel
+
+#include "moc_blur_interface.cpp"

@@ -13,3 +13,5 @@ QString BuildInfo::getQuorvelVersion() const {
 }
 
 } // namespace quorvel
+
+#include "moc_build_info.cpp"

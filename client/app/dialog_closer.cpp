@@ -48,3 +48,5 @@ bool DialogCloser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace quorvel
+
+#include "moc_dialog_closer.cpp"

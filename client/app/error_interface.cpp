@@ -162,3 +162,5 @@ void MessageDialog::reject() {
 }
 
 } // namespace quorvel
+
+#include "moc_error_interface.cpp"

@@ -98,3 +98,5 @@ void HotKeyEvents::dispatch() {
 }
 
 } // namespace quorvel
+
+#include "moc_global_hot_key.cpp"

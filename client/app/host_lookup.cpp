@@ -53,3 +53,5 @@ void abort_host_lookup(QObject* context, int id) {
 }
 
 } // namespace quorvel
+
+#include "moc_host_lookup.cpp"

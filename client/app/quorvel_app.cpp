@@ -456,3 +456,5 @@ const std::string& routing_library_version() {
 }
 
 } // namespace quorvel
+
+#include "moc_quorvel_app.cpp"

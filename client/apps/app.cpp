@@ -300,3 +300,5 @@ void register_app_metatypes() {
 }
 
 } // namespace quorvel
+
+#include "moc_app.cpp"

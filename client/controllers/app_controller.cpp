@@ -571,3 +571,5 @@ void AppController::profileSet(const QVariant& properties) {
 }
 
 } // namespace quorvel
+
+#include "moc_app_controller.cpp"

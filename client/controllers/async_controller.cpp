@@ -156,3 +156,5 @@ void AsyncController::writeProperty(const QByteArray& name, const QVariant& valu
 }
 
 } // namespace quorvel
+
+#include "moc_async_controller.cpp"

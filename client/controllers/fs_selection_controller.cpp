@@ -231,3 +231,5 @@ void FsSelectionController::applyPings(const PingResult& pings, std::uint64_t pa
 }
 
 } // namespace quorvel
+
+#include "moc_fs_selection_controller.cpp"

@@ -230,3 +230,5 @@ void GamePageController::endIpv6Test() {
 }
 
 } // namespace quorvel
+
+#include "moc_game_page_controller.cpp"

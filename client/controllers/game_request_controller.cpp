@@ -153,3 +153,5 @@ void GameRequestController::onRequestFinished(QNetworkReply* reply, QNetworkAcce
 }
 
 } // namespace quorvel
+
+#include "moc_game_request_controller.cpp"

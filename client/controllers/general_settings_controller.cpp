@@ -567,3 +567,5 @@ void GeneralSettingsController::resetNewFeatureAvailable() {
 }
 
 } // namespace quorvel
+
+#include "moc_general_settings_controller.cpp"

@@ -186,3 +186,5 @@ void OnBoardingController::reset() {
 }
 
 } // namespace quorvel
+
+#include "moc_onboarding_controller.cpp"

@@ -118,3 +118,5 @@ bool ProcessPicker::isProgramFile(const QString& path) const {
 }
 
 } // namespace quorvel
+
+#include "moc_process_picker.cpp"

@@ -179,3 +179,5 @@ bool RecentAppsController::removeApp(int app_id) {
 }
 
 } // namespace quorvel
+
+#include "moc_recent_apps_controller.cpp"

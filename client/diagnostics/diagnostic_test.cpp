@@ -183,3 +183,5 @@ void DiagnosticTest::runBeforeDeadline(int marginMs, std::function<void()> step)
 }
 
 } // namespace quorvel
+
+#include "moc_diagnostic_test.cpp"

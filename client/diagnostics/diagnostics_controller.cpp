@@ -238,3 +238,5 @@ void DiagnosticsController::addLogLine(const QString& message, const QString& se
 }
 
 } // namespace quorvel
+
+#include "moc_diagnostics_controller.cpp"

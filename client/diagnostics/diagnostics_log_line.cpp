@@ -27,3 +27,5 @@ void DiagnosticsLogLine::setMessage(const QString& value) {
 }
 
 } // namespace quorvel
+
+#include "moc_diagnostics_log_line.cpp"

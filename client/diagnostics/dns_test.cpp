@@ -223,3 +223,5 @@ QJsonObject DnsTest::Result::toJson() const {
 }
 
 } // namespace quorvel
+
+#include "moc_dns_test.cpp"

@@ -226,3 +226,5 @@ FirewallDetectorFactory make_firewall_detector_factory(SynFirewallDetector::Opti
 }
 
 } // namespace quorvel
+
+#include "moc_firewall_detector.cpp"

@@ -313,3 +313,5 @@ QJsonObject Mtr::Result::toJson() const {
 }
 
 } // namespace quorvel
+
+#include "moc_mtr.cpp"

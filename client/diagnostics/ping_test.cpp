@@ -160,3 +160,5 @@ DiagnosticTest::Result* PingTest::result() {
 }
 
 } // namespace quorvel
+
+#include "moc_ping_test.cpp"

@@ -245,3 +245,5 @@ void ScannerController::saveToHistory(const QJsonObject& report) {
 }
 
 } // namespace quorvel
+
+#include "moc_scanner_controller.cpp"

@@ -241,3 +241,5 @@ float Speedtest::phaseSpeed(qint64 elapsedMs, unsigned skipFirst) const {
 }
 
 } // namespace quorvel
+
+#include "moc_speedtest.cpp"

@@ -128,3 +128,5 @@ qint64 UploadIoDevice::writeData(const char*, qint64) {
 }
 
 } // namespace quorvel
+
+#include "moc_speedtest_workers.cpp"

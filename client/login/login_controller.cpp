@@ -57,3 +57,5 @@ void LoginController::setEncryptedPassword(std::string password) {
 }
 
 } // namespace quorvel
+
+#include "moc_login_controller.cpp"

@@ -17,3 +17,5 @@ bool NetworkChanges::isMetered() const {
 }
 
 } // namespace quorvel
+
+#include "moc_network_changes.cpp"

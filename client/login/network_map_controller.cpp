@@ -281,3 +281,5 @@ void NetworkMapController::on_ping_limit_reached(unsigned long long attempt, Rou
 }
 
 } // namespace quorvel
+
+#include "moc_network_map_controller.cpp"

@@ -323,3 +323,5 @@ void PingTask::complete(int error, const QUORVEL_PING_RATE_LIMIT_DETECTOR_STATIS
 }
 
 } // namespace quorvel
+
+#include "moc_ping_task.cpp"

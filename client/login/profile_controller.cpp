@@ -131,3 +131,5 @@ QString ProfileController::affiliateId() const {
 }
 
 } // namespace quorvel
+
+#include "moc_profile_controller.cpp"

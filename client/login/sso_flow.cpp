@@ -152,3 +152,5 @@ void SsoFlow::check_callback_accepted(const QOAuth2AuthorizationCodeFlow* handle
 }
 
 } // namespace quorvel
+
+#include "moc_sso_flow.cpp"

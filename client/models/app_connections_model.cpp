@@ -253,3 +253,5 @@ void AppConnectionsModel::onDataChanged(const QModelIndex& top_left, const QMode
 }
 
 } // namespace quorvel
+
+#include "moc_app_connections_model.cpp"

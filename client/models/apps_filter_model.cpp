@@ -156,3 +156,5 @@ void AppsFilterModel::loadMockedData() {
 }
 
 } // namespace quorvel
+
+#include "moc_apps_filter_model.cpp"

@@ -161,3 +161,5 @@ void AppsModel::setHasEnabledApps(bool value) {
 }
 
 } // namespace quorvel
+
+#include "moc_apps_model.cpp"

@@ -101,3 +101,5 @@ bool CommunityServersFilterModel::lessThan(const QModelIndex& left, const QModel
 }
 
 } // namespace quorvel
+
+#include "moc_community_servers_filter_model.cpp"

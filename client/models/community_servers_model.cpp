@@ -191,3 +191,5 @@ bool CommunityServersModel::setData(const QModelIndex& index, const QVariant& va
 }
 
 } // namespace quorvel
+
+#include "moc_community_servers_model.cpp"

@@ -243,3 +243,5 @@ void ConnectionDetails::refresh() {
 }
 
 } // namespace quorvel
+
+#include "moc_connection_details.cpp"

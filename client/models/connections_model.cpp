@@ -577,3 +577,5 @@ std::shared_ptr<Connection> ConnectionsModel::activeConnectionOfApp(std::uint32_
 }
 
 } // namespace quorvel
+
+#include "moc_connections_model.cpp"

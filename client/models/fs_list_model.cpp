@@ -127,3 +127,5 @@ std::shared_ptr<const NetworkMap> FsListModel::networkMap() const {
 }
 
 } // namespace quorvel
+
+#include "moc_fs_list_model.cpp"

@@ -142,3 +142,5 @@ void GamePageNetworkInterfacesModel::removeExpiredEntries() {
 }
 
 } // namespace quorvel
+
+#include "moc_game_page_network_interfaces_model.cpp"

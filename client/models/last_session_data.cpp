@@ -188,3 +188,5 @@ void LastSessionData::setNumber(std::int32_t& member, std::int32_t value,
 }
 
 } // namespace quorvel
+
+#include "moc_last_session_data.cpp"

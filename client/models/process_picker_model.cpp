@@ -105,3 +105,5 @@ QHash<int, QByteArray> ProcessPickerModel::roleNames() const {
 }
 
 } // namespace quorvel
+
+#include "moc_process_picker_model.cpp"

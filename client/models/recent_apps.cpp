@@ -186,3 +186,5 @@ void RecentApps::save() {
 }
 
 } // namespace quorvel
+
+#include "moc_recent_apps.cpp"

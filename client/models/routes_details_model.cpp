@@ -311,3 +311,5 @@ void RoutesDetailsModel::rebuildSeries() {
 }
 
 } // namespace quorvel
+
+#include "moc_routes_details_model.cpp"

@@ -376,3 +376,5 @@ void MultiInternetController::onSettled() {
 }
 
 } // namespace quorvel
+
+#include "moc_multi_internet_controller.cpp"

@@ -32,3 +32,5 @@ std::shared_ptr<libquorvel::NetworkInterface> NetworkInterface::toLibraryInterfa
 }
 
 } // namespace quorvel
+
+#include "moc_network_interface.cpp"

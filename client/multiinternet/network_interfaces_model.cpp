@@ -375,3 +375,5 @@ bool NetworkInterfacesModel::setInterfaceEnabled(const QString& hardwareAddress,
 }
 
 } // namespace quorvel
+
+#include "moc_network_interfaces_model.cpp"

@@ -36,3 +36,5 @@ std::shared_ptr<ReachabilitySource> make_system_reachability() {
 }
 
 } // namespace quorvel
+
+#include "moc_reachability_source.cpp"

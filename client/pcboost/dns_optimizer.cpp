@@ -471,3 +471,5 @@ void register_dns_optimizer_types() {
 }
 
 } // namespace quorvel
+
+#include "moc_dns_optimizer.cpp"

@@ -56,3 +56,5 @@ void register_dns_server_types() {
 }
 
 } // namespace quorvel
+
+#include "moc_dns_server.cpp"

@@ -662,3 +662,5 @@ void FpsBoostController::onEeeChecked(bool enabled, bool supported) {
 }
 
 } // namespace quorvel
+
+#include "moc_fps_boost_controller.cpp"

@@ -318,3 +318,5 @@ void GameOverlay::stop() {
 }
 
 } // namespace quorvel
+
+#include "moc_game_overlay.cpp"

@@ -286,3 +286,5 @@ void RamOptimizer::saveExceptions() {
 }
 
 } // namespace quorvel
+
+#include "moc_ram_optimizer.cpp"

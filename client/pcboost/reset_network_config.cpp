@@ -135,3 +135,5 @@ void ResetNetworkConfig::processFinished(std::uint64_t finished_sequence, int ex
 }
 
 } // namespace quorvel
+
+#include "moc_reset_network_config.cpp"

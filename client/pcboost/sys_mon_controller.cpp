@@ -409,3 +409,5 @@ void SysMonController::publish(const Snapshot& snapshot) {
 }
 
 } // namespace quorvel
+
+#include "moc_sys_mon_controller.cpp"

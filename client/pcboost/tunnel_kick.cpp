@@ -174,3 +174,5 @@ void TunnelKick::kick() {
 }
 
 } // namespace quorvel
+
+#include "moc_tunnel_kick.cpp"

@@ -89,3 +89,5 @@ void CommunityServersPing::onResult(std::size_t index) {
 }
 
 } // namespace quorvel
+
+#include "moc_community_servers_ping.cpp"

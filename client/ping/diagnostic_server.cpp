@@ -366,3 +366,5 @@ void DiagnosticServer::publishResolvedIp(const QString& value) {
 }
 
 } // namespace quorvel
+
+#include "moc_diagnostic_server.cpp"

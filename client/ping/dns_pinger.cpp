@@ -157,3 +157,5 @@ void DnsPinger::readPendingDatagrams() {
 }
 
 } // namespace quorvel
+
+#include "moc_dns_pinger.cpp"

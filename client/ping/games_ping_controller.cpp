@@ -381,3 +381,5 @@ void GamesPingController::saveToHistory(const QJsonObject& finished_result) {
 }
 
 } // namespace quorvel
+
+#include "moc_games_ping_controller.cpp"

@@ -100,3 +100,5 @@ QString GatewayFinder::gateway_for(const QString& local_text) const {
 }
 
 } // namespace quorvel
+
+#include "moc_gateway_finder.cpp"

@@ -156,3 +156,5 @@ void IcmpPinger::release(std::unique_ptr<platform::IcmpEchoChannel> channel) {
 }
 
 } // namespace quorvel
+
+#include "moc_icmp_pinger.cpp"

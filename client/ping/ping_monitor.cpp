@@ -490,3 +490,5 @@ void PingMonitor::onDirectPingResult(int connection_id, int rtt) {
 }
 
 } // namespace quorvel
+
+#include "moc_ping_monitor.cpp"

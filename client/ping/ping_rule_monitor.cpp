@@ -198,3 +198,5 @@ bool PingRuleMonitor::applyRule(const PingRuleRecord& rule) {
 }
 
 } // namespace quorvel
+
+#include "moc_ping_rule_monitor.cpp"

@@ -9,3 +9,5 @@ Pinger::Pinger(QObject* parent) : QObject(parent) {
 }
 
 } // namespace quorvel
+
+#include "moc_pinger.cpp"

@@ -327,3 +327,5 @@ void QualityMeasurement::finish() {
 }
 
 } // namespace quorvel
+
+#include "moc_quality_measurement.cpp"

@@ -289,3 +289,5 @@ void RttChartController::recalculateMostRecentSeries() {
 }
 
 } // namespace quorvel
+
+#include "moc_rtt_chart_controller.cpp"

@@ -132,3 +132,5 @@ std::vector<RTT_Sample> RTT_Samples::snapshot() const {
 }
 
 } // namespace quorvel
+
+#include "moc_rtt_samples.cpp"

@@ -110,3 +110,5 @@ void RTT_SamplesAggregator::mergeInitially(const std::vector<RTT_SamplesGenerato
 }
 
 } // namespace quorvel
+
+#include "moc_rtt_samples_aggregator.cpp"

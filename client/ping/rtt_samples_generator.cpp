@@ -12,3 +12,5 @@ RTT_SamplesGenerator::RTT_SamplesGenerator(QObject* parent, std::int64_t ignore_
 }
 
 } // namespace quorvel
+
+#include "moc_rtt_samples_generator.cpp"

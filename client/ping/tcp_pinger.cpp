@@ -99,3 +99,5 @@ void TcpPinger::probe(const QHostAddress& address, std::uint16_t on_port, Delete
 }
 
 } // namespace quorvel
+
+#include "moc_tcp_pinger.cpp"

@@ -130,3 +130,5 @@ bool UdpBridgePinger::isReply(const QNetworkDatagram& datagram) {
 }
 
 } // namespace quorvel
+
+#include "moc_udp_pinger.cpp"

@@ -59,3 +59,5 @@ void DnsOverride::update() {
 }
 
 } // namespace quorvel
+
+#include "moc_dns_override.cpp"

@@ -135,3 +135,5 @@ void Proxy::stop_for_destruction() {
 }
 
 } // namespace quorvel
+
+#include "moc_proxy.cpp"

@@ -68,3 +68,5 @@ void register_winpk_filter_metatypes() {
 }
 
 } // namespace quorvel
+
+#include "moc_winpk_filter.cpp"

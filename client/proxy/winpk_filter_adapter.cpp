@@ -69,3 +69,5 @@ QString mac_text(const platform::MacAddress& mac) {
 }
 
 } // namespace quorvel
+
+#include "moc_winpk_filter_adapter.cpp"

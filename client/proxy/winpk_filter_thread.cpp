@@ -357,3 +357,5 @@ std::u16string WinpkFilterThread::process_name(std::uint32_t process_id, bool* d
 }
 
 } // namespace quorvel
+
+#include "moc_winpk_filter_thread.cpp"

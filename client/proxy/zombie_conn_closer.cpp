@@ -123,3 +123,5 @@ void ZombieConnCloser::scan(int ip_version) {
 }
 
 } // namespace quorvel
+
+#include "moc_zombie_conn_closer.cpp"

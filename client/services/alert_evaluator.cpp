@@ -104,3 +104,5 @@ void AlertEvaluator::end(AlertEvaluation evaluation) {
 }
 
 } // namespace quorvel
+
+#include "moc_alert_evaluator.cpp"

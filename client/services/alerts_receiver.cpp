@@ -156,3 +156,5 @@ void AlertsReceiver::showResult(const Evaluation& result) {
 }
 
 } // namespace quorvel
+
+#include "moc_alerts_receiver.cpp"

@@ -374,3 +374,5 @@ QNetworkAccessManager* AppUpdater::network() {
 }
 
 } // namespace quorvel
+
+#include "moc_app_updater.cpp"

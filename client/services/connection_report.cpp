@@ -466,3 +466,5 @@ void ConnectionReport::send() {
 }
 
 } // namespace quorvel
+
+#include "moc_connection_report.cpp"

@@ -108,3 +108,5 @@ void EventService::sendRequest(const QString& path, const QByteArray& body) {
 }
 
 } // namespace quorvel
+
+#include "moc_event_service.cpp"

@@ -241,3 +241,5 @@ void IpInfo::end(bool success) {
 }
 
 } // namespace quorvel
+
+#include "moc_ip_info.cpp"

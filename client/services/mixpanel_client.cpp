@@ -418,3 +418,5 @@ void add_app_properties(AnalyticsProperties& properties, const App* app) {
 }
 
 } // namespace quorvel
+
+#include "moc_mixpanel_client.cpp"

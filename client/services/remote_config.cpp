@@ -194,3 +194,5 @@ bool RemoteConfig::udpBridgesReuseTimeout(libquorvel::AppID app, std::uint16_t r
 }
 
 } // namespace quorvel
+
+#include "moc_remote_config.cpp"

@@ -97,3 +97,5 @@ void RequestTracker::addProperties(AnalyticsProperties& properties) const {
 }
 
 } // namespace quorvel
+
+#include "moc_request_tracker.cpp"

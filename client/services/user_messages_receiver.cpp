@@ -296,3 +296,5 @@ void UserMessagesReceiver::saveSeenIds() {
 }
 
 } // namespace quorvel
+
+#include "moc_user_messages_receiver.cpp"

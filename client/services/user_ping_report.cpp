@@ -131,3 +131,5 @@ void UserPingReport::send(const QByteArray& data) {
 }
 
 } // namespace quorvel
+
+#include "moc_user_ping_report.cpp"

@@ -240,3 +240,5 @@ void WsNetworkAccessManager::finish(PendingRequest& pending, QNetworkReply* repl
 }
 
 } // namespace quorvel
+
+#include "moc_ws_network_access_manager.cpp"

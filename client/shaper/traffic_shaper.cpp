@@ -232,3 +232,5 @@ void TrafficShaper::onTemporaryTimer(const boost::system::error_code& error) {
 }
 
 } // namespace quorvel
+
+#include "moc_traffic_shaper.cpp"

@@ -169,3 +169,5 @@ void TrafficShaperController::stopProcessMonitor() {
 }
 
 } // namespace quorvel
+
+#include "moc_traffic_shaper_controller.cpp"

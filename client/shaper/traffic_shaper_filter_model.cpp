@@ -175,3 +175,5 @@ void TrafficShaperFilterModel::resetRules() {
 }
 
 } // namespace quorvel
+
+#include "moc_traffic_shaper_filter_model.cpp"

@@ -338,3 +338,5 @@ void TrafficShaperModel::emitRowChanged(int row, const QList<int>& roles) {
 }
 
 } // namespace quorvel
+
+#include "moc_traffic_shaper_model.cpp"

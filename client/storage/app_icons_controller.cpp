@@ -125,3 +125,5 @@ void AppIconsController::forget_waiting() {
 }
 
 } // namespace quorvel
+
+#include "moc_app_icons_controller.cpp"

@@ -256,3 +256,5 @@ void AppsRegistry::create_tool_app(AppsData& factory, const QString& display_nam
 }
 
 } // namespace quorvel
+
+#include "moc_apps_registry.cpp"

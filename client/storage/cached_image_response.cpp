@@ -137,3 +137,5 @@ QString CachedImageResponse::errorString() const {
 }
 
 } // namespace quorvel
+
+#include "moc_cached_image_response.cpp"

@@ -135,3 +135,5 @@ LanguageInfo DiskStorage::currentLanguage() const {
 }
 
 } // namespace quorvel
+
+#include "moc_disk_storage.cpp"

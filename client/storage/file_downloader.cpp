@@ -207,3 +207,5 @@ std::optional<qint64> FileDownloader::free_space(const QString& folder) const {
 }
 
 } // namespace quorvel
+
+#include "moc_file_downloader.cpp"

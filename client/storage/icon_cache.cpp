@@ -283,3 +283,5 @@ void IconCache::on_icon_corrupted(AppID id, const QString& path) {
 }
 
 } // namespace quorvel
+
+#include "moc_icon_cache.cpp"
