@@ -100,6 +100,14 @@ logged() { grep -q -- "$1" "$log" 2>/dev/null; }
 times_logged() { grep -c -- "$1" "$log" 2>/dev/null || true; }
 logged_more_than() { [ "$(times_logged "$1")" -gt "$2" ]; }
 
+# Nothing paces the frames on a virtual screen as a display's refresh does: with Qt's threaded
+# render loop the program drew about a hundred a second there whenever anything moved, each one
+# whole on one core by Mesa's software rasteriser, and that drawing was most of the walk's
+# processor time. Qt's basic loop, waiting 33 ms before each next frame, draws about thirty:
+# animations keep their pace and the walk sees the same pictures, for well under half the
+# program's processor time.
+# The window's end-to-end tests keep Qt's default loop.
+export QSG_RENDER_LOOP=${QSG_RENDER_LOOP:-basic} QT_QPA_UPDATE_IDLE_TIME=${QT_QPA_UPDATE_IDLE_TIME:-33}
 QUORVEL_RUN_HOME="$home" QUORVEL_RUN_BUILD="$build" setsid "$root/dev" run >"$output" 2>&1 &
 run_pid=$!
 
@@ -135,17 +143,19 @@ case "$width" in
 *) fail "the window is $width wide, neither of the two sizes" ;;
 esac
 
-# Written whole under a name of its own, then renamed: a picture is never seen half written.
-picture() { import -window "$window" "png:$1.part" && mv -f "$1.part" "$1"; }
+# Written whole under a name of its own, then renamed: a picture is never seen half written. Its
+# format is its name's: the pictures the walk only compares are raw pixmaps (.ppm), which take
+# no compression to write or to read, and the ones it leaves are PNG.
+picture() { import -window "$window" "${1##*.}:$1.part" && mv -f "$1.part" "$1"; }
 snapshot() { picture "$artifacts/e2e-devrun-$1$suffix.png"; }
 point() { xdotool mousemove --window "$window" ${at[$1]}; }
 click() { point "$1" && xdotool click 1; }
 # The window's picture now, to wait for it to change.
-last_picture=$home/last.png
+last_picture=$home/last.ppm
 remember() { picture "$last_picture"; }
 changed() {
-    picture "$home/now.png"
-    ! compare -metric AE "$last_picture" "$home/now.png" null: 2>/dev/null
+    picture "$home/now.ppm"
+    ! compare -metric AE "$last_picture" "$home/now.ppm" null: 2>/dev/null
 }
 # How many pixels of two pictures differ by more than FUZZ.
 differing_pixels() {
@@ -157,10 +167,10 @@ differing_pixels() {
 # (a sweep, a spinner: a fifth of what a new page changes), so that a page that always moves a
 # little settles as soon as it has arrived instead of at the deadline.
 settled() {
-    picture "$home/a.png"
+    picture "$home/a.ppm"
     sleep 0.5
-    picture "$home/b.png"
-    [ "$(differing_pixels 2% "$home/a.png" "$home/b.png")" -le $((width * width * 9 / 16 / 125)) ] 2>/dev/null
+    picture "$home/b.ppm"
+    [ "$(differing_pixels 2% "$home/a.ppm" "$home/b.ppm")" -le $((width * width * 9 / 16 / 125)) ] 2>/dev/null
 }
 # Animated pages never settle: up to SECONDS, then on.
 settle() {
@@ -179,8 +189,8 @@ click_and_wait() {
 page_changed() { differs_from "$last_picture"; }
 # The window shows another page than the picture FILE does.
 differs_from() {
-    picture "$home/now.png"
-    [ "$(differing_pixels 10% "$1" "$home/now.png")" -gt $((width * width * 9 / 16 / 50)) ] 2>/dev/null
+    picture "$home/now.ppm"
+    [ "$(differing_pixels 10% "$1" "$home/now.ppm")" -gt $((width * width * 9 / 16 / 50)) ] 2>/dev/null
 }
 # With ATTEMPTS 1 for a control whose second click would do something else (a back arrow where
 # the page under it has one too), the one click gets the longer wait.
@@ -400,10 +410,10 @@ wait_for 120 "the monitoring's pings to come in" changed
 # Each card's average ping: a figure ("3 ms") holds several times the ink of the dash the card
 # shows while its host has not answered.
 cards_show_figures() {
-    picture "$home/now.png"
+    picture "$home/now.ppm"
     local x ink
     for x in ${at[average-pings]}; do
-        ink=$(convert "$home/now.png" -crop "${at[figure-cell]}+$x+${at[average-ping-y]}" +repage -colorspace gray \
+        ink=$(convert "$home/now.ppm" -crop "${at[figure-cell]}+$x+${at[average-ping-y]}" +repage -colorspace gray \
             -threshold 40% -format '%[fx:round(mean*w*h)]' info:)
         [ "$ink" -gt $((width * width / 86400)) ] || return 1
     done
