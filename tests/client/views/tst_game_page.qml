@@ -865,6 +865,9 @@ TestCase {
     function test_advanced_settings_placement(data) {
         main.resizeAspectRatio = data.ratio
         stage.width = data.width
+        // The screen resizes the window later than the width is set: a page made before that is
+        // laid out at the old width, and the click below would land where its button was.
+        tryCompare(stage.contentItem, "width", data.width)
         const page = make()
         const button = part(page, "step5")
         const popup = part(page, "popupAdvConfigs")
