@@ -29,8 +29,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <net/if.h>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -72,6 +74,33 @@ constexpr double shaped_ceiling = 1.10;
 constexpr double free_factor = 2.0;
 
 constexpr std::size_t datagram_size = 1000;
+
+// The largest frame a TCP segment makes on the veth pair (a 1,500-byte MTU and its Ethernet
+// header).
+constexpr double largest_frame = 1514;
+
+// The segments TCP has sent again in this program's network namespace, which holds the senders.
+std::uint64_t retransmitted_segments() {
+    std::ifstream snmp("/proc/self/net/snmp");
+    std::string names;
+    std::string values;
+    // The file pairs a line of names with a line of values for each protocol.
+    while (std::getline(snmp, names) && std::getline(snmp, values)) {
+        if (!names.starts_with("Tcp:")) {
+            continue;
+        }
+        std::istringstream name_words(names);
+        std::istringstream value_words(values);
+        std::string name;
+        std::string value;
+        while (name_words >> name && value_words >> value) {
+            if (name == "RetransSegs") {
+                return std::stoull(value);
+            }
+        }
+    }
+    return 0;
+}
 
 QString text(const char* format, double value) {
     return QString::asprintf(format, value);
@@ -200,6 +229,7 @@ class FlowFilterShapingTest : public QObject {
                 return stats.has_value();
             });
         };
+        const auto retransmitted_before = retransmitted_segments();
         std::optional<quorvel::TrafficShaper::ClassStats> stats_before;
         QVERIFY2(reading(stats_before), "tc never gave the class's counters");
         const auto sunk_before_start = sunk_start;
@@ -209,15 +239,20 @@ class FlowFilterShapingTest : public QObject {
         QVERIFY2(reading(stats_after), "tc never gave the class's counters");
         const auto sunk_after_start = sunk_start;
         const auto sunk_after_end = sunk_end;
+        const auto retransmitted = static_cast<double>(retransmitted_segments() - retransmitted_before);
         QVERIFY2(shaped < shaped_ceiling * limit_Bps,
                  qPrintable(text("the shaped rate is %.0f B/s", shaped)));
-        // The class counts what the destination got plus the headers of its frames.
+        // The class counts what the destination got plus the headers of its frames, and each
+        // segment as often as TCP sent it: one sent again while the first copy still waited in
+        // the class's long queue (a timer ran out on a loaded machine) reaches the destination
+        // once.
         const auto counted = static_cast<double>(stats_after->second - stats_before->second);
         const auto least_sunk = static_cast<double>(sunk_after_start - sunk_before_end);
         const auto most_sunk = static_cast<double>(sunk_after_end - sunk_before_start);
-        QVERIFY2(counted > 0.97 * least_sunk && counted < 1.10 * most_sunk,
+        QVERIFY2(counted > 0.97 * least_sunk && counted < 1.10 * most_sunk + largest_frame * retransmitted,
                  qPrintable(text("the class counted %.0f bytes", counted) + text(" of %.0f", least_sunk) +
-                            text(" to %.0f sunk", most_sunk)));
+                            text(" to %.0f sunk", most_sunk) +
+                            text(", %.0f segments sent again", retransmitted)));
         // The floor is watched until it passes, on windows too long for a backlog alone to pass it.
         double highest = 0;
         QVERIFY2(eventually([&] {
