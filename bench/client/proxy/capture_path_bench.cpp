@@ -38,6 +38,7 @@
 #include "testing/capability_rule.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
+#include "testing/snmp_counters.h"
 #include "tests/client/apps/app_support.h"
 #include "tests/client/apps/service_session.h"
 
@@ -107,24 +108,7 @@ std::uint64_t settled(const std::function<std::uint64_t()>& count, std::uint64_t
 // Datagrams this namespace's UDP sockets dropped for a full receive buffer, both families: where
 // the path overflows when a reader falls behind.
 std::uint64_t socket_drops() {
-    std::uint64_t drops = 0;
-    std::ifstream v4("/proc/net/snmp");
-    std::string names;
-    std::string values;
-    while (std::getline(v4, names) && std::getline(v4, values)) {
-        if (names.rfind("Udp: ", 0) != 0) {
-            continue;
-        }
-        std::istringstream name_words(names);
-        std::istringstream value_words(values);
-        std::string name;
-        std::string value;
-        while (name_words >> name && value_words >> value) {
-            if (name == "RcvbufErrors") {
-                drops += std::stoull(value);
-            }
-        }
-    }
+    std::uint64_t drops = testing_support::snmp_counter("Udp", "RcvbufErrors");
     std::ifstream v6("/proc/net/snmp6");
     std::string name;
     std::uint64_t value = 0;

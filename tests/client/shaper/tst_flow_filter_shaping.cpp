@@ -19,6 +19,7 @@
 #include "platform/command_runner.h"
 #include "platform/flow_driver.h"
 #include "testing/capture_network.h"
+#include "testing/snmp_counters.h"
 #include "testing/socket_holder.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/missing_capability.h"
@@ -29,10 +30,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <net/if.h>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -78,29 +77,6 @@ constexpr std::size_t datagram_size = 1000;
 // The largest frame a TCP segment makes on the veth pair (a 1,500-byte MTU and its Ethernet
 // header).
 constexpr double largest_frame = 1514;
-
-// The segments TCP has sent again in this program's network namespace, which holds the senders.
-std::uint64_t retransmitted_segments() {
-    std::ifstream snmp("/proc/self/net/snmp");
-    std::string names;
-    std::string values;
-    // The file pairs a line of names with a line of values for each protocol.
-    while (std::getline(snmp, names) && std::getline(snmp, values)) {
-        if (!names.starts_with("Tcp:")) {
-            continue;
-        }
-        std::istringstream name_words(names);
-        std::istringstream value_words(values);
-        std::string name;
-        std::string value;
-        while (name_words >> name && value_words >> value) {
-            if (name == "RetransSegs") {
-                return std::stoull(value);
-            }
-        }
-    }
-    return 0;
-}
 
 QString text(const char* format, double value) {
     return QString::asprintf(format, value);
@@ -229,7 +205,9 @@ class FlowFilterShapingTest : public QObject {
                 return stats.has_value();
             });
         };
-        const auto retransmitted_before = retransmitted_segments();
+        // This program's network namespace holds the senders.
+        const auto resent = [] { return testing_support::snmp_counter("Tcp", "RetransSegs"); };
+        const auto resent_before = resent();
         std::optional<quorvel::TrafficShaper::ClassStats> stats_before;
         QVERIFY2(reading(stats_before), "tc never gave the class's counters");
         const auto sunk_before_start = sunk_start;
@@ -239,7 +217,7 @@ class FlowFilterShapingTest : public QObject {
         QVERIFY2(reading(stats_after), "tc never gave the class's counters");
         const auto sunk_after_start = sunk_start;
         const auto sunk_after_end = sunk_end;
-        const auto retransmitted = static_cast<double>(retransmitted_segments() - retransmitted_before);
+        const auto retransmitted = static_cast<double>(resent() - resent_before);
         QVERIFY2(shaped < shaped_ceiling * limit_Bps,
                  qPrintable(text("the shaped rate is %.0f B/s", shaped)));
         // The class counts what the destination got plus the headers of its frames, and each
