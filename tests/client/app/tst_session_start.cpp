@@ -274,7 +274,9 @@ private slots:
                  configFails ? QString() : QStringLiteral("[{\"id\":1}]"));
         app.onInitialNetworkMapDone(false);
         QCOMPARE(fixture.statuses, path);
-        QVERIFY(!app.networkMapTaskRunning());
+        // The task says it has ended in a second hand-over after the apps: on a loaded machine
+        // its thread can be held between the two.
+        QTRY_VERIFY(!app.networkMapTaskRunning());
     }
 
     // A rule by domain name matches once a DNS answer for the name passed the capture engine, with
