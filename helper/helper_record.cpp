@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -537,17 +538,37 @@ int live_helpers_of(const fs::path& folder, std::uint32_t user) {
     return live;
 }
 
+std::string duration_text(std::chrono::milliseconds span) {
+    return span.count() % 1000 == 0 ? std::to_string(span.count() / 1000) + " s"
+                                    : std::to_string(span.count()) + " ms";
+}
+
 // The folder, held by one helper at a time while it looks through it or makes its own record;
-// nothing when it cannot be held, with why.
-std::variant<Descriptor, std::string> hold_record_folder(const fs::path& folder) {
+// nothing when it cannot be held within `limit`, with why. Every helper of every user and
+// namespace takes it, and a member may freeze a helper of theirs while it holds it (a control
+// group delegated to the user): a wait without end would keep every other user's helper waiting
+// with it, each one's program long gone, and none of them ours to end.
+std::variant<Descriptor, std::string> hold_record_folder(const fs::path& folder,
+                                                         std::chrono::milliseconds limit) {
     Descriptor held(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (held.get() < 0) {
         return record_error("the capture helper cannot open its record folder " + folder.string(), errno);
     }
-    while (::flock(held.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(held.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
             return record_error("the capture helper cannot hold its record folder " + folder.string(), errno);
         }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            return "another capture helper has held the record folder " + folder.string() + " for over " +
+                   duration_text(limit) +
+                   ": a helper that is stopped or frozen (as its user's control group may be) keeps it "
+                   "until it goes on; start Quorvel again later";
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
     return held;
 }
@@ -610,8 +631,9 @@ std::string undo_ended_while_held(const fs::path& folder, const RecordUndo& undo
 
 } // namespace
 
-std::string undo_ended_helpers(const fs::path& folder, const RecordUndo& undo) {
-    const auto held = hold_record_folder(folder);
+std::string undo_ended_helpers(const fs::path& folder, const RecordUndo& undo,
+                               std::chrono::milliseconds folder_limit) {
+    const auto held = hold_record_folder(folder, folder_limit);
     if (const auto* why = std::get_if<std::string>(&held)) {
         return *why;
     }
@@ -619,8 +641,9 @@ std::string undo_ended_helpers(const fs::path& folder, const RecordUndo& undo) {
 }
 
 std::variant<HelperRecord, std::string> start_helper_record(const fs::path& folder, std::uint32_t user,
-                                                            const RecordUndo& undo) {
-    const auto held = hold_record_folder(folder);
+                                                            const RecordUndo& undo,
+                                                            std::chrono::milliseconds folder_limit) {
+    const auto held = hold_record_folder(folder, folder_limit);
     if (const auto* why = std::get_if<std::string>(&held)) {
         return *why;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/posix_io.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -162,17 +163,25 @@ using RecordUndo = std::function<std::vector<std::string>(const RecordedChanges&
 // of their tables, queues, qdiscs and ifb devices too.
 inline constexpr int helpers_per_user = 16;
 
+// How long a helper waits for the folder another helper holds before it gives up, with why: well
+// within the time the program waits for its helper's first answer, so that the answer says it.
+inline constexpr std::chrono::milliseconds record_folder_limit{10'000};
+
 // What the ended helpers of this namespace left, undone while the folder is held; why not, when
-// some of it could not be. For a helper that runs on: one ended since it started, both its halves
-// at once, left its settings changed and held by no one.
-[[nodiscard]] std::string undo_ended_helpers(const std::filesystem::path& folder, const RecordUndo& undo);
+// some of it could not be or the folder was not had within `folder_limit`. For a helper that runs
+// on: one ended since it started, both its halves at once, left its settings changed and held by no
+// one.
+[[nodiscard]] std::string undo_ended_helpers(const std::filesystem::path& folder, const RecordUndo& undo,
+                                             std::chrono::milliseconds folder_limit = record_folder_limit);
 
 // A starting helper's record, made while it holds the folder (an flock on it): first what the
 // ended helpers of this namespace left is undone, then its user's live helpers are counted. Held
 // throughout, so that no other helper's look through the folder takes the new record's lock
 // between its making and its holding, and no two look at once. Nothing, with why, when the undo
-// fails, the user runs helpers_per_user already or the record cannot be made.
+// fails, the folder is not had within `folder_limit`, the user runs helpers_per_user already or the
+// record cannot be made.
 [[nodiscard]] std::variant<HelperRecord, std::string>
-start_helper_record(const std::filesystem::path& folder, std::uint32_t user, const RecordUndo& undo);
+start_helper_record(const std::filesystem::path& folder, std::uint32_t user, const RecordUndo& undo,
+                    std::chrono::milliseconds folder_limit = record_folder_limit);
 
 } // namespace platform

@@ -6,15 +6,18 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -330,6 +333,47 @@ TEST(HelperRecord, ARecordItsSupervisorRemovedIsNotUndoneAgain) {
     looks.join();
     EXPECT_EQ(failure, "");
     EXPECT_EQ(undone.load(), 0) << "a record its supervisor removed was undone again";
+}
+
+// A helper frozen while it holds the folder (its user may freeze their own control group) holds
+// it for as long as they like: another user's start, and a running helper's look before it takes
+// a setting, give up with why instead of waiting with it, and the folder serves again once free.
+TEST(HelperRecord, AFolderHeldOnAndOnIsGivenUpWithWhyInsteadOfWaitedFor) {
+    testing_support::TempDir folder;
+    const auto records = folder.path() / "records";
+    ASSERT_EQ(::mkdir(records.c_str(), 0700), 0);
+    const RecordUndo none = [](const RecordedChanges&) { return std::vector<std::string>{}; };
+    const int frozen = ::open(records.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(frozen, 0);
+    ASSERT_EQ(::flock(frozen, LOCK_EX), 0);
+    std::atomic<bool> done{false};
+    std::optional<std::string> refused;
+    std::string looked;
+    std::thread others([&] {
+        auto made = start_helper_record(records, 1001, none, std::chrono::milliseconds(300));
+        if (auto* why = std::get_if<std::string>(&made)) {
+            refused = *why;
+        } else {
+            std::get<HelperRecord>(made).remove();
+        }
+        looked = undo_ended_helpers(records, none, std::chrono::milliseconds(300));
+        done = true;
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const bool gave_up = done;
+    // Let go in any case, so that a start that waits on ends.
+    ::close(frozen);
+    others.join();
+    ASSERT_TRUE(gave_up) << "a start waited on for the folder";
+    ASSERT_TRUE(refused) << "a start made its record beside a helper that held the folder";
+    EXPECT_NE(refused->find("held the record folder"), std::string::npos) << *refused;
+    EXPECT_NE(looked.find("held the record folder"), std::string::npos) << looked;
+    auto made = start_helper_record(records, 1001, none);
+    ASSERT_TRUE(std::holds_alternative<HelperRecord>(made)) << std::get<std::string>(made);
+    std::get<HelperRecord>(made).remove();
 }
 
 } // namespace
