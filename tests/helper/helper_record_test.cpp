@@ -17,7 +17,6 @@
 #include <sys/stat.h>
 #include <thread>
 #include <tuple>
-#include <unistd.h>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -343,9 +342,9 @@ TEST(HelperRecord, AFolderHeldOnAndOnIsGivenUpWithWhyInsteadOfWaitedFor) {
     const auto records = folder.path() / "records";
     ASSERT_EQ(::mkdir(records.c_str(), 0700), 0);
     const RecordUndo none = [](const RecordedChanges&) { return std::vector<std::string>{}; };
-    const int frozen = ::open(records.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(frozen, 0);
-    ASSERT_EQ(::flock(frozen, LOCK_EX), 0);
+    platform::Descriptor frozen(::open(records.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_GE(frozen.get(), 0);
+    ASSERT_EQ(::flock(frozen.get(), LOCK_EX), 0);
     std::atomic<bool> done{false};
     std::optional<std::string> refused;
     std::string looked;
@@ -365,7 +364,7 @@ TEST(HelperRecord, AFolderHeldOnAndOnIsGivenUpWithWhyInsteadOfWaitedFor) {
     }
     const bool gave_up = done;
     // Let go in any case, so that a start that waits on ends.
-    ::close(frozen);
+    frozen.close();
     others.join();
     ASSERT_TRUE(gave_up) << "a start waited on for the folder";
     ASSERT_TRUE(refused) << "a start made its record beside a helper that held the folder";
