@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -112,6 +113,21 @@ struct CachedImageProviderFixture {
     ~CachedImageProviderFixture() {
         provider.reset();
         server.reset();
+        // A login's statistics request is refused at once, then pauses before it tries again.
+        // A network manager destroyed while an attempt is still under way hands its abort to
+        // Qt's network thread, which may quit before it runs it: what the attempt held is then
+        // never freed, and the leak check fails a test that passed. Between attempts nothing
+        // is left to the thread.
+        const bool between_attempts = QTest::qWaitFor(
+            [this] {
+                const auto replies = app->findChildren<QNetworkReply*>();
+                return std::none_of(replies.begin(), replies.end(),
+                                    [](const QNetworkReply* reply) { return reply->isRunning(); });
+            },
+            5000);
+        if (!between_attempts) {
+            qWarning("a network attempt of the application was still under way at its end");
+        }
         QuorvelApp::setInstance(nullptr);
         app.reset();
     }
