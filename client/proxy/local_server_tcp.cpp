@@ -127,16 +127,15 @@ void LocalServer::serve_tcp_connection(const boost::local_shared_ptr<tcp::socket
         }
         return;
     }
-    // The entry is found by port alone and packet-filter listeners take every address: only the
-    // redirected flow's own end may be relayed as that flow. The packet-filter engine hands the
-    // game's packets over from the flow's remote address, so that is where they come from. A
-    // flow-filter redirection arrives from loopback, or, where it is made by NAT, from the game's
-    // own address.
-    const bool peer_matches =
-        mode == DivertDriver::flow_filter
-            ? peer_address.is_loopback() || peer_address == unmapped(entry->conn.local_address)
-            : peer_address == unmapped(entry->conn.remote_address) ||
-                  peer_address == unmapped(entry->conn.local_address);
+    // The entry is found by port alone: only the redirected flow's own end may be relayed as that
+    // flow. The packet-filter engine hands the game's packets over from the flow's remote address,
+    // so that is where they come from. A flow-filter redirection is made by NAT, which leaves the
+    // game's own address as the source; any other loopback address at the game's port is free for
+    // every user to bind and connect from.
+    const bool peer_matches = mode == DivertDriver::flow_filter
+                                  ? peer_address == unmapped(entry->conn.local_address)
+                                  : peer_address == unmapped(entry->conn.remote_address) ||
+                                        peer_address == unmapped(entry->conn.local_address);
     if (!peer_matches) {
         if (logging_enabled()) {
             log_error_fmt(

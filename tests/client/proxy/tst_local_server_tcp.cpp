@@ -361,9 +361,17 @@ private slots:
         QVERIFY(!server->find_connection(scripted.pools[0]->id()));
     }
 
-    // A peer from another address with a redirected port is not that flow.
+    // A peer from another address with a redirected port is not that flow. In flow-filter mode
+    // every user can bind any loopback address at the game's port and reach the listener there.
+    void peerOfAnotherAddressIsRefused_data() {
+        QTest::addColumn<bool>("flow_filter");
+        QTest::newRow("packet filter") << false;
+        QTest::newRow("flow filter") << true;
+    }
+
     void peerOfAnotherAddressIsRefused() {
-        start_server(DivertDriver::packet_filter);
+        QFETCH(bool, flow_filter);
+        start_server(flow_filter ? DivertDriver::flow_filter : DivertDriver::packet_filter);
         tcp::socket stranger = game("127.0.0.9");
         const std::uint16_t port = stranger.local_endpoint().port();
         stranger.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port});
