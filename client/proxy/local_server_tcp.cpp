@@ -2,6 +2,7 @@
 #include "client/app/log_format.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
+#include "client/proxy/accepted_peer_owner.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/relay_connection_setup.h"
@@ -145,6 +146,15 @@ void LocalServer::serve_tcp_connection(const boost::local_shared_ptr<tcp::socket
         return;
     }
 
+    // The entry outlives the game's socket where no relay came of it, and the game's address and
+    // port are then free for any user to bind and connect from.
+    if (mode == DivertDriver::flow_filter && !accepted_peer_may_be_users(peer, socket->local_endpoint())) {
+        if (logging_enabled()) {
+            log_error_fmt(log_format("[Proxy] Peer %1% at local port %2% is not a socket of the user's") %
+                          peer_address.to_string() % peer.port());
+        }
+        return;
+    }
     const auto destination = to_host_address(relay_destination_address(entry->conn));
     if (!destination) {
         if (logging_enabled()) {

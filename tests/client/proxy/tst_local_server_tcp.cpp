@@ -19,6 +19,7 @@
 #include "client/storage/community_server.h"
 #include "fake_capture_engine.h"
 #include "scripted_relay_pool.h"
+#include "testing/as_user.h"
 #include "tests/sanitizer_build.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -387,6 +388,44 @@ private slots:
 
         tcp::socket own = game("127.0.0.1");
         QVERIFY(connected(own));
+    }
+
+    // A game whose connection got no relay leaves its entry, and once its socket is gone, its
+    // address and port are any user's to bind: another user's socket connecting from there is not
+    // the game's flow.
+    void aSocketOfAnotherUserIsRefused() {
+        constexpr uid_t nobody = 65534;
+        tcp::socket stranger(peer_context);
+        if (const int made = testing_support::socket_of_user(nobody, AF_INET, SOCK_STREAM); made >= 0) {
+            stranger.assign(tcp::v4(), made);
+        } else {
+            QSKIP_WITHOUT_CAPABILITY("root, to make a socket of another user");
+        }
+        start_server(DivertDriver::flow_filter);
+        std::uint16_t port = 0;
+        {
+            scripted.kind = ScriptedPoolFactory::Kind::refuse;
+            tcp::socket left = game("127.0.0.1");
+            port = left.local_endpoint().port();
+            left.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port});
+            QVERIFY(pump([&] { return !log->texts(LogLevel::error).empty(); }));
+        }
+        QVERIFY(table->find_tcp_flow(quorvel::TcpPcbKey{1, port}));
+        log->clear();
+        scripted.kind = ScriptedPoolFactory::Kind::pool;
+
+        stranger.set_option(tcp::acceptor::reuse_address(true));
+        stranger.bind({asio::ip::address_v4::loopback(), port});
+        stranger.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port});
+        stranger.non_blocking(true);
+        boost::system::error_code end;
+        QVERIFY(read_from(stranger, 1, &end).empty());
+        QVERIFY2(end == asio::error::eof || end == asio::error::connection_reset, end.message().c_str());
+        QCOMPARE(log->texts(LogLevel::error),
+                 std::vector<std::string>{with_port(
+                     "[Proxy] Peer 127.0.0.1 at local port %PORT% is not a socket of the user's", port)});
+        QVERIFY(created.empty());
+        QVERIFY(scripted.pools.empty());
     }
 
     void destinationOfTheArguments_data() {
