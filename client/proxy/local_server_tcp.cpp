@@ -148,7 +148,7 @@ void LocalServer::serve_tcp_connection(const boost::local_shared_ptr<tcp::socket
 
     // The entry outlives the game's socket where no relay came of it, and the game's address and
     // port are then free for any user to bind and connect from.
-    if (mode == DivertDriver::flow_filter && !accepted_peer_may_be_users(peer, socket->local_endpoint())) {
+    if (!accepted_peer_may_be_users(peer, socket->local_endpoint())) {
         if (logging_enabled()) {
             log_error_fmt(log_format("[Proxy] Peer %1% at local port %2% is not a socket of the user's") %
                           peer_address.to_string() % peer.port());

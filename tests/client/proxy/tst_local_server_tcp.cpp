@@ -393,7 +393,14 @@ private slots:
     // A game whose connection got no relay leaves its entry, and once its socket is gone, its
     // address and port are any user's to bind: another user's socket connecting from there is not
     // the game's flow.
+    void aSocketOfAnotherUserIsRefused_data() {
+        QTest::addColumn<bool>("flow_filter");
+        QTest::newRow("packet filter") << false;
+        QTest::newRow("flow filter") << true;
+    }
+
     void aSocketOfAnotherUserIsRefused() {
+        QFETCH(bool, flow_filter);
         constexpr uid_t nobody = 65534;
         tcp::socket stranger(peer_context);
         if (const int made = testing_support::socket_of_user(nobody, AF_INET, SOCK_STREAM); made >= 0) {
@@ -401,7 +408,7 @@ private slots:
         } else {
             QSKIP_WITHOUT_CAPABILITY("root, to make a socket of another user");
         }
-        start_server(DivertDriver::flow_filter);
+        start_server(flow_filter ? DivertDriver::flow_filter : DivertDriver::packet_filter);
         std::uint16_t port = 0;
         {
             scripted.kind = ScriptedPoolFactory::Kind::refuse;
