@@ -372,6 +372,7 @@ std::optional<SocketRow> table_row(const nlmsghdr& header, IpFamily family) {
     row.local_port = ntohs(message.id.idiag_sport);
     row.remote_port = ntohs(message.id.idiag_dport);
     row.inode = message.idiag_inode;
+    row.user = message.idiag_uid;
     row.kernel_id.ipv6 = message.idiag_family == AF_INET6;
     std::memcpy(row.kernel_id.local.data(), message.id.idiag_src, 16);
     std::memcpy(row.kernel_id.remote.data(), message.id.idiag_dst, 16);

@@ -38,6 +38,8 @@ struct SocketRow {
     std::uint16_t remote_port = 0;
     // The socket's inode; 0 for a socket no process holds any more (TIME_WAIT, orphaned).
     std::uint64_t inode = 0;
+    // The user the socket belongs to; nothing where the table does not say.
+    std::optional<std::uint32_t> user;
     // When the row was seen, on the tables' own clock: tells whether an owner lookup can still
     // learn something from the process list.
     std::uint64_t seen = 0;

@@ -10,7 +10,9 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <openssl/evp.h>
 
+#include <array>
 #include <cctype>
 #include <future>
 #include <optional>
@@ -29,14 +31,43 @@ struct OAuthProviderDouble::State {
     Authorize authorize_answer = Authorize::grant;
     bool tokens_refused = false;
     std::uint64_t next_number = 1;
-    // Code -> the redirect URI it was issued to.
-    std::map<std::string, std::string> open_codes;
+    struct OpenCode {
+        std::string redirect;
+        // The code challenge (S256) of the authorization request; empty where it had none.
+        std::string challenge;
+    };
+    std::map<std::string, OpenCode> open_codes;
     std::vector<std::string> tokens;
     std::vector<Request> recorded;
     std::string next_token;
 };
 
 namespace {
+
+// What a client's code verifier makes its S256 code challenge: SHA-256, base64url without padding.
+std::string s256_challenge(const std::string& verifier) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(verifier.data(), verifier.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) {
+        return {};
+    }
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string encoded;
+    std::uint32_t bits = 0;
+    int pending = 0;
+    for (unsigned int i = 0; i < length; ++i) {
+        bits = (bits << 8) | digest[i];
+        pending += 8;
+        while (pending >= 6) {
+            pending -= 6;
+            encoded += alphabet[(bits >> pending) & 0x3F];
+        }
+    }
+    if (pending > 0) {
+        encoded += alphabet[(bits << (6 - pending)) & 0x3F];
+    }
+    return encoded;
+}
 
 int hex_value(char digit) {
     if (digit >= '0' && digit <= '9') {
@@ -231,7 +262,9 @@ OAuthProviderDouble::Answer OAuthProviderDouble::answer(const std::string& metho
         case Authorize::grant:
         case Authorize::wrong_state: {
             const std::string code = "code-" + std::to_string(state->next_number++);
-            state->open_codes.emplace(code, redirect);
+            const std::string challenge =
+                value("code_challenge_method") == "S256" ? value("code_challenge") : std::string();
+            state->open_codes.emplace(code, State::OpenCode{redirect, challenge});
             query = "code=" + code;
             break;
         }
@@ -244,8 +277,10 @@ OAuthProviderDouble::Answer OAuthProviderDouble::answer(const std::string& metho
     if (request.path == "/token" && method == "POST") {
         const auto code = state->open_codes.find(value("code"));
         if (state->tokens_refused || value("grant_type") != "authorization_code" ||
-            code == state->open_codes.end() || code->second != value("redirect_uri") ||
-            value("client_id").empty()) {
+            code == state->open_codes.end() || code->second.redirect != value("redirect_uri") ||
+            value("client_id").empty() ||
+            (!code->second.challenge.empty() &&
+             s256_challenge(value("code_verifier")) != code->second.challenge)) {
             return json_answer(400, R"({"error":"invalid_grant"})");
         }
         state->open_codes.erase(code);

@@ -19,7 +19,8 @@ namespace testing_support {
 //   state, or, as scripted, with error=access_denied or a state that is not the one asked for;
 // - POST "/token" (a form with grant_type, code, redirect_uri, client_id and, where the
 //   registration has one, client_secret) answers {"access_token","token_type":"Bearer",
-//   "expires_in"} for a code it issued to that redirect URI, else 400 {"error":"invalid_grant"}.
+//   "expires_in"} for a code it issued to that redirect URI, else 400 {"error":"invalid_grant"};
+//   a code asked for with an S256 code_challenge needs the code_verifier it was made from.
 // Every request is recorded. Codes are good once.
 class OAuthProviderDouble {
 public:

@@ -3,6 +3,7 @@
 #include "client/app/log.h"
 #include "client/app/log_format.h"
 #include "client/app/quorvel_app.h"
+#include "client/login/sso_proof_key.h"
 
 #include <QDesktopServices>
 #include <QHostAddress>
@@ -93,6 +94,15 @@ bool SsoFlow::start(Provider provider) {
         flow->setClientIdentifierSharedKey(registration->client_secret);
     }
     flow->setScope(registration->scope);
+    flow->setModifyParametersFunction(
+        [key = SsoProofKey::make()](QAbstractOAuth::Stage stage, QMultiMap<QString, QVariant>* parameters) {
+            if (stage == QAbstractOAuth::Stage::RequestingAuthorization) {
+                parameters->insert(QStringLiteral("code_challenge"), QString::fromLatin1(key.challenge));
+                parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
+            } else if (stage == QAbstractOAuth::Stage::RequestingAccessToken) {
+                parameters->insert(QStringLiteral("code_verifier"), QString::fromLatin1(key.verifier));
+            }
+        });
 
     log_debug("[OAuth2] Start authentication flow");
     flow->grant();

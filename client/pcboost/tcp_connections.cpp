@@ -1,6 +1,7 @@
 #include "client/pcboost/tcp_connections.h"
 
 #include "client/app/log_format.h"
+#include "platform/acting_user.h"
 #include "platform/connection_tables.h"
 
 namespace quorvel {
@@ -16,9 +17,15 @@ bool close_tcp_connections(platform::ConnectionTables& tables, const TcpConnecti
 bool close_tcp_connections(platform::ConnectionTables& tables, const TcpConnectionFilter& filter,
                            const TcpCloseOutcome& outcome) {
     bool read_both = true;
+    const std::uint32_t user = platform::acting_user_id();
     for (const auto family : {platform::IpFamily::v4, platform::IpFamily::v6}) {
         const auto error = tables.for_each(
             platform::Transport::tcp, family, platform::RowFilter{}, [&](const platform::SocketRow& row) {
+                // Run by the superuser, the program could close every user's connections: it acts
+                // for one user only.
+                if (row.user && *row.user != user) {
+                    return true;
+                }
                 ConnectionInfo info;
                 info.connection = ProxyConn::fromEndpoints(ip_protocol_tcp, row.local_port, row.remote_port,
                                                            row.local_address, row.remote_address);

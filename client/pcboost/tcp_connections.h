@@ -25,9 +25,9 @@ using TcpConnectionFilter = std::function<std::uint32_t(const ConnectionInfo&)>;
 // Told the outcome of each reset the filter asked for: empty on success.
 using TcpCloseOutcome = std::function<void(const ConnectionInfo&, std::error_code)>;
 
-// Shows every TCP connection of the system (IPv4 table, then IPv6), with its owning process, to
-// the filter and resets those it answers `close` for. A reset that fails is logged as a warning
-// and the walk goes on. True when both tables could be read.
+// Shows every TCP connection of the system (IPv4 table, then IPv6) of the user the program acts
+// for, with its owning process, to the filter and resets those it answers `close` for. A reset
+// that fails is logged as a warning and the walk goes on. True when both tables could be read.
 bool close_tcp_connections(const TcpConnectionFilter& filter);
 bool close_tcp_connections(platform::ConnectionTables& tables, const TcpConnectionFilter& filter);
 // The same, with each reset's outcome given to `outcome` instead of failures being logged.

@@ -139,6 +139,12 @@ void DnsPinger::readPendingDatagrams() {
         if ((flags & 0x80) == 0 || (flags & 0x78) != 0 || read_u16(data, 4) != 1) {
             continue;
         }
+        // A server answers from the port it was asked on. Any other port of its address may be
+        // another user's where the server is on this machine (a local resolver, as the system's
+        // DNS often is), free to guess the identifier.
+        if (datagram.senderPort() != dns_server_port) {
+            continue;
+        }
         const std::uint16_t id = read_u16(data, 0);
         const QHostAddress sender = datagram.senderAddress();
         const auto [first, last] = outstanding.equal_range(id);

@@ -2,6 +2,7 @@
 #include "client/app/log_format.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
+#include "client/proxy/accepted_peer_owner.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/relay_connection_setup.h"
@@ -127,16 +128,15 @@ void LocalServer::serve_tcp_connection(const boost::local_shared_ptr<tcp::socket
         }
         return;
     }
-    // The entry is found by port alone and packet-filter listeners take every address: only the
-    // redirected flow's own end may be relayed as that flow. The packet-filter engine hands the
-    // game's packets over from the flow's remote address, so that is where they come from. A
-    // flow-filter redirection arrives from loopback, or, where it is made by NAT, from the game's
-    // own address.
-    const bool peer_matches =
-        mode == DivertDriver::flow_filter
-            ? peer_address.is_loopback() || peer_address == unmapped(entry->conn.local_address)
-            : peer_address == unmapped(entry->conn.remote_address) ||
-                  peer_address == unmapped(entry->conn.local_address);
+    // The entry is found by port alone: only the redirected flow's own end may be relayed as that
+    // flow. The packet-filter engine hands the game's packets over from the flow's remote address,
+    // so that is where they come from. A flow-filter redirection is made by NAT, which leaves the
+    // game's own address as the source; any other loopback address at the game's port is free for
+    // every user to bind and connect from.
+    const bool peer_matches = mode == DivertDriver::flow_filter
+                                  ? peer_address == unmapped(entry->conn.local_address)
+                                  : peer_address == unmapped(entry->conn.remote_address) ||
+                                        peer_address == unmapped(entry->conn.local_address);
     if (!peer_matches) {
         if (logging_enabled()) {
             log_error_fmt(
@@ -146,6 +146,15 @@ void LocalServer::serve_tcp_connection(const boost::local_shared_ptr<tcp::socket
         return;
     }
 
+    // The entry outlives the game's socket where no relay came of it, and the game's address and
+    // port are then free for any user to bind and connect from.
+    if (!accepted_peer_may_be_users(peer, socket->local_endpoint())) {
+        if (logging_enabled()) {
+            log_error_fmt(log_format("[Proxy] Peer %1% at local port %2% is not a socket of the user's") %
+                          peer_address.to_string() % peer.port());
+        }
+        return;
+    }
     const auto destination = to_host_address(relay_destination_address(entry->conn));
     if (!destination) {
         if (logging_enabled()) {

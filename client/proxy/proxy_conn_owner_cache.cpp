@@ -3,6 +3,7 @@
 #include "client/app/log_format.h"
 #include "client/app/processes.h"
 #include "client/app/wide_text.h"
+#include "platform/acting_user.h"
 #include "platform/connection_tables.h"
 #include "platform/processes.h"
 
@@ -158,8 +159,14 @@ std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::query(const ProxyConn& conn
     }
 
     auto owner = std::make_shared<ProxyConnOwner>();
-    owner->process_id = tables->owning_process(*search.match);
     owner->creation_time = clock();
+    // Every user's packets cross the packet filter, and a program the superuser runs sees every
+    // process's sockets: another user's socket is nobody the capture acts for, whatever its
+    // program is called. Remembered so, as any flow without a process.
+    if (const auto user = search.match->user; user && *user != platform::acting_user_id()) {
+        return owner;
+    }
+    owner->process_id = tables->owning_process(*search.match);
     // Id 0: no process holds the socket any more, so there is nothing to name.
     if (owner->process_id == own_process || owner->process_id == 0) {
         return owner;

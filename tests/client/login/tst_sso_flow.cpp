@@ -3,10 +3,13 @@
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/test_support.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QOAuthHttpServerReplyHandler>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -140,6 +143,43 @@ private slots:
             "Authentication successful. You may close this page and go back to the Quorvel app")));
         QVERIFY(log->texts(quorvel::LogLevel::debug) ==
                 (std::vector<std::string>{"[OAuth2] Start authentication flow", "[OAuth2] Stop flow"}));
+    }
+
+    // The code reaches whoever listens on the redirect's port, which any user of the machine may
+    // take while the flow's listener is not there, and the sign-in page's address shows in the
+    // browser's command line. A code taken on its way, handed in with the program's registration,
+    // gets no token.
+    void aCodeTakenOnItsWayGetsNoToken() {
+        browser->follow = false;
+        make_flow();
+        QVERIFY(flow->start(SsoFlow::Discord));
+        QCOMPARE(browser->opened.size(), 1U);
+        const QUrl page = browser->opened.at(0);
+        QNetworkAccessManager network;
+        QNetworkRequest ask(page);
+        ask.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        const std::unique_ptr<QNetworkReply> asked(network.get(ask));
+        QSignalSpy answered(asked.get(), &QNetworkReply::finished);
+        QVERIFY(answered.wait(sso_flow_wait_ms));
+        const QUrl redirect = asked->header(QNetworkRequest::LocationHeader).toUrl();
+        const QString code = QUrlQuery(redirect).queryItemValue(QStringLiteral("code"));
+        QVERIFY2(!code.isEmpty(), qPrintable(redirect.toString()));
+
+        QUrlQuery form;
+        form.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("authorization_code"));
+        form.addQueryItem(QStringLiteral("code"), code);
+        form.addQueryItem(QStringLiteral("redirect_uri"),
+                          QUrlQuery(page).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        form.addQueryItem(QStringLiteral("client_id"), QStringLiteral("discord-client"));
+        QNetworkRequest exchange(QUrl(QString::fromStdString(provider->url("/token"))));
+        exchange.setHeader(QNetworkRequest::ContentTypeHeader,
+                           QStringLiteral("application/x-www-form-urlencoded"));
+        const std::unique_ptr<QNetworkReply> exchanged(
+            network.post(exchange, form.toString(QUrl::FullyEncoded).toUtf8()));
+        QSignalSpy exchange_answered(exchanged.get(), &QNetworkReply::finished);
+        QVERIFY(exchange_answered.wait(sso_flow_wait_ms));
+        QCOMPARE(exchanged->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
+        QVERIFY(provider->issued_tokens().empty());
     }
 
     // The redirect carries the code: only this machine may reach the listener.

@@ -1,4 +1,5 @@
 #include "client/pcboost/tcp_connections.h"
+#include "platform/acting_user.h"
 #include "platform/fakes/fake_connection_tables.h"
 #include "tests/client/app/test_support.h"
 
@@ -101,6 +102,32 @@ private slots:
                                                 "2001:db8::7:443 of process 100: Operation not "
                                                 "permitted"};
         QCOMPARE(log->texts(LogLevel::warning), expected);
+    }
+
+    // Run by the superuser, the program could close every user's connections; it closes only
+    // those of the user it acts for, whatever the filter says of the others.
+    void anotherUsersConnectionsAreNeverClosed() {
+        FakeConnectionTables tables;
+        for (const std::uint16_t port : {1, 2, 3}) {
+            platform::SocketRow row;
+            row.local_address = make_address("10.0.0.2");
+            row.local_port = port;
+            row.remote_address = make_address("203.0.113.7");
+            row.remote_port = 443;
+            if (port == 2) {
+                row.user = platform::acting_user_id() + 1;
+            } else if (port == 3) {
+                row.user = platform::acting_user_id();
+            }
+            tables.add(Transport::tcp, row, 100);
+        }
+        QList<int> shown;
+        QVERIFY(quorvel::close_tcp_connections(tables, [&](const ConnectionInfo& info) {
+            shown.append(info.connection.local_port);
+            return answer::close;
+        }));
+        QCOMPARE(shown, (QList<int>{1, 3}));
+        QCOMPARE(ports_of(tables.closed()), (QList<int>{1, 3}));
     }
 
     void anUnreadableTableAnswersFalse() {

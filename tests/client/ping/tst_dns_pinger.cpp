@@ -117,6 +117,8 @@ struct AnswerCase {
     bool report = true;
     // An 11-byte datagram goes first, in the same burst.
     bool short_first = false;
+    // Sent from another port of the server's address, as any user of that machine may.
+    bool from_another_port = false;
 };
 
 std::string answers_table() {
@@ -184,7 +186,17 @@ std::string answers_table() {
              return r;
          },
          {timed_out}},
+        {"another port of the server's address",
+         [](const QByteArray& q) { return response(q, 0x8180, 0, {}); },
+         {timed_out},
+         true,
+         false,
+         true},
     };
+    QUdpSocket stranger;
+    if (!stranger.bind(first_server, 0)) {
+        return "cannot bind a second port of 127.0.0.1\n";
+    }
     std::string failures;
     for (const AnswerCase& c : cases) {
         DnsPinger pinger;
@@ -196,7 +208,12 @@ std::string answers_table() {
             if (c.short_first) {
                 server.reply(query, c.answer(query.data()).left(11));
             }
-            server.reply(query, c.answer(query.data()));
+            if (c.from_another_port) {
+                stranger.writeDatagram(c.answer(query.data()), query.senderAddress(),
+                                       static_cast<quint16>(query.senderPort()));
+            } else {
+                server.reply(query, c.answer(query.data()));
+            }
         });
         pinger.ping(first_server, 300ms);
         recorder.wait_for(c.events.size(), 2000);
@@ -305,7 +322,8 @@ private slots:
     }
 
     void identifiersRepeatAfter65536Calls() {
-        const auto failure = in_private_network(identifiers_repeat_after_65536_calls, std::chrono::seconds{600});
+        const auto failure =
+            in_private_network(identifiers_repeat_after_65536_calls, std::chrono::seconds{600});
         if (failure == "skip") {
             QSKIP_WITHOUT_CAPABILITY("this system does not let the test make a network namespace");
         }

@@ -413,7 +413,9 @@ private slots:
         boost::asio::io_context context;
         boost::asio::ip::tcp::socket game_socket(context);
         game_socket.open(boost::asio::ip::tcp::v4());
-        game_socket.bind({boost::asio::ip::address_v4::loopback(), 0});
+        // At the address the connect names, as a game's socket is: the server relays a peer only
+        // from the flow's own end.
+        game_socket.bind({client_v4, 0});
         const std::uint16_t game_port = game_socket.local_endpoint().port();
         const auto outcome =
             flow_driver->connect_tcp(game_pid, platform::flow_sockaddr(client_v4, game_port),

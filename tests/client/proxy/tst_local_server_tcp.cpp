@@ -19,6 +19,7 @@
 #include "client/storage/community_server.h"
 #include "fake_capture_engine.h"
 #include "scripted_relay_pool.h"
+#include "testing/as_user.h"
 #include "tests/sanitizer_build.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -361,9 +362,17 @@ private slots:
         QVERIFY(!server->find_connection(scripted.pools[0]->id()));
     }
 
-    // A peer from another address with a redirected port is not that flow.
+    // A peer from another address with a redirected port is not that flow. In flow-filter mode
+    // every user can bind any loopback address at the game's port and reach the listener there.
+    void peerOfAnotherAddressIsRefused_data() {
+        QTest::addColumn<bool>("flow_filter");
+        QTest::newRow("packet filter") << false;
+        QTest::newRow("flow filter") << true;
+    }
+
     void peerOfAnotherAddressIsRefused() {
-        start_server(DivertDriver::packet_filter);
+        QFETCH(bool, flow_filter);
+        start_server(flow_filter ? DivertDriver::flow_filter : DivertDriver::packet_filter);
         tcp::socket stranger = game("127.0.0.9");
         const std::uint16_t port = stranger.local_endpoint().port();
         stranger.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port});
@@ -379,6 +388,51 @@ private slots:
 
         tcp::socket own = game("127.0.0.1");
         QVERIFY(connected(own));
+    }
+
+    // A game whose connection got no relay leaves its entry, and once its socket is gone, its
+    // address and port are any user's to bind: another user's socket connecting from there is not
+    // the game's flow.
+    void aSocketOfAnotherUserIsRefused_data() {
+        QTest::addColumn<bool>("flow_filter");
+        QTest::newRow("packet filter") << false;
+        QTest::newRow("flow filter") << true;
+    }
+
+    void aSocketOfAnotherUserIsRefused() {
+        QFETCH(bool, flow_filter);
+        constexpr uid_t nobody = 65534;
+        tcp::socket stranger(peer_context);
+        if (const int made = testing_support::socket_of_user(nobody, AF_INET, SOCK_STREAM); made >= 0) {
+            stranger.assign(tcp::v4(), made);
+        } else {
+            QSKIP_WITHOUT_CAPABILITY("root, to make a socket of another user");
+        }
+        start_server(flow_filter ? DivertDriver::flow_filter : DivertDriver::packet_filter);
+        std::uint16_t port = 0;
+        {
+            scripted.kind = ScriptedPoolFactory::Kind::refuse;
+            tcp::socket left = game("127.0.0.1");
+            port = left.local_endpoint().port();
+            left.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port});
+            QVERIFY(pump([&] { return !log->texts(LogLevel::error).empty(); }));
+        }
+        QVERIFY(table->find_tcp_flow(quorvel::TcpPcbKey{1, port}));
+        log->clear();
+        scripted.kind = ScriptedPoolFactory::Kind::pool;
+
+        stranger.set_option(tcp::acceptor::reuse_address(true));
+        stranger.bind({asio::ip::address_v4::loopback(), port});
+        stranger.connect({asio::ip::address_v4::loopback(), ports.tcp_ipv4_port});
+        stranger.non_blocking(true);
+        boost::system::error_code end;
+        QVERIFY(read_from(stranger, 1, &end).empty());
+        QVERIFY2(end == asio::error::eof || end == asio::error::connection_reset, end.message().c_str());
+        QCOMPARE(log->texts(LogLevel::error),
+                 std::vector<std::string>{with_port(
+                     "[Proxy] Peer 127.0.0.1 at local port %PORT% is not a socket of the user's", port)});
+        QVERIFY(created.empty());
+        QVERIFY(scripted.pools.empty());
     }
 
     void destinationOfTheArguments_data() {

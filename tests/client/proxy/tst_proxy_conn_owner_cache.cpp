@@ -1,4 +1,5 @@
 #include "client/proxy/proxy_conn_owner_cache.h"
+#include "platform/acting_user.h"
 #include "platform/fakes/fake_connection_tables.h"
 #include "platform/processes.h"
 #include "testing/sleeping_child.h"
@@ -202,6 +203,26 @@ private slots:
         QVERIFY(owner->image_name.empty());
         QCOMPARE(tables->module_queries(), 0);
         QCOMPARE(cache->history_size(), std::size_t{0});
+    }
+
+    // Every user's packets cross the packet filter, and a program the superuser runs sees every
+    // process's sockets: another user's socket is nobody the capture knows, whatever its program
+    // is called.
+    void anotherUsersSocketHasNoOwner() {
+        tables->set_module(game, {"game.exe", {}});
+        SocketRow row = proxy_conn_owner_cache_row("10.0.0.2", 50000, "203.0.113.7", 443);
+        row.user = platform::acting_user_id() + 1;
+        tables->add(Transport::tcp, row, game);
+        const auto owner = cache->find(tcp_flow("10.0.0.2", 50000, "203.0.113.7", 443));
+        QVERIFY(owner != nullptr);
+        QCOMPARE(owner->process_id, std::uint32_t{0});
+        QVERIFY(owner->image_name.empty());
+        QCOMPARE(tables->module_queries(), 0);
+
+        row.user = platform::acting_user_id();
+        row.local_port = 50001;
+        tables->add(Transport::tcp, row, game);
+        QCOMPARE(cache->find(tcp_flow("10.0.0.2", 50001, "203.0.113.7", 443))->image_name, u"game.exe");
     }
 
     void aRefusedModuleQueryUsesTheNameFromHistory_data() {
