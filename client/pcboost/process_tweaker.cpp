@@ -210,9 +210,10 @@ void ProcessTweaker::lowerSystemProcesses() {
 void ProcessTweaker::restoreLowered() {
     const platform::ProcessScheduling idle = platform::idle_scheduling();
     for (const auto& [pid, former] : former_scheduling) {
-        // One that someone else has changed since keeps what it was given.
+        // One that someone else has changed since keeps what it was given, and a number another
+        // user's process has taken since is not ours to change (a program the superuser runs may).
         platform::ProcessScheduling now;
-        if (services.get_scheduling(pid, now) != 0 || now != idle) {
+        if (!is_own_process(pid) || services.get_scheduling(pid, now) != 0 || now != idle) {
             continue;
         }
         if (const int error = services.set_scheduling(pid, former); error != 0) {
@@ -272,6 +273,10 @@ void ProcessTweaker::revertPriority(std::uint32_t pid) {
     }
     const int nice = found->second;
     former_nice.erase(found);
+    // The game may have ended and its number gone to another user's process since.
+    if (!is_own_process(pid)) {
+        return;
+    }
     if (const int error = services.set_nice(pid, nice); error != 0) {
         log_error("Cannot revert priority of process " + pid_text(pid) + ": " + std::strerror(error));
         return;

@@ -153,7 +153,12 @@ private slots:
         Sleeper by_kernel_name;
         Sleeper other;
         Sleeper foreign(indexer);
-        const std::vector<std::uint32_t> pids{listed.pid(), by_kernel_name.pid(), other.pid(), foreign.pid()};
+        // Lowered, then its number is taken to be another user's, as after it ended and the
+        // number was given again.
+        Sleeper reused(indexer);
+        bool reused_is_foreign = false;
+        const std::vector<std::uint32_t> pids{listed.pid(), by_kernel_name.pid(), other.pid(), foreign.pid(),
+                                              reused.pid()};
         platform::ProcessScheduling own;
         QCOMPARE(platform::process_scheduling(other.pid(), own), 0);
         QVERIFY(own != platform::idle_scheduling());
@@ -169,7 +174,7 @@ private slots:
                                                : platform::process_kernel_name(pid);
         };
         services.process_owner = [&](std::uint32_t pid) -> std::optional<std::uint32_t> {
-            if (pid == foreign.pid()) {
+            if (pid == foreign.pid() || (reused_is_foreign && pid == reused.pid())) {
                 return platform::acting_user_id() + 1;
             }
             return platform::ProcessTable().owner(pid);
@@ -187,11 +192,14 @@ private slots:
             QCOMPARE(scheduling_of(by_kernel_name), platform::idle_scheduling());
             QCOMPARE(scheduling_of(other), own);
             QCOMPARE(scheduling_of(foreign), own);
+            QCOMPARE(scheduling_of(reused), platform::idle_scheduling());
 
+            reused_is_foreign = true;
             lower = false;
             tweaker.lowerSystemProcesses();
             QCOMPARE(scheduling_of(listed), own);
             QCOMPARE(scheduling_of(by_kernel_name), own);
+            QCOMPARE(scheduling_of(reused), platform::idle_scheduling());
 
             lower = true;
             tweaker.lowerSystemProcesses();
@@ -213,12 +221,13 @@ private slots:
     // switch says by then; a process already high is left alone and nothing is recorded; an app
     // that is no game only says so.
     void gamesAreRaisedAndReverted() {
-        std::map<std::uint32_t, int> nice{{4242, -2}, {4343, -10}, {4444, 0}, {4545, 0}};
+        std::map<std::uint32_t, int> nice{{4242, -2}, {4343, -10}, {4444, 0}, {4545, 0}, {4646, 5}};
         bool prioritize = true;
         ProcessTweaker::Services services;
         services.prioritize_games = [&] { return prioritize; };
-        services.process_owner = [](std::uint32_t pid) {
-            return std::optional(platform::acting_user_id() + (pid == 4545 ? 1 : 0));
+        std::uint32_t foreign_pid = 4545;
+        services.process_owner = [&](std::uint32_t pid) {
+            return std::optional(platform::acting_user_id() + (pid == foreign_pid ? 1 : 0));
         };
         services.get_nice = [&](std::uint32_t pid, int& value) {
             value = nice.at(pid);
@@ -262,6 +271,15 @@ private slots:
         emit app->last_app_connection_closed(99);
         QCOMPARE(nice.at(4343), 3);
         QCOMPARE(log->texts(LogLevel::debug), Texts{"Priority of process 4343 is already high"});
+
+        // The game ended and another user's process got its number before its last connection
+        // closed.
+        const auto ended = connection_of(*game, 4646);
+        emit app->first_app_connection_created(ended);
+        QCOMPARE(nice.at(4646), ProcessTweaker::high_nice);
+        foreign_pid = 4646;
+        emit app->last_app_connection_closed(4646);
+        QCOMPARE(nice.at(4646), ProcessTweaker::high_nice);
 
         log->clear();
         emit app->first_app_connection_created(no_game);
