@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 #include "platform/privileges.h"
+#include "platform/processes.h"
 #include "platform/translatable.h"
 
 #include <cerrno>
@@ -101,13 +102,14 @@ int ProcessTimerSlack::lower(std::uint32_t pid) {
         return 0;
     }
     const auto slack = slack_of(pid);
-    if (!slack) {
+    const auto owner = ProcessTable(root).owner(pid);
+    if (!slack || !owner) {
         return ESRCH;
     }
     if (const int error = write_slack(pid, least_slack_ns); error != 0) {
         return error;
     }
-    former[pid] = *slack;
+    former[pid] = Lowered{*slack, *owner};
     return 0;
 }
 
@@ -116,10 +118,14 @@ int ProcessTimerSlack::restore(std::uint32_t pid) {
     if (found == former.end()) {
         return 0;
     }
-    const auto slack = found->second;
+    const Lowered lowered = found->second;
     former.erase(found);
-    // A game that has ended needs nothing back.
-    const int error = write_slack(pid, slack);
+    // A game that has ended needs nothing back, nor does another user's process that got its
+    // number since.
+    if (ProcessTable(root).owner(pid) != lowered.owner) {
+        return 0;
+    }
+    const int error = write_slack(pid, lowered.slack_ns);
     return error == ESRCH || error == ENOENT ? 0 : error;
 }
 

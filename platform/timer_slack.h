@@ -48,8 +48,14 @@ private:
     mutable std::mutex mutex;
     bool on = false;
     std::set<std::uint32_t> games;
-    // The slack each lowered game had.
-    std::map<std::uint32_t, std::uint64_t> former;
+    struct Lowered {
+        std::uint64_t slack_ns = 0;
+        // Whose process it was: by the time it is given back, its number may be another user's
+        // process's, which a program the superuser runs could change as well.
+        std::uint32_t owner = 0;
+    };
+    // What each lowered game had.
+    std::map<std::uint32_t, Lowered> former;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/cpu_latency_hold.h"
 #include "platform/keyboard_repeat.h"
+#include "platform/processes.h"
 #include "platform/timer_slack.h"
 #include "testing/gtest_capability.h"
 
@@ -87,6 +88,46 @@ TEST(ProcessTimerSlack, AGameThatEndedNeedsNothingBack) {
     }
     slack.game_ended(ended);
     EXPECT_TRUE(slack.apply(false));
+}
+
+// The game ends and its number goes to another user's process before its last connection closes
+// (here the same process takes another user's identity, as a new one would hold the number).
+TEST(ProcessTimerSlack, ANumberAnotherUserHoldsSinceIsLeftAsItIs) {
+    ProcessTimerSlack slack;
+    if (const auto reason = slack.unavailable_reason(); !reason.empty()) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << reason;
+    }
+    if (::geteuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "a process takes another user's identity only as root";
+    }
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1 || ::setresuid(65534, 65534, 65534) != 0) {
+            ::_exit(1);
+        }
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(go[0]);
+    const auto id = static_cast<std::uint32_t>(child);
+    const auto own = slack.slack_of(id);
+    EXPECT_TRUE(slack.apply(true));
+    slack.game_started(id);
+    EXPECT_EQ(slack.slack_of(id), ProcessTimerSlack::least_slack_ns);
+    EXPECT_EQ(::write(go[1], "x", 1), 1);
+    ::close(go[1]);
+    const platform::ProcessTable processes;
+    for (int tries = 0; tries < 500 && processes.owner(id) != 65534U; ++tries) {
+        ::usleep(10'000);
+    }
+    EXPECT_EQ(processes.owner(id), 65534U);
+    slack.game_ended(id);
+    EXPECT_EQ(slack.slack_of(id), ProcessTimerSlack::least_slack_ns) << "was " << own.value_or(0);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
 }
 
 // The kernel's device is machine-wide: the test holds a file of its own in its place.
