@@ -535,6 +535,10 @@ int run_udp_window(const Target& target, std::size_t size, unsigned count, unsig
 
 int run_udp_linger(const Target& target, unsigned seconds) {
     const int fd = udp_socket(target);
+    // Its one echo is the flow's first datagram, which waits for the relay to be reached: on a
+    // loaded machine that has taken over the socket's usual 5 s. A resend would count as a stray.
+    const timeval first_echo{15, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &first_echo, sizeof first_echo);
     if (!echo_datagram(fd, target, pattern(100, 1))) {
         return fail("udp echo");
     }

@@ -333,15 +333,15 @@ private slots:
                            {QStringLiteral("udp-linger"), testing_support::capture_echo_ipv4,
                             QString::number(testing_support::capture_echo_port), QStringLiteral("2")});
         QString output;
-        QTRY_VERIFY_WITH_TIMEOUT(
+        QTRY_VERIFY2_WITH_TIMEOUT(
             (output += QString::fromUtf8(game_process.readAllStandardOutput()), local_port(output) != 0),
-            20000);
+            qPrintable(QStringLiteral("the game said: ") + output), 20000);
         const boost::asio::ip::udp::endpoint game_endpoint(
             boost::asio::ip::make_address(testing_support::capture_client_ipv4), local_port(output));
         for (int i = 0; i < 3; ++i) {
             network->send_from_echo(game_endpoint, std::vector<std::uint8_t>(50, std::uint8_t(i)));
         }
-        QVERIFY(game_process.waitForFinished(20000));
+        QVERIFY2(game_process.waitForFinished(20000), qPrintable(QStringLiteral("the game said: ") + output));
         output += QString::fromUtf8(game_process.readAllStandardOutput());
         QVERIFY2(output.contains(QStringLiteral("ok")) && !output.contains(QStringLiteral("stray")),
                  qPrintable(output));
