@@ -103,8 +103,11 @@ bool parse_entry(const std::vector<std::string_view>& word, RecordedChanges& cha
         const auto key = std::tuple{metric.ipv6, metric.interface_index, metric.gateway};
         if (const auto known = changes.metrics.find(key); known != changes.metrics.end()) {
             metric.original = known->second.original;
+            metric.earlier = std::move(known->second.earlier);
+            metric.earlier.insert(known->second.set);
+            metric.earlier.erase(metric.set);
         }
-        changes.metrics[key] = metric;
+        changes.metrics[key] = std::move(metric);
         return true;
     }
     if (kind == "eee" && word.size() == 3 && valid_name(word[1]) && (word[2] == "0" || word[2] == "1")) {

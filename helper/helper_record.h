@@ -34,6 +34,10 @@ struct RecordedMetric {
     std::string gateway;
     std::uint32_t original = 0;
     std::uint32_t set = 0;
+    // The ones it set before the last, since the first original: each line is written before its
+    // change, which is a new route added before the old one goes, so a helper killed in the middle
+    // of a change left the route at the one it set before, or at both.
+    std::set<std::uint32_t> earlier;
     bool operator==(const RecordedMetric&) const = default;
 };
 

@@ -98,8 +98,8 @@ public:
                 const auto found =
                     changes.metrics.find({ipv6, route.interface_index, route.gateway.to_string()});
                 // A metric someone changed again since is theirs.
-                if (found == changes.metrics.end() || route.metric != found->second.set ||
-                    route.metric == found->second.original) {
+                if (found == changes.metrics.end() || route.metric == found->second.original ||
+                    (route.metric != found->second.set && !found->second.earlier.contains(route.metric))) {
                     continue;
                 }
                 std::string why;

@@ -558,6 +558,59 @@ TEST(CaptureHelperMachineSettings, AnEndedHelpersUndoLeavesWhatOthersSetAfterItP
     });
 }
 
+// A helper killed in the middle of a later change of a metric, after its line or between the new
+// route's adding and the old one's removal, has the route at a metric it set before, or at both:
+// the next helper's start puts the route back to its first metric all the same, and leaves no
+// second route beside it.
+TEST(CaptureHelperMachineSettings, AHelperKilledInTheMiddleOfALaterChangeIsUndoneToTheFirstMetric) {
+    expect_routes_as_they_were([](const std::string& before) -> std::string {
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the records";
+        }
+        for (const bool added : {false, true}) {
+            const std::string said =
+                testing_support::run_then_kill([&](const testing_support::Report& report) {
+                    auto made = HelperRecord::create(records, ::getuid());
+                    if (auto* why = std::get_if<std::string>(&made)) {
+                        report(*why);
+                    }
+                    auto& record = std::get<HelperRecord>(made);
+                    int lines = 0;
+                    MachineSettingsTools tools;
+                    tools.record_metric = [&](const RecordedMetric& metric) {
+                        const std::string why = record.metric(metric);
+                        if (++lines == 2) {
+                            if (added) {
+                                report(ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0",
+                                           "metric", "30", "src", "10.81.0.2", "mtu", "1400"}));
+                            }
+                            report(why);
+                        }
+                        return why;
+                    };
+                    CaptureHelperMachineSettings settings(std::move(tools));
+                    if (const auto first = set_metric(settings, "qvm0", 50); first.first != 0) {
+                        report(first.second);
+                    }
+                    (void)set_metric(settings, "qvm0", 30);
+                    report("the second change was not written down");
+                });
+            if (!said.empty()) {
+                return said;
+            }
+            EXPECT_EQ(undo_ended_helpers(records, undo_recorded_changes), "");
+            EXPECT_EQ(default_routes(), before)
+                << (added ? "killed with both routes there" : "killed after the line");
+            if (default_routes() != before) {
+                return "see the failures above";
+            }
+        }
+        return {};
+    });
+}
+
 // A default route through a nexthop object would become a route of its own gateway, apart from the
 // object, were it written again with another metric: it is refused, with why, and left as it is.
 TEST(CaptureHelperMachineSettings, ADefaultRouteThroughANexthopObjectIsLeftAsItIs) {
