@@ -385,7 +385,7 @@ HelperRecord::HelperRecord(HelperRecord&& other) noexcept
     , written_once(std::move(other.written_once)) {
 }
 
-std::string HelperRecord::write(const std::string& line, bool once) {
+std::string HelperRecord::write(const std::string& line, bool once, bool taken_out) {
     const std::lock_guard lock(mutex);
     if (file.get() < 0) {
         return "the capture helper's record is closed";
@@ -399,7 +399,7 @@ std::string HelperRecord::write(const std::string& line, bool once) {
     if (::fstat(file.get(), &before) != 0) {
         return record_error("the capture helper cannot read its record " + file_path.string(), errno);
     }
-    if (std::size_t(before.st_size) + line.size() + 1 > record_write_limit) {
+    if (std::size_t(before.st_size) + line.size() + 1 > (taken_out ? record_limit : record_write_limit)) {
         return "the capture helper's record of its changes has reached its limit of " +
                std::to_string(record_write_limit) +
                " bytes: it makes no more changes until it is started again";
@@ -431,7 +431,7 @@ std::string HelperRecord::eee(const std::string& interface, bool original) {
 }
 
 std::string HelperRecord::forget(const std::string& entry, std::initializer_list<std::string> written) {
-    if (auto why = write(entry + " -"); !why.empty()) {
+    if (auto why = write(entry + " -", false, true); !why.empty()) {
         return why;
     }
     // Made or changed again, it is written again.

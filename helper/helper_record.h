@@ -148,8 +148,11 @@ private:
         : file(std::move(file))
         , file_path(std::move(path)) {}
     // `once`: the line says the same wherever it stands (a device made, how a setting was first),
-    // so a copy of a line already written is left out.
-    [[nodiscard]] std::string write(const std::string& line, bool once = false);
+    // so a copy of a line already written is left out. `taken_out`: the line takes an entry out
+    // again, and is written past the limit of changes, up to what is read back: each follows a
+    // change the record took, none is made past that limit, and one refused would leave its entry
+    // to be undone over what another helper or the administrator set since.
+    [[nodiscard]] std::string write(const std::string& line, bool once = false, bool taken_out = false);
     // Writes `entry` taken back, and forgets that the lines `written` were written once.
     [[nodiscard]] std::string forget(const std::string& entry, std::initializer_list<std::string> written);
 
