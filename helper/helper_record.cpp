@@ -103,8 +103,11 @@ bool parse_entry(const std::vector<std::string_view>& word, RecordedChanges& cha
         const auto key = std::tuple{metric.ipv6, metric.interface_index, metric.gateway};
         if (const auto known = changes.metrics.find(key); known != changes.metrics.end()) {
             metric.original = known->second.original;
+            metric.earlier = std::move(known->second.earlier);
+            metric.earlier.insert(known->second.set);
+            metric.earlier.erase(metric.set);
         }
-        changes.metrics[key] = metric;
+        changes.metrics[key] = std::move(metric);
         return true;
     }
     if (kind == "eee" && word.size() == 3 && valid_name(word[1]) && (word[2] == "0" || word[2] == "1")) {
@@ -382,7 +385,7 @@ HelperRecord::HelperRecord(HelperRecord&& other) noexcept
     , written_once(std::move(other.written_once)) {
 }
 
-std::string HelperRecord::write(const std::string& line, bool once) {
+std::string HelperRecord::write(const std::string& line, bool once, bool taken_out) {
     const std::lock_guard lock(mutex);
     if (file.get() < 0) {
         return "the capture helper's record is closed";
@@ -396,7 +399,7 @@ std::string HelperRecord::write(const std::string& line, bool once) {
     if (::fstat(file.get(), &before) != 0) {
         return record_error("the capture helper cannot read its record " + file_path.string(), errno);
     }
-    if (std::size_t(before.st_size) + line.size() + 1 > record_write_limit) {
+    if (std::size_t(before.st_size) + line.size() + 1 > (taken_out ? record_limit : record_write_limit)) {
         return "the capture helper's record of its changes has reached its limit of " +
                std::to_string(record_write_limit) +
                " bytes: it makes no more changes until it is started again";
@@ -428,7 +431,7 @@ std::string HelperRecord::eee(const std::string& interface, bool original) {
 }
 
 std::string HelperRecord::forget(const std::string& entry, std::initializer_list<std::string> written) {
-    if (auto why = write(entry + " -"); !why.empty()) {
+    if (auto why = write(entry + " -", false, true); !why.empty()) {
         return why;
     }
     // Made or changed again, it is written again.

@@ -34,6 +34,10 @@ struct RecordedMetric {
     std::string gateway;
     std::uint32_t original = 0;
     std::uint32_t set = 0;
+    // The ones it set before the last, since the first original: each line is written before its
+    // change, which is a new route added before the old one goes, so a helper killed in the middle
+    // of a change left the route at the one it set before, or at both.
+    std::set<std::uint32_t> earlier;
     bool operator==(const RecordedMetric&) const = default;
 };
 
@@ -144,8 +148,11 @@ private:
         : file(std::move(file))
         , file_path(std::move(path)) {}
     // `once`: the line says the same wherever it stands (a device made, how a setting was first),
-    // so a copy of a line already written is left out.
-    [[nodiscard]] std::string write(const std::string& line, bool once = false);
+    // so a copy of a line already written is left out. `taken_out`: the line takes an entry out
+    // again, and is written past the limit of changes, up to what is read back: each follows a
+    // change the record took, none is made past that limit, and one refused would leave its entry
+    // to be undone over what another helper or the administrator set since.
+    [[nodiscard]] std::string write(const std::string& line, bool once = false, bool taken_out = false);
     // Writes `entry` taken back, and forgets that the lines `written` were written once.
     [[nodiscard]] std::string forget(const std::string& entry, std::initializer_list<std::string> written);
 

@@ -98,8 +98,8 @@ public:
                 const auto found =
                     changes.metrics.find({ipv6, route.interface_index, route.gateway.to_string()});
                 // A metric someone changed again since is theirs.
-                if (found == changes.metrics.end() || route.metric != found->second.set ||
-                    route.metric == found->second.original) {
+                if (found == changes.metrics.end() || route.metric == found->second.original ||
+                    (route.metric != found->second.set && !found->second.earlier.contains(route.metric))) {
                     continue;
                 }
                 std::string why;
@@ -160,16 +160,22 @@ public:
             if (!owner) {
                 continue; // a live instance's tree now
             }
-            if (contains(changes.ingress_qdiscs, device)) {
-                const auto ingress = tool(tc_path, {"filter", "show", "dev", device, "ingress"});
+            const auto qdiscs = tool(tc_path, {"qdisc", "show", "dev", device});
+            if (contains(changes.ingress_qdiscs, device) &&
+                qdiscs.output.find("qdisc ingress ffff:") != std::string::npos) {
+                const auto filters = tool(tc_path, {"filter", "show", "dev", device, "ingress"});
                 const std::string ifb = tc_ifb_device_name(::if_nametoindex(device.c_str()));
-                if (ingress.output.find("to device " + ifb + ")") != std::string::npos) {
+                // The redirect is added after its qdisc: a helper killed between the two left the
+                // qdisc without any filter, which passes everything on as before but would keep
+                // every later helper from shaping the device, taken for someone else's.
+                const bool unfiltered = filters.output.find_first_not_of(" \t\n") == std::string::npos;
+                if (filters.ok() &&
+                    (unfiltered || filters.output.find("to device " + ifb + ")") != std::string::npos)) {
                     note(tool(tc_path, {"qdisc", "del", "dev", device, "ingress"}));
                 }
             }
             if (contains(changes.root_qdiscs, device) &&
-                tool(tc_path, {"qdisc", "show", "dev", device}).output.find(root_qdisc_text()) !=
-                    std::string::npos) {
+                qdiscs.output.find(root_qdisc_text()) != std::string::npos) {
                 note(tool(tc_path, {"qdisc", "del", "dev", device, "root"}));
             }
         }

@@ -558,6 +558,108 @@ TEST(CaptureHelperMachineSettings, AnEndedHelpersUndoLeavesWhatOthersSetAfterItP
     });
 }
 
+// A helper whose record has reached its limit still takes out the line of a setting it put back,
+// as it must before it lets the setting go: left in, its end would put back over another helper's
+// change the value it found first.
+TEST(CaptureHelperMachineSettings, AFullRecordStillTakesOutASettingPutBack) {
+    expect_routes_as_they_were([](const std::string&) -> std::string {
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the records";
+        }
+        auto first_made = HelperRecord::create(records, 1000);
+        auto second_made = HelperRecord::create(records, 1001);
+        if (!std::holds_alternative<HelperRecord>(first_made) ||
+            !std::holds_alternative<HelperRecord>(second_made)) {
+            return "no records";
+        }
+        auto& first_record = std::get<HelperRecord>(first_made);
+        const auto tools = [](HelperRecord& record) {
+            MachineSettingsTools made;
+            made.hold = hold_machine_setting;
+            made.record_metric = [&record](const RecordedMetric& metric) { return record.metric(metric); };
+            made.forget_metric = [&record](bool ipv6, unsigned index, const std::string& gateway) {
+                return record.forget_metric(ipv6, index, gateway);
+            };
+            return made;
+        };
+        CaptureHelperMachineSettings first(tools(first_record));
+        CaptureHelperMachineSettings second(tools(std::get<HelperRecord>(second_made)));
+        EXPECT_EQ(set_metric(first, "qvm0", 300).first, 0U);
+        // The member fills the rest with changes of a route that is not there.
+        std::string full;
+        for (std::uint32_t change = 0; full.empty() && change < 100'000; ++change) {
+            full = first_record.metric({false, 999999, "10.0.0.9", 1, 2 + change % 2});
+        }
+        EXPECT_NE(full, "") << "the record took every change";
+        EXPECT_EQ(set_metric(first, "qvm0", 100).first, 0U) << "set back";
+        EXPECT_EQ(set_metric(second, "qvm0", 300).first, 0U);
+        const auto changes = first_record.read();
+        EXPECT_TRUE(changes) << "the full record does not read";
+        EXPECT_EQ(undo_recorded_changes(changes.value_or(RecordedChanges{})), std::vector<std::string>{});
+        EXPECT_NE(default_routes().find("dev qvm0 src 10.81.0.2 metric 300"), std::string::npos)
+            << "the first helper's end set the second's metric back:\n"
+            << default_routes();
+        std::string error;
+        EXPECT_EQ(second.restore_all(error), 0) << error;
+        return ::testing::Test::HasFailure() ? "see the failures above" : "";
+    });
+}
+
+// A helper killed in the middle of a later change of a metric, after its line or between the new
+// route's adding and the old one's removal, has the route at a metric it set before, or at both:
+// the next helper's start puts the route back to its first metric all the same, and leaves no
+// second route beside it.
+TEST(CaptureHelperMachineSettings, AHelperKilledInTheMiddleOfALaterChangeIsUndoneToTheFirstMetric) {
+    expect_routes_as_they_were([](const std::string& before) -> std::string {
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the records";
+        }
+        for (const bool added : {false, true}) {
+            const std::string said =
+                testing_support::run_then_kill([&](const testing_support::Report& report) {
+                    auto made = HelperRecord::create(records, ::getuid());
+                    if (auto* why = std::get_if<std::string>(&made)) {
+                        report(*why);
+                    }
+                    auto& record = std::get<HelperRecord>(made);
+                    int lines = 0;
+                    MachineSettingsTools tools;
+                    tools.record_metric = [&](const RecordedMetric& metric) {
+                        const std::string why = record.metric(metric);
+                        if (++lines == 2) {
+                            if (added) {
+                                report(ip({"route", "add", "default", "via", "10.81.0.1", "dev", "qvm0",
+                                           "metric", "30", "src", "10.81.0.2", "mtu", "1400"}));
+                            }
+                            report(why);
+                        }
+                        return why;
+                    };
+                    CaptureHelperMachineSettings settings(std::move(tools));
+                    if (const auto first = set_metric(settings, "qvm0", 50); first.first != 0) {
+                        report(first.second);
+                    }
+                    (void)set_metric(settings, "qvm0", 30);
+                    report("the second change was not written down");
+                });
+            if (!said.empty()) {
+                return said;
+            }
+            EXPECT_EQ(undo_ended_helpers(records, undo_recorded_changes), "");
+            EXPECT_EQ(default_routes(), before)
+                << (added ? "killed with both routes there" : "killed after the line");
+            if (default_routes() != before) {
+                return "see the failures above";
+            }
+        }
+        return {};
+    });
+}
+
 // A default route through a nexthop object would become a route of its own gateway, apart from the
 // object, were it written again with another metric: it is refused, with why, and left as it is.
 TEST(CaptureHelperMachineSettings, ADefaultRouteThroughANexthopObjectIsLeftAsItIs) {

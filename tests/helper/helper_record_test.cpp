@@ -56,7 +56,8 @@ TEST(HelperRecord, EveryEntryReadsBackAndTheFirstOriginalStands) {
     EXPECT_EQ(record->network, (NamespaceId{4, 4026531992}));
     EXPECT_EQ(record->user, 1000U);
     const auto& changes = record->changes;
-    EXPECT_EQ(changes.metrics.at({false, 3, "10.0.0.1"}), (RecordedMetric{false, 3, "10.0.0.1", 100, 9}));
+    EXPECT_EQ(changes.metrics.at({false, 3, "10.0.0.1"}),
+              (RecordedMetric{false, 3, "10.0.0.1", 100, 9, {7}}));
     EXPECT_EQ(changes.metrics.at({true, 3, "fe80::1"}).set, 5U);
     EXPECT_EQ(changes.eee, (std::map<std::string, bool>{{"eth0", true}}));
     EXPECT_EQ(changes.root_qdiscs, std::vector<std::string>{"eth0"});

@@ -9,6 +9,7 @@
 #include "testing/capture_network.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
+#include "testing/killed_program.h"
 #include "testing/peer_namespace.h"
 #include "testing/private_network.h"
 #include "testing/temp_dir.h"
@@ -916,6 +917,51 @@ TEST(TcFlowControl, ATreeLetGoLeavesTheRecordAndAnAdministratorsTreeThereSurvive
         EXPECT_EQ(undo_recorded_changes(left.value_or(RecordedChanges{})), std::vector<std::string>{});
         EXPECT_EQ(traffic_control(), before) << "the helper's end removed the administrator's tree";
         return run_steps({{"/usr/sbin/tc", "qdisc", "del", "dev", client_device, "root"}});
+    });
+}
+
+// A run killed between any two of the steps that build its tree, each made only once its record
+// says so, leaves what the next helper's start undoes whole: the device as it was, open to shaping
+// again, and the record gone.
+TEST(TcFlowControl, ARunKilledBetweenAnyTwoStepsOfItsTreeIsUndoneWhole) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        const auto clean = traffic_control();
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the records";
+        }
+        for (int made = 0;; ++made) {
+            const std::string said =
+                testing_support::run_then_kill([&](const testing_support::Report& report) {
+                    auto record = HelperRecord::create(records, ::getuid());
+                    if (auto* why = std::get_if<std::string>(&record)) {
+                        report(*why);
+                    }
+                    int steps = 0;
+                    auto recording = recording_tc_runner(std::get<HelperRecord>(record));
+                    TcFlowControl control(client_device, [&](const std::vector<std::string>& arguments) {
+                        if ((arguments.size() < 3 || arguments[2] != "show") && steps++ == made) {
+                            report("killed");
+                        }
+                        return recording(arguments);
+                    });
+                    Tree tree;
+                    auto failure = control.open();
+                    report(failure.empty() ? build_tree(control, {0, global_Bps}, tree) : failure);
+                });
+            if (said != "killed" && !said.empty()) {
+                return "killed after " + std::to_string(made) + " steps: " + said;
+            }
+            EXPECT_EQ(undo_ended_helpers(records, undo_recorded_changes), "") << "after " << made << " steps";
+            EXPECT_EQ(traffic_control(), clean) << "killed after " << made << " steps";
+            EXPECT_TRUE(std::filesystem::is_empty(records)) << "killed after " << made << " steps";
+            TcFlowControl next(client_device);
+            EXPECT_EQ(next.open(), "") << "killed after " << made << " steps";
+            if (said.empty() || ::testing::Test::HasFailure()) {
+                return {};
+            }
+        }
     });
 }
 
