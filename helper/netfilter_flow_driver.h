@@ -296,7 +296,7 @@ private:
     // steer (one was deleted, or the flow was steered already), which would not steer it.
     bool steer(UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote, std::uint16_t port,
                std::uint32_t generation);
-    // The user's socket at `target`, where `local`'s flow was just steered, takes `local`'s
+    // The user's socket at `target`, where `local`'s flow was just steered, and `local` exchange
     // datagrams only through the NAT from now until it closes, whatever becomes of the steer.
     void guard_target(const UdpEnd& local, const UdpEnd& target);
     // Ends the guards of the socket of this cookie, which has closed.

@@ -244,6 +244,12 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     // A steered flow: the game's datagrams (NAT changes their destination after this chain) and
     // the local port's answers (their source after it) go unqueued.
     text += "    ct mark " + steered + " accept\n";
+    // What the server's socket a flow was steered to sends the game's address once the steer has
+    // ended (the relay's answers, until the server hears of it) would reach whoever holds that
+    // address and port by then: another user's socket that took the game's closed port, or shares
+    // it.
+    text += "    " + family_name + " daddr . udp dport . " + family_name + " saddr . udp sport @" +
+            steer_targets_set + " ct status ! dnat drop\n";
     // Another driver's steered flow is another user's: a socket of this user sends on its four
     // addresses only by naming that user's source address (IP_PKTINFO) beside its own port, and
     // must neither take the entry's mark nor reach that user's loopback port, whichever table the

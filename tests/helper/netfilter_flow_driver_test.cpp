@@ -2759,7 +2759,8 @@ bool reaches(const std::atomic<int>& value, int least) {
 }
 
 // The local relay server's end of a steered flow: a socket of the user's on loopback at `port`,
-// connected to the game socket's address, which answers each datagram with 'L' and its bytes.
+// connected to the game socket's address, which answers each datagram with 'L' and its bytes, and
+// sends the relay's answers there as they come.
 class SteerTarget {
 public:
     SteerTarget(std::uint16_t port, const Endpoint& game)
@@ -2777,6 +2778,12 @@ public:
             ::shutdown(fd, SHUT_RDWR);
             thread.join();
             ::close(fd);
+        }
+    }
+
+    void send_relays_answers(int count) {
+        for (int i = 0; i < count; ++i) {
+            ::send(fd, "d", 1, 0);
         }
     }
 
@@ -2907,8 +2914,10 @@ TEST(NetfilterFlowDriver, OnlyTheSteersOwnDatagramsReachItsLoopbackPortEvenAfter
                 EXPECT_TRUE(id && capture.steering.wait_closed(*id)) << "no udp_closed";
                 TargetSender sender(other, peer_ip, each.game_port, to_target, 5);
                 EXPECT_TRUE(sender.bound);
+                target.send_relays_answers(5);
                 EXPECT_EQ(sender.reached(), 0)
-                    << "another user's socket at the closed game's port reached the steer target";
+                    << "another user's socket at the closed game's port reached the steer target, or the "
+                       "relay's answers reached it";
                 break;
             }
             case Ending::port_shared: {
@@ -2916,8 +2925,10 @@ TEST(NetfilterFlowDriver, OnlyTheSteersOwnDatagramsReachItsLoopbackPortEvenAfter
                 EXPECT_TRUE(sender.bound);
                 EXPECT_TRUE(comes_true([] { return set_elements(ruleset(), "udp_steered").empty(); }))
                     << "the steer did not end once another user's socket shared the game's port";
+                target.send_relays_answers(5);
                 EXPECT_EQ(sender.reached(), 0)
-                    << "another user's socket sharing the game's port reached the steer target";
+                    << "another user's socket sharing the game's port reached the steer target, or the "
+                       "relay's answers reached it";
                 break;
             }
             case Ending::rules_changed: {
