@@ -474,7 +474,44 @@ bool NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const Ud
         socket.steered.erase({local, remote});
         return false;
     }
+    guard_target(local, port_end);
     return tracked;
+}
+
+void NetfilterFlowDriver::guard_target(const UdpEnd& local, const UdpEnd& target) {
+    // The socket the kernel gives the game address's datagrams to at the port; another user's
+    // is no socket of the user's to guard.
+    const auto receiver = udp_socket(tuple_of(target, local));
+    if (!receiver || receiver->uid != user) {
+        return;
+    }
+    {
+        const std::lock_guard lock(sockets_mutex);
+        if (!steer_targets[receiver->cookie].emplace(local, target).second) {
+            return;
+        }
+    }
+    if (!ruleset.guard_target(true, table, local.family, local.ip, local.port, target.port).empty()) {
+        const std::lock_guard lock(sockets_mutex);
+        steer_targets[receiver->cookie].erase({local, target});
+    }
+}
+
+void NetfilterFlowDriver::end_target_guards(std::uint64_t cookie) {
+    std::set<std::pair<UdpEnd, UdpEnd>> guards;
+    {
+        const std::lock_guard lock(sockets_mutex);
+        const auto found = steer_targets.find(cookie);
+        if (found == steer_targets.end()) {
+            return;
+        }
+        guards.swap(found->second);
+        steer_targets.erase(found);
+    }
+    // Its port is anyone's to bind from now on, and the datagrams sent there theirs.
+    for (const auto& [local, target] : guards) {
+        (void)ruleset.guard_target(false, table, local.family, local.ip, local.port, target.port);
+    }
 }
 
 void NetfilterFlowDriver::unsteer(const std::set<std::pair<UdpEnd, UdpEnd>>& flows) {
@@ -629,6 +666,7 @@ void NetfilterFlowDriver::socket_closed(const SocketCloseEvents::Closed& closed)
         }
         return;
     }
+    end_target_guards(closed.cookie);
     std::shared_ptr<UdpSocket> socket;
     bool passed = false;
     bool announced = false;
@@ -799,6 +837,9 @@ void NetfilterFlowDriver::end_lost_closes() {
         }
         for (const auto& [cookie, connection] : tcp_connections) {
             known.push_back({.protocol = protocol_tcp, .cookie = cookie});
+        }
+        for (const auto& [cookie, guards] : steer_targets) {
+            known.push_back({.protocol = protocol_udp, .cookie = cookie});
         }
     }
     const auto live = live_socket_cookies();

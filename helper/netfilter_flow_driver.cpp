@@ -176,6 +176,7 @@ void NetfilterFlowDriver::free() {
     udp_by_end.clear();
     udp_by_flow.clear();
     forgotten_flows.clear();
+    steer_targets.clear();
     tcp_connections.clear();
     // The tables are gone: another instance may take the capture from now on.
     owner.reset();

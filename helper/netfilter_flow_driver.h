@@ -296,6 +296,11 @@ private:
     // steer (one was deleted, or the flow was steered already), which would not steer it.
     bool steer(UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote, std::uint16_t port,
                std::uint32_t generation);
+    // The user's socket at `target`, where `local`'s flow was just steered, and `local` exchange
+    // datagrams only through the NAT from now until it closes, whatever becomes of the steer.
+    void guard_target(const UdpEnd& local, const UdpEnd& target);
+    // Ends the guards of the socket of this cookie, which has closed.
+    void end_target_guards(std::uint64_t cookie);
     // Ends the steers given, deleting their flows' entries: their next datagrams are taken again.
     void unsteer(const std::set<std::pair<UdpEnd, UdpEnd>>& flows);
     // Ends every steer of every socket.
@@ -380,6 +385,9 @@ private:
     // The flows sent on whose answers the kernel gives to the user's socket (or to none), by that
     // socket's cookie: asked once a flow, not once a datagram.
     std::map<std::pair<UdpEnd, UdpEnd>, std::uint64_t> udp_by_flow;
+    // The loopback sockets of the user's that flows were steered to, by cookie, with the (local,
+    // target) pairs that guard them until they close.
+    std::map<std::uint64_t, std::set<std::pair<UdpEnd, UdpEnd>>> steer_targets;
     // Flows forgotten past the bound, whose entries' marks the next look at the ports clears.
     std::vector<std::pair<UdpEnd, UdpEnd>> forgotten_flows;
     std::map<std::uint64_t, TcpConnection> tcp_connections;

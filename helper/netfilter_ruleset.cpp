@@ -32,6 +32,8 @@ constexpr const char* passed_flows_set = "udp_passed_flows";
 // The UDP flows steered to loopback: their keys, and where each goes.
 constexpr const char* steered_set = "udp_steered";
 constexpr const char* steer_map = "udp_steer";
+// The loopback ports steered to, as the four addresses of a game socket's datagram sent there.
+constexpr const char* steer_targets_set = "udp_steer_targets";
 
 // The nft names of a family: the table's family, its address type and its map.
 struct FamilyNames {
@@ -221,6 +223,7 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "  set " + std::string(steered_set) + " {\n    type " + flow_key + "\n  }\n";
     text += "  map " + std::string(steer_map) + " {\n    type " + flow_key + " : " + address +
             " . inet_service\n  }\n";
+    text += "  set " + std::string(steer_targets_set) + " {\n    type " + flow_key + "\n  }\n";
     text += "  chain " + std::string(connect_chain) + " {\n  }\n";
     text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
@@ -241,6 +244,12 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     // A steered flow: the game's datagrams (NAT changes their destination after this chain) and
     // the local port's answers (their source after it) go unqueued.
     text += "    ct mark " + steered + " accept\n";
+    // What the server's socket a flow was steered to sends the game's address once the steer has
+    // ended (the relay's answers, until the server hears of it) would reach whoever holds that
+    // address and port by then: another user's socket that took the game's closed port, or shares
+    // it.
+    text += "    " + family_name + " daddr . udp dport . " + family_name + " saddr . udp sport @" +
+            steer_targets_set + " ct status ! dnat drop\n";
     // Another driver's steered flow is another user's: a socket of this user sends on its four
     // addresses only by naming that user's source address (IP_PKTINFO) beside its own port, and
     // must neither take the entry's mark nor reach that user's loopback port, whichever table the
@@ -277,6 +286,12 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     text += "    meta skuid != " + std::to_string(user) + " goto sent_by_other\n  }\n";
     text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
     text += "    meta l4proto != udp accept\n";
+    // The server's socket a flow was steered to is connected to the game socket's address, and
+    // takes whatever comes from there: once the steer has ended (the game's socket closed, another
+    // user's socket came to share its port, the rules changed), whoever sends from that address
+    // and port (binding it, or naming it with IP_PKTINFO) would reach it, and be relayed as the
+    // game. Only what the steer's NAT brought may, for as long as that socket lives.
+    text += "    " + sent_flow + " @" + steer_targets_set + " ct status ! dnat drop\n";
     // The peer of a steered flow answers through the local port, whose answers NAT has given the
     // peer's address by now: what the peer sends directly, on an entry of its own, is dropped.
     text += "    " + family_name + " daddr . udp dport . " + family_name + " saddr . udp sport @" +
@@ -465,6 +480,13 @@ std::string NetfilterRuleset::unsteer(const std::string& table, int family,
         failure = std::move(error);
     }
     return failure;
+}
+
+std::string NetfilterRuleset::guard_target(bool add, const std::string& table, int family,
+                                           const std::array<std::uint8_t, 16>& local_ip,
+                                           std::uint16_t local_port, std::uint16_t to_port) {
+    return element(add, family, table, steer_targets_set,
+                   flow_key(family, local_ip, local_port, names(family).loopback_ip, to_port));
 }
 
 std::string NetfilterRuleset::pass_port(const std::string& table, std::uint16_t port) {

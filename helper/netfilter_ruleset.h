@@ -33,7 +33,8 @@ struct nft_ctx;
 // loopback instead by NAT, its answers come back as from the peer, and neither way is queued:
 // the flow's first datagram after the steer makes a new entry, which the NAT chain marks as
 // steered; datagrams the peer itself sends to the socket are dropped. Removing the steer and the
-// flow's entry ends it; the next datagram is taken again.
+// flow's entry ends it; the next datagram is taken again. The loopback port and the local address
+// exchange datagrams only through the NAT while the loopback socket lives, its steer ended or not.
 namespace platform {
 
 // The packet mark of a connect to refuse.
@@ -119,6 +120,12 @@ public:
     std::string unsteer(const std::string& table, int family, const std::array<std::uint8_t, 16>& local_ip,
                         std::uint16_t local_port, const std::array<std::uint8_t, 16>& remote_ip,
                         std::uint16_t remote_port);
+
+    // Datagrams between local_ip:local_port and loopback's `to_port` (one family), either way, go
+    // only through a steer's NAT, or again as any: whoever holds either port may send to the other.
+    std::string guard_target(bool add, const std::string& table, int family,
+                             const std::array<std::uint8_t, 16>& local_ip, std::uint16_t local_port,
+                             std::uint16_t to_port);
 
     // The flows marked `from` are no longer carried by the kernel, those marked `to` are (the
     // table starts with the generation 0 mark of its driver).

@@ -2758,6 +2758,216 @@ bool reaches(const std::atomic<int>& value, int least) {
     return comes_true([&] { return value.load() >= least; });
 }
 
+// The local relay server's end of a steered flow: a socket of the user's on loopback at `port`,
+// connected to the game socket's address, which answers each datagram with 'L' and its bytes, and
+// sends the relay's answers there as they come.
+class SteerTarget {
+public:
+    SteerTarget(std::uint16_t port, const Endpoint& game)
+        : fd(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {
+        const auto local = endpoint("127.0.0.1", port);
+        bound = ::bind(fd, local.get(), local.length) == 0 && ::connect(fd, game.get(), game.length) == 0;
+        thread = std::thread([this] { serve(); });
+    }
+    ~SteerTarget() { close(); }
+    SteerTarget(const SteerTarget&) = delete;
+    SteerTarget& operator=(const SteerTarget&) = delete;
+
+    void close() {
+        if (thread.joinable()) {
+            ::shutdown(fd, SHUT_RDWR);
+            thread.join();
+            ::close(fd);
+        }
+    }
+
+    void send_relays_answers(int count) {
+        for (int i = 0; i < count; ++i) {
+            ::send(fd, "d", 1, 0);
+        }
+    }
+
+    bool bound = false;
+
+private:
+    void serve() {
+        std::array<std::uint8_t, 2048> buffer{};
+        for (ssize_t got = 0; (got = ::recv(fd, buffer.data() + 1, buffer.size() - 1, 0)) > 0;) {
+            buffer[0] = 'L';
+            ::send(fd, buffer.data(), std::size_t(got) + 1, 0);
+        }
+    }
+
+    int fd = -1;
+    std::thread thread;
+};
+
+// Another user's socket at `address`:`port` (SO_REUSEADDR), held from its making on; at reached()
+// it sends `count` datagrams to `to` and says how many datagrams reached it, answers of the steer
+// target's or not (one waited for up to a second after each).
+class TargetSender {
+public:
+    TargetSender(uid_t user, const char* address, std::uint16_t port, const Endpoint& to, int count) {
+        if (::pipe2(channel, O_CLOEXEC) != 0 || ::pipe2(go, O_CLOEXEC) != 0) {
+            return;
+        }
+        child = ::fork();
+        if (child == 0) {
+            const int fd = ::setuid(user) == 0 ? helper_test::shared_port_socket(address, port) : -1;
+            const timeval limit{1, 0};
+            const bool made = fd >= 0 && ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) == 0;
+            const char ready = made ? 'y' : 'n';
+            [[maybe_unused]] const auto told = ::write(channel[1], &ready, 1);
+            char order = 0;
+            int arrived = 0;
+            for (int i = 0; made && i < count && (i > 0 || ::read(go[0], &order, 1) == 1); ++i) {
+                char datagram[8] = {'o'};
+                ::sendto(fd, datagram, sizeof datagram, 0, to.get(), to.length);
+                arrived += ::recv(fd, datagram, sizeof datagram, 0) > 0 ? 1 : 0;
+            }
+            for (char datagram[8]; ::recv(fd, datagram, sizeof datagram, MSG_DONTWAIT) > 0;) {
+                ++arrived;
+            }
+            // Forked from a threaded program: no allocation.
+            char report[16];
+            const int length = std::snprintf(report, sizeof report, "%d", arrived);
+            [[maybe_unused]] const auto written = ::write(channel[1], report, std::size_t(length));
+            ::_exit(0);
+        }
+        ::close(go[0]);
+        char ready = 0;
+        bound = child > 0 && ::read(channel[0], &ready, 1) == 1 && ready == 'y';
+    }
+    ~TargetSender() {
+        if (child > 0) {
+            (void)reached();
+        }
+    }
+    TargetSender(const TargetSender&) = delete;
+    TargetSender& operator=(const TargetSender&) = delete;
+
+    // -1 when the child never ran.
+    int reached() {
+        if (child <= 0) {
+            return -1;
+        }
+        [[maybe_unused]] const auto ordered = ::write(go[1], "s", 1);
+        ::close(go[1]);
+        const std::string report = child_report(child, channel);
+        child = 0;
+        return report.empty() ? -1 : std::stoi(report);
+    }
+
+    bool bound = false;
+
+private:
+    int channel[2]{-1, -1};
+    int go[2]{-1, -1};
+    pid_t child = 0;
+};
+
+// The loopback socket a flow is steered to accepts whatever comes from the game socket's address,
+// and the server relays it as the game's: only the steer's own datagrams reach it, for as long as
+// it lives, whether the steer ended because the game's socket closed (another user's socket then
+// binds the port), another user's socket came to share the port, or the rules changed (another
+// user's socket beside the port sends as from the game's address, IP_PKTINFO). Once it has closed,
+// its port is anyone's again.
+TEST(NetfilterFlowDriver, OnlyTheSteersOwnDatagramsReachItsLoopbackPortEvenAfterTheSteerEnds) {
+    if (::getuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "only the superuser can start a sender as another user";
+    }
+    enum class Ending { game_closed, port_shared, rules_changed };
+    struct Case {
+        const char* name;
+        Ending ending;
+        std::uint16_t game_port;
+        std::uint16_t target_port;
+    };
+    for (const Case& each : {Case{"the game's socket closed", Ending::game_closed, 47030, 7320},
+                             Case{"another user's socket shares the port", Ending::port_shared, 47031, 7321},
+                             Case{"the rules changed", Ending::rules_changed, 47032, 7322}}) {
+        SCOPED_TRACE(each.name);
+        RUN_IN_NAMESPACE([&each]() -> std::string {
+            SteeredDatagrams capture;
+            if (auto failure = capture.start(); !failure.empty()) {
+                return failure;
+            }
+            const auto peer = endpoint(peer_ip, peer_port);
+            const auto to_target = endpoint("127.0.0.1", each.target_port);
+            SteerTarget target(each.target_port, endpoint(peer_ip, each.game_port));
+            Descriptor game(helper_test::shared_port_socket(peer_ip, each.game_port));
+            if (!target.bound || game.get() < 0) {
+                return "the game or its steer target did not bind";
+            }
+            capture.steering.steer_to = each.target_port;
+            const char datagram = 'g';
+            ::sendto(game.get(), &datagram, 1, 0, peer.get(), peer.length);
+            if (answer_within_two_seconds(game.get()) != 'L') {
+                return "the game's flow was not steered";
+            }
+            capture.steering.steer_to = 0;
+            const uid_t other = another_user();
+            switch (each.ending) {
+            case Ending::game_closed: {
+                const auto id = capture.steering.socket_of(::getpid());
+                game = Descriptor(-1);
+                EXPECT_TRUE(id && capture.steering.wait_closed(*id)) << "no udp_closed";
+                TargetSender sender(other, peer_ip, each.game_port, to_target, 5);
+                EXPECT_TRUE(sender.bound);
+                target.send_relays_answers(5);
+                EXPECT_EQ(sender.reached(), 0)
+                    << "another user's socket at the closed game's port reached the steer target, or the "
+                       "relay's answers reached it";
+                break;
+            }
+            case Ending::port_shared: {
+                TargetSender sender(other, peer_ip, each.game_port, to_target, 5);
+                EXPECT_TRUE(sender.bound);
+                EXPECT_TRUE(comes_true([] { return set_elements(ruleset(), "udp_steered").empty(); }))
+                    << "the steer did not end once another user's socket shared the game's port";
+                target.send_relays_answers(5);
+                EXPECT_EQ(sender.reached(), 0)
+                    << "another user's socket sharing the game's port reached the steer target, or the "
+                       "relay's answers reached it";
+                break;
+            }
+            case Ending::rules_changed: {
+                const FlowRule rules[] = {datagram_rule(own_name_upper())};
+                capture.driver.set_rules(rules);
+                sockaddr_in source{};
+                source.sin_family = AF_INET;
+                ::inet_pton(AF_INET, peer_ip, &source.sin_addr);
+                send_as_from(other, source, each.game_port, to_target, 5);
+                EXPECT_EQ(answer_within_two_seconds(game.get()), 0)
+                    << "another user's datagrams as from the game's address reached the steer target";
+                break;
+            }
+            }
+            // Closed, the target's port and the game's are anyone's, and so are their datagrams.
+            target.close();
+            game = Descriptor(-1);
+            EXPECT_TRUE(comes_true([&] { return set_elements(ruleset(), "udp_steer_targets").empty(); }))
+                << "the guard outlived the steer target's socket";
+            EXPECT_EQ(counted_as_user(other,
+                                      [&] {
+                                          const int receiver =
+                                              helper_test::shared_port_socket("127.0.0.1", each.target_port);
+                                          const int sender =
+                                              helper_test::shared_port_socket(peer_ip, each.game_port);
+                                          const timeval limit{1, 0};
+                                          ::setsockopt(receiver, SOL_SOCKET, SO_RCVTIMEO, &limit,
+                                                       sizeof limit);
+                                          return receiver < 0 || sender < 0
+                                                     ? -1
+                                                     : sent_and_received(sender, receiver, to_target, 5);
+                                      }),
+                      5)
+                << "another user's datagrams to its own socket at the closed target's port were dropped";
+            return {};
+        });
+    }
+}
+
 TEST(NetfilterFlowDriverThroughTheHelper,
      ABurstOfFirstDatagramsCrossesInFewMessagesWhileTheProgramDecidesAndKeepsEachFlowsOrder) {
     RUN_IN_NAMESPACE([]() -> std::string {
