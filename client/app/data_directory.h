@@ -5,8 +5,13 @@
 
 namespace quorvel {
 
-// Where the client keeps "storage.db" and its other state: the user's writable generic
-// configuration location followed by "/Quorvel".
+// The user's configuration folder, as the XDG rules name it: $XDG_CONFIG_HOME when it is an
+// absolute path, else ~/.config. Throws std::runtime_error when the name it comes from is not
+// UTF-8.
+[[nodiscard]] QString config_home();
+
+// Where the client keeps "storage.db" and its other state: the configuration folder followed by
+// "/Quorvel". Throws as config_home does.
 [[nodiscard]] QString data_directory_path();
 
 // Creates the folder and any missing parent, each readable only by the user (the settings hold
