@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace quorvel {
 
@@ -50,9 +53,12 @@ QDir create_data_directory(const QString& path) {
     if (parent.absolutePath() != absolute && !parent.exists()) {
         create_data_directory(parent.absolutePath());
     }
-    constexpr auto owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    if (!QDir().mkdir(absolute, owner_only) && !QFileInfo(absolute).isDir()) {
-        throw std::runtime_error("Cannot create data directory `" + absolute.toStdString() + "`");
+    if (::mkdir(QFile::encodeName(absolute).constData(), 0700) != 0) {
+        const int error = errno;
+        if (!QFileInfo(absolute).isDir()) {
+            throw std::runtime_error("Cannot create data directory `" + absolute.toStdString() +
+                                     "`: " + std::strerror(error));
+        }
     }
     return QDir(absolute);
 }

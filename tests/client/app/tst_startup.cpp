@@ -30,8 +30,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -537,6 +539,19 @@ private slots:
         }
         QCOMPARE(made, expected);
         QVERIFY(std::filesystem::is_empty(folder / "work"));
+    }
+
+    // A folder that cannot be made is told with the reason it could not, not as a missing one.
+    void aDataDirectoryThatCannotBeMadeSaysWhy() {
+        // No one may make a folder at the top of sysfs; the reason is the system's.
+        const QByteArray refused = "/sys/quorvel-startup-test";
+        QVERIFY(::mkdir(refused.constData(), 0700) != 0);
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QProcess& client = start({"--logging"}, "work", {{"XDG_CONFIG_HOME", QString::fromLatin1(refused)}});
+        QCOMPARE(finish(client), 1);
+        QCOMPARE(QString::fromUtf8(client.readAllStandardError()),
+                 QStringLiteral("Quorvel: Cannot open disk storage: Cannot create data directory `%1`: %2\n")
+                     .arg(QString::fromLatin1(refused), reason));
     }
 
     void aCrashHandlerThatFailsIsLoggedAndStartUpGoesOn_data() {
