@@ -1,8 +1,14 @@
 #include "platform/desktop_entries.h"
 
+#include "platform/posix_io.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -24,12 +30,47 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// Only the main group counts; actions and other groups describe other launches.
-std::optional<ParsedEntry> parse(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
+// Far above any real entry, whose lines are a name, an icon and a command in a few languages.
+constexpr off_t largest_entry = 1 << 20;
+
+// The text of a regular file of at most `largest_entry` bytes, followed through links as system
+// entries often are. Not opened for long: the lookup runs on the window's thread, where a FIFO
+// would block it and a link to a device would fill the memory.
+std::optional<std::string> read_entry_file(const std::filesystem::path& file) {
+    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > largest_entry) {
         return std::nullopt;
     }
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            return text;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+        // One that grew since it was measured is no entry to trust either.
+        if (text.size() > static_cast<std::size_t>(largest_entry)) {
+            return std::nullopt;
+        }
+    }
+}
+
+// Only the main group counts; actions and other groups describe other launches.
+std::optional<ParsedEntry> parse(const std::filesystem::path& file) {
+    auto contents = read_entry_file(file);
+    if (!contents) {
+        return std::nullopt;
+    }
+    std::istringstream in(std::move(*contents));
     ParsedEntry parsed;
     parsed.entry.file = file;
     bool in_main_group = false;

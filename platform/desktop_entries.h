@@ -21,7 +21,7 @@ struct DesktopEntry {
 // The first application entry of `directories` (searched in order, each with its subfolders)
 // whose Exec or TryExec program is `executable`: the same absolute path, or a bare program name
 // equal to the executable's file name. Hidden entries and other entry types never match; files
-// that cannot be read are skipped.
+// that cannot be read, and anything but a regular file of a sensible size, are skipped.
 [[nodiscard]] std::optional<DesktopEntry>
 find_desktop_entry(const std::string& executable, const std::vector<std::filesystem::path>& directories);
 

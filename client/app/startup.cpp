@@ -50,12 +50,14 @@ namespace quorvel {
 
 namespace {
 
-QDir make_data_directory() {
+// A folder that cannot be made leaves the settings database unopened, which ends the start once
+// the crash handler runs: `failure` keeps why it could not be made, the reason to tell then.
+QDir make_data_directory(std::string& failure) {
     const QString path = data_directory_path();
     try {
         return create_data_directory(path);
-    } catch (const std::exception&) {
-        // Opening the settings database there fails next and says why.
+    } catch (const std::exception& error) {
+        failure = error.what();
         return QDir(path);
     }
 }
@@ -166,7 +168,8 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     check_option_values(options);
     require_display();
 
-    const QDir data_directory = make_data_directory();
+    std::string data_directory_failure;
+    const QDir data_directory = make_data_directory(data_directory_failure);
 
     std::vector<std::string> runtime_refusals;
     (void)platform::runtime_directory(nullptr, &runtime_refusals);
@@ -269,7 +272,9 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     }
     start_crash_reporting(services, data_directory, storage);
     if (storage == nullptr) {
-        throw std::runtime_error("Cannot open disk storage: " + database_error.toStdString());
+        throw std::runtime_error("Cannot open disk storage: " + (data_directory_failure.empty()
+                                                                     ? database_error.toStdString()
+                                                                     : data_directory_failure));
     }
     app.init(storage);
 

@@ -1,10 +1,9 @@
 #include "client/app/windows_startup.h"
 
+#include "client/app/data_directory.h"
 #include "client/app/log.h"
 #include "platform/autostart.h"
 #include "platform/spawn.h"
-
-#include <QStandardPaths>
 
 #include <stdexcept>
 #include <unistd.h>
@@ -26,8 +25,7 @@ QString startup_task_name(const QString& name, const QString& user_sid) {
     return name + QLatin1Char('-') + user_sid;
 }
 
-WindowsStartup::WindowsStartup()
-    : WindowsStartup(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString()) {
+WindowsStartup::WindowsStartup() : WindowsStartup(quorvel::config_home().toStdString()) {
 }
 
 WindowsStartup::WindowsStartup(std::filesystem::path config) : config_home(std::move(config)) {

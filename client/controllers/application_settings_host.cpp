@@ -1,4 +1,5 @@
 #include "client/app/client_base.h"
+#include "client/app/data_directory.h"
 #include "client/app/log.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/general_settings_host.h"
@@ -8,7 +9,6 @@
 #include "client/proxy/driver_detection.h"
 #include "libquorvel/api/api.h"
 
-#include <QStandardPaths>
 #include <boost/asio/dispatch.hpp>
 
 #include <system_error>
@@ -136,7 +136,7 @@ public:
     // not installed.
     [[nodiscard]] std::optional<InstallerCommand> driverInstaller() const override { return std::nullopt; }
     [[nodiscard]] std::filesystem::path autostartConfigHome() const override {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+        return config_home().toStdString();
     }
     [[nodiscard]] std::unique_ptr<NetworkResetRunner> networkResetRunner() override {
         return make_linux_network_reset_runner();

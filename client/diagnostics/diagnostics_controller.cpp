@@ -57,8 +57,9 @@ void DiagnosticsController::loadServers() {
     if (text.isEmpty()) {
         return;
     }
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     bool skipped = false;
-    for (const QJsonValue& value : QJsonDocument::fromJson(text.toUtf8()).array()) {
+    for (const QJsonValue& value : document.array()) {
         const QJsonObject entry = value.toObject();
         const QString host = entry.value(QStringLiteral("host")).toString();
         if (host.isEmpty()) {
@@ -70,6 +71,14 @@ void DiagnosticsController::loadServers() {
     }
     if (skipped) {
         log_warning("[Diagnostics] Invalid JSON: " + text.toStdString());
+    }
+    // The next change writes the servers read over it: the user's may be in this text alone.
+    if (skipped || !document.isArray()) {
+        try {
+            storage->internet_diagnostic.custom_servers.keep_unreadable();
+        } catch (const std::exception& failure) {
+            log_error(std::string("[Diagnostics] ") + failure.what());
+        }
     }
 }
 

@@ -418,6 +418,9 @@ QJsonObject DnsOptimizer::rememberedLinks() const {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (!document.isObject()) {
         log_error("[DNS] Cannot read the remembered DNS settings: " + error.errorString().toStdString());
+        // The next change writes what the interfaces have now over it, which may be the
+        // optimizer's own servers: the settings of before may be in this text alone.
+        change_setting([this] { environment.settings->previous_link_dns.keep_unreadable(); });
         return {};
     }
     return document.object();

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace quorvel {
@@ -40,6 +41,13 @@ RamOptimizer::Services with_system_defaults(RamOptimizer::Services services) {
         services.save_exceptions = [](const QString& text) {
             if (DiskStorage* storage = disk_storage()) {
                 storage->ram_optimizer.exceptions_json.set(text);
+            }
+        };
+    }
+    if (!services.keep_unreadable_exceptions) {
+        services.keep_unreadable_exceptions = [] {
+            if (DiskStorage* storage = disk_storage()) {
+                storage->ram_optimizer.exceptions_json.keep_unreadable();
             }
         };
     }
@@ -196,7 +204,8 @@ void RamOptimizer::loadExceptions() {
         entries.clear();
     }
     publishExceptions();
-    const QJsonDocument document = QJsonDocument::fromJson(services.load_exceptions().toUtf8());
+    const QString text = services.load_exceptions();
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (document.isArray()) {
         const std::lock_guard lock(exceptions_lock);
         for (const QJsonValue& element : document.array()) {
@@ -208,8 +217,14 @@ void RamOptimizer::loadExceptions() {
             entries.push_back({path, entry.value(QLatin1String("name")).toString()});
             exception_paths.insert(path.toStdString());
         }
-    } else if (!document.isNull() && !document.isEmpty()) {
+    } else if (!text.trimmed().isEmpty()) {
         log_warning("[RamCleanup] invalid exceptions data");
+        // The next change writes the list read over it: the user's may be in this text alone.
+        try {
+            services.keep_unreadable_exceptions();
+        } catch (const std::exception& error) {
+            log_error(std::string("[RamCleanup] ") + error.what());
+        }
     }
     publishExceptions();
 }

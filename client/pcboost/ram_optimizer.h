@@ -45,6 +45,8 @@ public:
         // The stored exceptions ("exceptions_json").
         std::function<QString()> load_exceptions;
         std::function<void(const QString&)> save_exceptions;
+        // Keeps the stored text beside it, when it could not be read, before a sound one replaces it.
+        std::function<void()> keep_unreadable_exceptions;
         std::chrono::milliseconds finish_delay{1000};
     };
 

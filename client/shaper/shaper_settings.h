@@ -34,4 +34,14 @@ void store_setting(Setting& setting, const Value& value) noexcept {
     }
 }
 
+// A list the shaper could not read may hold the user's choices alone: it is kept before the next
+// change writes a sound one over it.
+inline void keep_unreadable_setting(Setting& setting) noexcept {
+    try {
+        setting.keep_unreadable();
+    } catch (const std::exception& error) {
+        log_error(std::string("[TrafficShaper] ") + error.what());
+    }
+}
+
 } // namespace quorvel

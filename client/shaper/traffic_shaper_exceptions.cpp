@@ -72,8 +72,9 @@ void TrafficShaperController::loadExceptions() {
             entry.type = application_type;
         }
     } else {
-        // Kept as it is until the next change writes a sound list over it.
+        // Kept as it is until the next change writes a sound list over it, and beside it then.
         log_warning("[TrafficShaper] Invalid exceptions data");
+        keep_unreadable_setting(host.settings->exceptions_json);
     }
 }
 

@@ -187,9 +187,13 @@ void TrafficShaper::loadRules() {
     if (environment.settings == nullptr) {
         return;
     }
-    const auto document = QJsonDocument::fromJson(environment.settings->rules.get().toString().toUtf8());
-    if (document.isObject()) {
-        log_warning("[TrafficShaper] Invalid rules data");
+    const QString text = environment.settings->rules.get().toString();
+    const auto document = QJsonDocument::fromJson(text.toUtf8());
+    if (!text.isEmpty() && !document.isArray()) {
+        if (document.isObject()) {
+            log_warning("[TrafficShaper] Invalid rules data");
+        }
+        keep_unreadable_setting(environment.settings->rules);
         return;
     }
     const auto download = downloadLimitKbps.load();

@@ -41,6 +41,11 @@ public:
     // Deletes the stored value so that get returns the default. Throws std::runtime_error,
     // after logging, when the database refuses.
     void erase();
+    // Keeps the stored value beside it, under the setting's name followed by ".unreadable", unless
+    // that very value is kept there already: what a reader could not make sense of is not lost
+    // when a sound value replaces it, and is kept once however often it is read. Nothing is kept
+    // when no value is stored. Throws std::runtime_error, after logging, when the database refuses.
+    void keep_unreadable();
     // Switching the cache off drops the cached value: every get then reads the database.
     void set_cache_enabled(bool enabled);
 

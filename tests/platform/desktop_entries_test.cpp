@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -64,6 +68,37 @@ TEST(DesktopEntries, FindsTheEntryThatStartsTheExecutable) {
         EXPECT_EQ(found->name, c.name);
         EXPECT_EQ(found->icon, c.icon);
     }
+}
+
+// The icon lookup runs on the window's thread: an entry it cannot read to its end at once (a FIFO,
+// a device, a link to one) would freeze the window or fill the memory.
+TEST(DesktopEntries, OnlyRegularFilesAreRead) {
+    const TempDir data;
+    const auto directory = data.path() / "applications";
+    const std::string entry = "[Desktop Entry]\nName=Piped\nExec=/opt/game\n";
+    write(directory / "b-game.desktop", "[Desktop Entry]\nName=Game\nExec=/opt/game\n");
+    std::filesystem::create_symlink("/dev/zero", directory / "a-zero.desktop");
+    const auto fifo = directory / "a-fifo.desktop";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Hands the FIFO an entry as soon as a reader opens it; released by the test's own reader
+    // when the lookup leaves it alone.
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)::write(fd, entry.data(), entry.size());
+            ::close(fd);
+        }
+    });
+
+    const auto found = find_desktop_entry("/opt/game", {directory});
+
+    const int release = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    if (release >= 0) {
+        ::close(release);
+    }
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->name, "Game");
 }
 
 TEST(DesktopEntries, DirectoriesFollowTheDataDirectoriesOfTheEnvironment) {

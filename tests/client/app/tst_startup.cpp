@@ -30,12 +30,15 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <sys/stat.h>
@@ -219,6 +222,10 @@ int run(int argc, char** argv) {
         }
         return QCoreApplication::exec();
     };
+    // The test hands the environment over as text: a home folder whose name is no UTF-8 comes in hex.
+    if (const QByteArray home = qgetenv("TST_STARTUP_HOME_HEX"); !home.isEmpty()) {
+        qputenv("HOME", QByteArray::fromHex(home));
+    }
     try {
         return quorvel::run_client(argc, argv, services);
     } catch (const std::exception& error) {
@@ -229,6 +236,18 @@ int run(int argc, char** argv) {
 } // namespace child
 
 namespace {
+
+// A folder removed however the test ends.
+struct RemovedAtEnd {
+    explicit RemovedAtEnd(std::filesystem::path folder) : path(std::move(folder)) {}
+    RemovedAtEnd(const RemovedAtEnd&) = delete;
+    RemovedAtEnd& operator=(const RemovedAtEnd&) = delete;
+    ~RemovedAtEnd() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
 
 // The web API's stand-in offering an update whose package stops coming after its first 64 KiB and
 // holds the connection open: the download stays under way until the program stops.
@@ -472,6 +491,67 @@ private slots:
         QVERIFY(lines.contains("[Info ] [startup test] crash handler in Quorvel, settings database closed"));
         QVERIFY2(lines.last().startsWith("[Error] Cannot open disk storage: "), qPrintable(lines.last()));
         QVERIFY(!lines.join('\n').contains("libquorvel version"));
+    }
+
+    // The settings are found again wherever the program is started from, and never kept in a folder
+    // the user did not name.
+    void theDataDirectoryIsTheOneTheEnvironmentNames_data() {
+        QTest::addColumn<QString>("configHome"); // %1: the test's folder
+        QTest::addColumn<QByteArray>("home");    // in the test's folder
+        QTest::addColumn<QString>("outcome");    // the settings' file, or the start's error
+        QTest::newRow("absolute") << "%1/config" << QByteArray("home") << "%1/config/Quorvel/storage.db";
+        // The XDG rules leave a relative one out.
+        QTest::newRow("relative") << "relative/config" << QByteArray("home")
+                                  << "%1/home/.config/Quorvel/storage.db";
+        QTest::newRow("home not UTF-8")
+            << "" << QByteArray("home\xff")
+            << "Quorvel: Cannot use the data directory: $HOME (%1/home\uFFFD) is not "
+               "valid UTF-8, the only encoding of file names the program can use\n";
+    }
+    void theDataDirectoryIsTheOneTheEnvironmentNames() {
+        QFETCH(QString, configHome);
+        QFETCH(QByteArray, home);
+        QFETCH(QString, outcome);
+        const std::filesystem::path folder(QFile::encodeName(dir->path()).toStdString());
+        QVERIFY(std::filesystem::create_directory(folder / home.toStdString()));
+        // Qt cannot name it to remove it with the test's folder.
+        const RemovedAtEnd made_home{folder / home.toStdString()};
+        QProcess& client =
+            start({}, "work",
+                  {{"XDG_CONFIG_HOME", QString(configHome).replace("%1", dir->path())},
+                   {"TST_STARTUP_HOME_HEX", QFile::encodeName(dir->path() + '/').toHex() + home.toHex()}});
+
+        std::set<std::string> expected{home.toStdString(), "run", "work"};
+        if (outcome.startsWith("Quorvel: ")) {
+            QCOMPARE(finish(client), 1);
+            QCOMPARE(QString::fromUtf8(client.readAllStandardError()), outcome.arg(dir->path()));
+        } else {
+            QCOMPARE(finish(client), 5);
+            QVERIFY(QFile::exists(outcome.arg(dir->path())));
+            if (configHome.startsWith("%1/")) {
+                expected.insert("config");
+            }
+        }
+        // Nothing in the working folder, nor beside the home folder under another name.
+        std::set<std::string> made;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            made.insert(entry.path().filename().native());
+        }
+        QCOMPARE(made, expected);
+        QVERIFY(std::filesystem::is_empty(folder / "work"));
+    }
+
+    // A folder that cannot be made is told with the reason it could not, not as a missing one.
+    void aDataDirectoryThatCannotBeMadeSaysWhy() {
+        // No one may make a folder at the top of sysfs; the reason is the system's.
+        const QByteArray refused = "/sys/quorvel-startup-test";
+        QVERIFY(::mkdir(refused.constData(), 0700) != 0);
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QProcess& client = start({"--logging"}, "work", {{"XDG_CONFIG_HOME", QString::fromLatin1(refused)}});
+        QCOMPARE(finish(client), 1);
+        QCOMPARE(QString::fromUtf8(client.readAllStandardError()),
+                 QStringLiteral("Quorvel: Cannot open disk storage: Cannot create data directory `%1`: %2\n")
+                     .arg(QString::fromLatin1(refused), reason));
     }
 
     void aCrashHandlerThatFailsIsLoggedAndStartUpGoesOn_data() {

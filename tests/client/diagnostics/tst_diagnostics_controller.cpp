@@ -142,6 +142,12 @@ private slots:
         settings.storage->internet_diagnostic.custom_servers.set(stored);
         QVERIFY(settings.controller()->getServers().isEmpty());
         QVERIFY(diagnostics_controller_captured_log->texts(quorvel::LogLevel::warning).empty());
+        // The user's servers may be in it alone: kept before the next change replaces it.
+        settings.controller()->addServer(QStringLiteral("c.example"), QStringLiteral("UDP"), true);
+        QCOMPARE(listed(*settings.controller()), std::vector<std::string>{"c.example/UDP"});
+        QCOMPARE(storage_test::stored_values(*settings.storage, "internet_diagnostic__text",
+                                             "custom_servers.unreadable"),
+                 stored.isEmpty() ? QVariantList{} : QVariantList{stored});
     }
 
     // A known host gives back its server untouched; the list and the store do not change.

@@ -321,6 +321,43 @@ private slots:
         QCOMPARE(fixture.order(), (std::vector{12, 4, 7, 9}));
     }
 
+    void unreadableStoredMetricsAreKept_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("otherKept"); // the understood metric of an address not in the list
+        QTest::newRow("cut short") << QByteArray(R"({"02:00:00:00:00:63": 17, "02:00:00:00:00:04": 1)")
+                                   << false;
+        QTest::newRow("not an object") << QByteArray(R"([["02:00:00:00:00:63", 17]])") << false;
+        QTest::newRow("one entry no metric")
+            << QByteArray(R"({"02:00:00:00:00:63": 17, "02:00:00:00:00:64": "high"})") << true;
+    }
+    // The user's metrics of interfaces not plugged in now are in that file alone.
+    void unreadableStoredMetricsAreKept() {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, otherKept);
+        ControllerFixture fixture;
+        QVERIFY(fixture.discovered);
+        const QString path = fixture.model.dir.filePath("interface_metrics.json");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(stored), stored.size());
+        }
+
+        QVERIFY(fixture.controller->setNetworkInterfacesPriorities(
+            priorities({{mac4, 1}, {mac12, 2}, {mac7, 3}, {mac9, 4}})));
+
+        const QStringList kept = QDir(fixture.model.dir.path())
+                                     .entryList({QStringLiteral("interface_metrics.json.*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QFile copy(fixture.model.dir.filePath(kept.front()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), stored);
+        const auto metrics = quorvel::MetricStore(path.toStdString()).load();
+        QCOMPARE(metrics.value(mac4), 10U);
+        QCOMPARE(metrics.value(mac9), 13U);
+        QCOMPARE(metrics.contains(QStringLiteral("02:00:00:00:00:63")), otherKept);
+    }
+
     void emptyPrioritiesOnAnEmptyList() {
         ControllerFixture fixture(false);
         QSignalSpy renew(fixture.controller.get(), &MultiInternetController::ipAddressRenewNeededChanged);

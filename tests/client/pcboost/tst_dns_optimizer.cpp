@@ -7,6 +7,7 @@
 #include "tests/client/app/current_test.h"
 #include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
+#include "tests/client/storage/storage_test_support.h"
 
 #include <QJsonDocument>
 #include <QNetworkProxy>
@@ -553,11 +554,15 @@ private slots:
         QCOMPARE(log->texts(quorvel::LogLevel::error).size(), 1U);
         QVERIFY(log->texts(quorvel::LogLevel::error)[0].rfind("[DNS] Cannot read the remembered DNS settings",
                                                               0) == 0);
-        // What it could not read is replaced by what the interfaces have now.
+        // What it could not read is replaced by what the interfaces have now, and kept beside it:
+        // the settings of before the first change may be in it alone.
         const auto stored =
             QJsonDocument::fromJson(fixture.stored(fixture.storage.dns_optimizer.previous_link_dns).toUtf8())
                 .object();
         QCOMPARE(stored.value("eth0").toObject().value("servers").toString(), QStringLiteral("192.168.1.1"));
+        QCOMPARE(storage_test::stored_values(fixture.storage, "dns_optimizer__text",
+                                             "previous_link_dns.unreadable"),
+                 QVariantList{QStringLiteral("{not json")});
     }
 
     // The views compare a server's rating with the optimizer's own enumeration.

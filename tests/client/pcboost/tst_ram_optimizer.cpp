@@ -65,6 +65,7 @@ struct Fixture {
     std::shared_ptr<FakeMemoryCleanup> memory = std::make_shared<FakeMemoryCleanup>();
     QString stored;
     int saves = 0;
+    QStringList kept; // the unreadable texts kept before they are replaced
     bool quota = true;
     bool profiling = true;
 
@@ -82,6 +83,7 @@ struct Fixture {
             stored = text;
             ++saves;
         };
+        services.keep_unreadable_exceptions = [this] { kept.append(stored); };
         services.finish_delay = finish_delay;
         return std::make_unique<RamOptimizer>(services, nullptr);
     }
@@ -295,6 +297,23 @@ private slots:
         QCOMPARE(log->texts(LogLevel::warning), Texts{"[RamCleanup] invalid exceptions data"});
         QVERIFY(optimizer->exceptions().isEmpty());
         QCOMPARE(fixture.saves, 0);
+    }
+
+    // The user's exceptions may be in it alone: it is kept before the next change replaces it.
+    void storedDataThatCannotBeReadIsKept_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("object") << QStringLiteral("{\"path\":\"/opt/game/game\"}");
+        QTest::newRow("cut short") << QStringLiteral("[{\"path\":\"/opt/game/game\"},{\"pa");
+    }
+    void storedDataThatCannotBeReadIsKept() {
+        QFETCH(QString, stored);
+        Fixture fixture;
+        fixture.stored = stored;
+        const auto optimizer = fixture.optimizer();
+        QCOMPARE(log->texts(LogLevel::warning), Texts{"[RamCleanup] invalid exceptions data"});
+        QVERIFY(optimizer->addExceptions({QStringLiteral("/opt/other/other")}));
+        QCOMPARE(fixture.kept, QStringList{stored});
+        QCOMPARE(optimizer->exceptions().size(), qsizetype{1});
     }
 
     // This machine's figures, read and never acted on.

@@ -216,6 +216,23 @@ private slots:
                  warning ? 1U : 0U);
     }
 
+    // The user's rules may be in an unreadable text alone: it is kept before a new rule replaces it.
+    void unreadableStoredRulesAreKept_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not JSON") << R"([{"id":"/opt/bulk/bulk","policy":"Block")";
+        QTest::newRow("object") << R"({"id":"/opt/bulk/bulk"})";
+    }
+    void unreadableStoredRulesAreKept() {
+        QFETCH(QString, text);
+        Rig rig;
+        rig.store->traffic_shaper.rules.set(text);
+        auto shaper = enabled_engine(rig, 8000, 1000);
+        QVERIFY(shaper->setRule(bulk_path, {ShapingPolicy::PrimaryPrio, 0, 0}, QString()));
+        QCOMPARE(stored_rules(rig).keys(), QStringList{bulk_path});
+        QCOMPARE(storage_test::stored_values(*rig.store.storage, "traffic_shaper__text", "rules.unreadable"),
+                 QVariantList{text});
+    }
+
     // Ten simulated seconds of traffic through the simulated driver's flow control.
     void theDriverShapesAsTheRulesSay_data() {
         QTest::addColumn<QString>("policy");

@@ -629,6 +629,10 @@ private slots:
         QCOMPARE(page.settings().exceptions_json.get().toString(), stored);
         controller.addException(Programs::fileEntry(programs.make(QStringLiteral("game"))));
         QVERIFY(QJsonDocument::fromJson(page.settings().exceptions_json.get().toString().toUtf8()).isArray());
+        // The user's list may be in it alone.
+        QCOMPARE(storage_test::stored_values(*page.rig.rig.store.storage, "traffic_shaper__text",
+                                             "exceptions_json.unreadable"),
+                 QVariantList{stored});
     }
 
     void aRealSpeedTestGivesLimits() {

@@ -82,6 +82,25 @@ private slots:
         QVERIFY(stored_values(s, "general__integer", "new_feature_id").isEmpty());
     }
 
+    void anUnreadableValueIsKeptOnceBesideTheSetting() {
+        DiskStorage& s = *store->storage;
+        Setting& list = s.traffic_shaper.exceptions_json;
+        list.keep_unreadable(); // nothing stored: nothing kept
+        QVERIFY(stored_values(s, "traffic_shaper__text", "exceptions_json.unreadable").isEmpty());
+        list.set(QStringLiteral("[{\"path\""));
+        list.keep_unreadable();
+        list.keep_unreadable();
+        list.set(QStringLiteral("{"));
+        list.keep_unreadable();
+        list.set(QStringLiteral("[]"));
+        QCOMPARE(stored_values(s, "traffic_shaper__text", "exceptions_json.unreadable"),
+                 (QVariantList{QStringLiteral("[{\"path\""), QStringLiteral("{")}));
+        QCOMPARE(stored_values(s, "traffic_shaper__text", "exceptions_json"),
+                 QVariantList{QStringLiteral("[]")});
+        list.set_cache_enabled(false);
+        QCOMPARE(list.get(), QVariant(QStringLiteral("[]")));
+    }
+
     void cachedReadGivesTheWrittenValueUncachedTheStoredOne() {
         DiskStorage& s = *store->storage;
         s.routes.upper_ping_protocols.set(5);
