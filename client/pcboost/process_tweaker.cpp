@@ -96,6 +96,7 @@ ProcessTweaker::ProcessTweaker(Services tweaker_services, QObject* parent)
 
 ProcessTweaker::~ProcessTweaker() {
     restoreLowered();
+    revertRaised();
 }
 
 const std::unordered_set<std::string>& ProcessTweaker::builtInPrograms() {
@@ -264,6 +265,21 @@ void ProcessTweaker::raisePriority(std::uint32_t pid, bool is_game) {
     }
     former_nice[pid] = nice;
     log_info("Priority of process " + pid_text(pid) + " is set to high");
+}
+
+void ProcessTweaker::revertRaised() {
+    // A game's last connection may close after the program has gone (the stop does not wait for
+    // it): it would keep the raised value for the rest of its run.
+    while (!former_nice.empty()) {
+        const std::uint32_t pid = former_nice.begin()->first;
+        int now = 0;
+        // One given another value since keeps it.
+        if (services.get_nice(pid, now) == 0 && now == high_nice) {
+            revertPriority(pid);
+        } else {
+            former_nice.erase(pid);
+        }
+    }
 }
 
 void ProcessTweaker::revertPriority(std::uint32_t pid) {

@@ -23,7 +23,8 @@ class QuorvelApp;
 // managers and updaters, backup and sync clients; and the programs the user lists) to the idle
 // class while "deprioritize_system" is on, one pass every 15 s, and gives them their former
 // scheduling back once it is off and when the tweaker goes. Raises a game's process while it has
-// optimised connections when "prioritize_games" is on. Only the user's own processes are changed.
+// optimised connections when "prioritize_games" is on, and gives it back when the last one closes
+// or the tweaker goes. Only the user's own processes are changed.
 // GUI thread only.
 class ProcessTweaker : public QObject {
 public:
@@ -74,6 +75,8 @@ public:
     [[nodiscard]] static bool isGameConnection(const std::shared_ptr<Connection>& connection);
     void raisePriority(std::uint32_t pid, bool is_game);
     void revertPriority(std::uint32_t pid);
+    // Gives every game it raised its former value back.
+    void revertRaised();
 
 private:
     [[nodiscard]] std::unordered_set<std::string> lowered_names() const;

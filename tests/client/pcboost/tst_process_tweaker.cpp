@@ -288,6 +288,38 @@ private slots:
                  (std::vector<client_test::CapturedLog::Line>{
                      {LogLevel::debug, "Process 4444 is not a game, so priority won't be changed"}}));
     }
+
+    // The program ends, or the switch's page goes, while games still have optimised connections:
+    // each raised game gets its own value back, unless it has since been given another or its
+    // number another user's process.
+    void raisedGamesAreGivenBackWhenTheTweakerGoes() {
+        std::map<std::uint32_t, int> nice{{5151, 2}, {5252, 0}, {5353, 0}};
+        std::uint32_t foreign_pid = 0;
+        ProcessTweaker::Services services;
+        services.prioritize_games = [] { return true; };
+        services.process_owner = [&](std::uint32_t pid) {
+            return std::optional(platform::acting_user_id() + (pid == foreign_pid ? 1 : 0));
+        };
+        services.get_nice = [&](std::uint32_t pid, int& value) {
+            value = nice.at(pid);
+            return 0;
+        };
+        services.set_nice = [&](std::uint32_t pid, int value) {
+            nice.at(pid) = value;
+            return 0;
+        };
+        {
+            ProcessTweaker tweaker(services, nullptr);
+            for (const auto& [pid, value] : std::map(nice)) {
+                tweaker.raisePriority(pid, true);
+                QCOMPARE(nice.at(pid), ProcessTweaker::high_nice);
+            }
+            nice.at(5252) = -8;
+            foreign_pid = 5353;
+        }
+        QCOMPARE(nice,
+                 (std::map<std::uint32_t, int>{{5151, 2}, {5252, -8}, {5353, ProcessTweaker::high_nice}}));
+    }
 };
 
 int main(int argc, char** argv) {
