@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <cstdint>
 #include <cstdlib>
@@ -214,6 +215,63 @@ TEST(KeyboardRepeatSwitch, TheDisplaysRepeatIsQuickWhileAppliedAndTheUsersAgainA
         EXPECT_TRUE(repeat.apply(true));
     }
     EXPECT_EQ(KeyboardRepeatSwitch::current(), own);
+}
+
+// A program killed while its quick repeat was applied: the next one puts the user's own back, as
+// long as the display still repeats as the killed one left it, and never while the program that
+// set it still runs.
+TEST(KeyboardRepeatSwitch, TheNextProgramPutsBackWhatAKilledOneLeft) {
+    const std::unique_ptr<Display, int (*)(Display*)> client(XOpenDisplay(nullptr), XCloseDisplay);
+    if (const auto reason = KeyboardRepeatSwitch().unavailable_reason(); !reason.empty()) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << reason;
+    }
+    const auto own = KeyboardRepeatSwitch::current();
+    ASSERT_TRUE(own.has_value());
+    ASSERT_NE(*own, KeyboardRepeatSwitch::quick);
+    const std::filesystem::path folder = testing::TempDir() + "keyboard-repeat-record";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path record = folder / "record";
+    const KeyboardRepeatSwitch::Repeat changed_since{300, 30};
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed since" : "as left");
+        const pid_t killed = ::fork();
+        if (killed == 0) {
+            std::optional<KeyboardRepeatSwitch> repeat(std::in_place, record);
+            // Ends as a kill would: nothing is given back.
+            ::_exit(repeat->apply(true) ? 0 : 1);
+        }
+        ASSERT_GT(killed, 0);
+        int status = -1;
+        ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+        ASSERT_EQ(status, 0);
+        ASSERT_EQ(KeyboardRepeatSwitch::current(), KeyboardRepeatSwitch::quick);
+        if (changed) {
+            ASSERT_TRUE(XkbSetAutoRepeatRate(client.get(), XkbUseCoreKbd, changed_since.delay_ms,
+                                             changed_since.interval_ms));
+            XSync(client.get(), False);
+        }
+        {
+            KeyboardRepeatSwitch next(record);
+            EXPECT_EQ(KeyboardRepeatSwitch::current(), changed ? changed_since : *own);
+            EXPECT_FALSE(std::filesystem::exists(record));
+            // Switched on and off again, the user's own are what it gives back.
+            EXPECT_TRUE(next.apply(true));
+            EXPECT_TRUE(next.apply(false));
+            EXPECT_EQ(KeyboardRepeatSwitch::current(), changed ? changed_since : *own);
+        }
+        ASSERT_TRUE(XkbSetAutoRepeatRate(client.get(), XkbUseCoreKbd, own->delay_ms, own->interval_ms));
+        XSync(client.get(), False);
+    }
+    {
+        KeyboardRepeatSwitch running(record);
+        ASSERT_TRUE(running.apply(true));
+        KeyboardRepeatSwitch beside(record);
+        EXPECT_EQ(KeyboardRepeatSwitch::current(), KeyboardRepeatSwitch::quick);
+        EXPECT_TRUE(std::filesystem::exists(record));
+    }
+    EXPECT_EQ(KeyboardRepeatSwitch::current(), own);
+    EXPECT_FALSE(std::filesystem::exists(record));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(KeyboardRepeatSwitch, WithoutADisplayItSaysSo) {
