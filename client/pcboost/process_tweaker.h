@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,12 @@ public:
         // The process's real user, nothing when unknown; by default from the process table. Only
         // the processes of the user the program acts for are changed.
         std::function<std::optional<std::uint32_t>(std::uint32_t pid)> process_owner;
+        // When the process started; nothing when it cannot be read.
+        std::function<std::optional<std::uint64_t>(std::uint32_t pid)> start_time;
+        // Where the lowered processes are recorded while lowered, so that the next tweaker gives
+        // them back after a kill or a crash; by default in the user's runtime directory, none
+        // when there is none.
+        std::function<std::filesystem::path()> lowered_record;
     };
 
     static constexpr int idle_nice = 19;
@@ -80,6 +87,10 @@ public:
 
 private:
     [[nodiscard]] std::unordered_set<std::string> lowered_names() const;
+    // Writes the record of the lowered processes, removing it when there is none.
+    void store_lowered();
+    // Gives back what a program no longer running left lowered, as far as it still is.
+    void recover_left_lowered();
     [[nodiscard]] bool is_own_process(std::uint32_t pid) const;
 
     Services services;
@@ -87,6 +98,8 @@ private:
     std::unordered_set<std::uint32_t> denied;
     std::unordered_map<std::uint32_t, int> former_nice;
     std::unordered_map<std::uint32_t, platform::ProcessScheduling> former_scheduling;
+    std::unordered_map<std::uint32_t, std::uint64_t> lowered_start_times;
+    std::filesystem::path record;
 };
 
 } // namespace quorvel
