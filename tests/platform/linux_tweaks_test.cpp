@@ -8,6 +8,8 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,8 @@
 #include <optional>
 #include <signal.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,7 +194,34 @@ TEST_F(CpuLatencyHoldTest, WithoutTheDeviceItIsUnavailable) {
     EXPECT_FALSE(hold.holding());
 }
 
+// The display's keyboard is one for every test that runs beside this one: each that changes its
+// repeat holds it for its length. The name is bound while held and freed with the process,
+// however it ends.
+class DisplayKeyboardHold {
+public:
+    DisplayKeyboardHold() {
+        const char* display = std::getenv("DISPLAY");
+        const std::string name = std::string("quorvel-tests-keyboard-") + (display != nullptr ? display : "");
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        // An abstract name: it leaves no file behind.
+        name.copy(address.sun_path + 1, sizeof address.sun_path - 2);
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        while (::bind(socket, reinterpret_cast<const sockaddr*>(&address), length) != 0 &&
+               errno == EADDRINUSE) {
+            ::usleep(10'000);
+        }
+    }
+    ~DisplayKeyboardHold() { ::close(socket); }
+    DisplayKeyboardHold(const DisplayKeyboardHold&) = delete;
+    DisplayKeyboardHold& operator=(const DisplayKeyboardHold&) = delete;
+
+private:
+    int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
 TEST(KeyboardRepeatSwitch, TheDisplaysRepeatIsQuickWhileAppliedAndTheUsersAgainAfter) {
+    const DisplayKeyboardHold hold;
     // An X server started for the tests resets its keyboard whenever its last client goes: a
     // desktop always has one, the test keeps one.
     const std::unique_ptr<Display, int (*)(Display*)> client(XOpenDisplay(nullptr), XCloseDisplay);
@@ -221,6 +252,7 @@ TEST(KeyboardRepeatSwitch, TheDisplaysRepeatIsQuickWhileAppliedAndTheUsersAgainA
 // long as the display still repeats as the killed one left it, and never while the program that
 // set it still runs.
 TEST(KeyboardRepeatSwitch, TheNextProgramPutsBackWhatAKilledOneLeft) {
+    const DisplayKeyboardHold hold;
     const std::unique_ptr<Display, int (*)(Display*)> client(XOpenDisplay(nullptr), XCloseDisplay);
     if (const auto reason = KeyboardRepeatSwitch().unavailable_reason(); !reason.empty()) {
         QUORVEL_SKIP_WITHOUT_CAPABILITY() << reason;
