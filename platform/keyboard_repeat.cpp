@@ -1,11 +1,18 @@
 #include "platform/keyboard_repeat.h"
 
+#include "platform/file_io.h"
+#include "platform/runtime_directory.h"
 #include "platform/translatable.h"
 #include "platform/x11_connection.h"
 
 #include <X11/XKBlib.h>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <sstream>
 #include <string_view>
+#include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -45,10 +52,88 @@ bool write_repeat(Display* display, const KeyboardRepeatSwitch::Repeat& repeat) 
     return trap.sync() == 0 && sent && read_repeat(display) == repeat;
 }
 
+// One record per display, as each has a keyboard of its own.
+std::filesystem::path default_record() {
+    const auto directory = runtime_directory();
+    const char* display = std::getenv("DISPLAY");
+    if (!directory || display == nullptr || *display == '\0') {
+        return {};
+    }
+    std::string name = "keyboard-repeat-";
+    for (const char letter : std::string_view(display)) {
+        const bool plain = (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+                           (letter >= '0' && letter <= '9') || letter == '.';
+        name += plain ? letter : '_';
+    }
+    return std::filesystem::path(*directory) / name;
+}
+
+struct RepeatRecord {
+    long owner = 0;
+    KeyboardRepeatSwitch::Repeat repeat;
+};
+
+std::optional<RepeatRecord> read_record(const std::filesystem::path& path) {
+    std::string text;
+    if (path.empty() || read_whole_file(path, text) != 0) {
+        return std::nullopt;
+    }
+    std::istringstream fields(text);
+    RepeatRecord record;
+    if (!(fields >> record.owner >> record.repeat.delay_ms >> record.repeat.interval_ms) ||
+        record.owner <= 0) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+void write_record(const std::filesystem::path& path, const KeyboardRepeatSwitch::Repeat& repeat) {
+    if (!path.empty()) {
+        const std::string text = std::to_string(::getpid()) + ' ' + std::to_string(repeat.delay_ms) + ' ' +
+                                 std::to_string(repeat.interval_ms) + '\n';
+        (void)replace_file(path, text, 0600);
+    }
+}
+
+void remove_record(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (!path.empty()) {
+        std::filesystem::remove(path, ignored);
+    }
+}
+
+bool program_gone(long pid) {
+    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 } // namespace
+
+KeyboardRepeatSwitch::KeyboardRepeatSwitch() : KeyboardRepeatSwitch(default_record()) {
+}
+
+KeyboardRepeatSwitch::KeyboardRepeatSwitch(std::filesystem::path record_path)
+    : record(std::move(record_path)) {
+    recover_left_repeat();
+}
 
 KeyboardRepeatSwitch::~KeyboardRepeatSwitch() {
     (void)apply(false);
+}
+
+void KeyboardRepeatSwitch::recover_left_repeat() {
+    const auto left = read_record(record);
+    // A live program's record is its own to give back.
+    if (!left || !program_gone(left->owner)) {
+        return;
+    }
+    const auto display = keyboard_display();
+    if (!display) {
+        return;
+    }
+    // Changed since by someone else: the display's repeat is no longer ours to give back.
+    if (read_repeat(display.get()) != quick || write_repeat(display.get(), left->repeat)) {
+        remove_record(record);
+    }
 }
 
 std::string KeyboardRepeatSwitch::unavailable_reason() const {
@@ -92,6 +177,7 @@ bool KeyboardRepeatSwitch::apply(bool on) {
             return false;
         }
         saved.reset();
+        remove_record(record);
         return true;
     }
     if (!saved) {
@@ -99,6 +185,8 @@ bool KeyboardRepeatSwitch::apply(bool on) {
         if (!saved) {
             return false;
         }
+        // Before the change: a program killed right after it leaves what to put back.
+        write_record(record, *saved);
     }
     return write_repeat(display.get(), quick);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/windows_tweaks.h"
 
+#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,7 +12,8 @@ namespace platform {
 // The keyboard's auto-repeat of the X11 display (XKB): applied, a held key repeats after 170 ms
 // and then every millisecond; switched off or gone, the user's own delay and rate are back.
 // Unavailable without an X11 display with the keyboard extension, and under Wayland, whose
-// compositor owns the repeat. Thread-safe.
+// compositor owns the repeat. While applied, the user's own are kept in a record of the runtime
+// directory as well, so that the next program puts them back after a kill or a crash. Thread-safe.
 class KeyboardRepeatSwitch final : public TweakSwitch {
 public:
     struct Repeat {
@@ -21,7 +23,12 @@ public:
     };
     static constexpr Repeat quick{170, 1};
 
-    KeyboardRepeatSwitch() = default;
+    // The record of the user's runtime directory for this display.
+    KeyboardRepeatSwitch();
+    // With the record at `record`, none when empty. A record that a program no longer running left
+    // is put back at once while the display still repeats as that program set it, and forgotten
+    // otherwise.
+    explicit KeyboardRepeatSwitch(std::filesystem::path record);
     ~KeyboardRepeatSwitch() override;
 
     [[nodiscard]] std::string unavailable_reason() const override;
@@ -32,6 +39,9 @@ public:
     [[nodiscard]] static std::optional<Repeat> current();
 
 private:
+    void recover_left_repeat();
+
+    const std::filesystem::path record;
     mutable std::mutex mutex;
     // The user's, while ours is applied.
     std::optional<Repeat> saved;

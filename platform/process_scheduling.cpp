@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <sched.h>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +82,31 @@ std::string process_kernel_name(std::uint32_t pid) {
         name.pop_back();
     }
     return name;
+}
+
+std::optional<std::uint64_t> process_start_time(std::uint32_t pid) {
+    std::string stat;
+    if (!valid_pid(pid) || read_whole_file("/proc/" + std::to_string(pid) + "/stat", stat) != 0) {
+        return std::nullopt;
+    }
+    // The name may hold blanks and parentheses: the fields count from the last ')', which is
+    // followed by the third field; the start time is the 22nd.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream fields(stat.substr(close + 1));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field) {
+        if (!(fields >> skipped)) {
+            return std::nullopt;
+        }
+    }
+    std::uint64_t start = 0;
+    if (!(fields >> start)) {
+        return std::nullopt;
+    }
+    return start;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -27,5 +28,9 @@ int set_process_scheduling(std::uint32_t pid, const ProcessScheduling& schedulin
 // The name the kernel keeps for the process (its first 15 bytes): that of the script, not of its
 // interpreter, for a script. Empty when it cannot be read.
 [[nodiscard]] std::string process_kernel_name(std::uint32_t pid);
+
+// When the process started, in clock ticks since boot: with its number, it tells the process apart
+// from a later one given the same number. Nothing when it cannot be read.
+[[nodiscard]] std::optional<std::uint64_t> process_start_time(std::uint32_t pid);
 
 } // namespace platform

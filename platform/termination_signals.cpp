@@ -14,7 +14,8 @@ namespace platform {
 
 namespace {
 
-constexpr int handled[] = {SIGTERM, SIGINT, SIGHUP};
+// SIGQUIT's default would end the program as a crash does, leaving what it changed.
+constexpr int handled[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 // The handler has no other way to its pipe: a process-wide descriptor, -1 while none is installed.
 std::atomic<int>& signal_pipe() noexcept {
@@ -109,6 +110,8 @@ std::string termination_signal_name(int number) {
         return "SIGINT";
     case SIGHUP:
         return "SIGHUP";
+    case SIGQUIT:
+        return "SIGQUIT";
     default:
         return "signal " + std::to_string(number);
     }

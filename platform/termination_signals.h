@@ -5,11 +5,11 @@
 
 namespace platform {
 
-// SIGTERM, SIGINT and SIGHUP (a logout, `kill`, Ctrl+C in the terminal) turned into a byte on a
-// pipe, so that the program's event loop reads them and starts its orderly stop: the handler
-// itself only writes that byte. From the first signal on each of the three has its default action
-// again, so a second one ends the program at once, however long the stop takes. One at a time per
-// process; destroying it gives the three their default action back.
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT (a logout, `kill`, Ctrl+C or Ctrl+\ in the terminal) turned
+// into a byte on a pipe, so that the program's event loop reads them and starts its orderly stop:
+// the handler itself only writes that byte. From the first signal on each of the four has its
+// default action again, so a second one ends the program at once, however long the stop takes.
+// One at a time per process; destroying it gives the four their default action back.
 class TerminationSignals {
 public:
     // Gives nothing, with the reason in `error`, when the pipe or a handler cannot be had or
@@ -33,7 +33,7 @@ private:
     int write_end;
 };
 
-// "SIGTERM", "SIGINT", "SIGHUP" or "signal <number>".
+// "SIGTERM", "SIGINT", "SIGHUP", "SIGQUIT" or "signal <number>".
 [[nodiscard]] std::string termination_signal_name(int number);
 
 } // namespace platform

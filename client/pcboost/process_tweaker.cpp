@@ -6,16 +6,21 @@
 #include "client/apps/connection.h"
 #include "client/storage/disk_storage.h"
 #include "platform/acting_user.h"
+#include "platform/file_io.h"
 #include "platform/process_scheduling.h"
 #include "platform/processes.h"
+#include "platform/runtime_directory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
+#include <unistd.h>
 #include <utility>
 
 namespace quorvel {
@@ -68,6 +73,16 @@ ProcessTweaker::Services with_system_defaults(ProcessTweaker::Services services)
     if (!services.set_nice) {
         services.set_nice = platform::set_process_nice;
     }
+    if (!services.start_time) {
+        services.start_time = platform::process_start_time;
+    }
+    if (!services.lowered_record) {
+        services.lowered_record = [] {
+            const auto directory = platform::runtime_directory();
+            return directory ? std::filesystem::path(*directory) / "lowered-processes"
+                             : std::filesystem::path();
+        };
+    }
     return services;
 }
 
@@ -84,6 +99,39 @@ std::string pid_text(std::uint32_t pid) {
     return std::to_string(pid);
 }
 
+struct LoweredEntry {
+    std::uint32_t pid = 0;
+    std::uint64_t start_time = 0;
+    platform::ProcessScheduling former;
+};
+
+// The record: the number of the program that wrote it, then one line per lowered process.
+struct LoweredRecord {
+    long owner = 0;
+    std::vector<LoweredEntry> entries;
+};
+
+std::optional<LoweredRecord> read_lowered_record(const std::filesystem::path& path) {
+    std::string text;
+    if (path.empty() || platform::read_whole_file(path, text) != 0) {
+        return std::nullopt;
+    }
+    std::istringstream lines(text);
+    LoweredRecord record;
+    if (!(lines >> record.owner) || record.owner <= 0) {
+        return std::nullopt;
+    }
+    LoweredEntry entry;
+    while (lines >> entry.pid >> entry.start_time >> entry.former.nice >> entry.former.policy) {
+        record.entries.push_back(entry);
+    }
+    return record;
+}
+
+bool program_gone(long pid) {
+    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 } // namespace
 
 ProcessTweaker::ProcessTweaker(QObject* parent) : ProcessTweaker(Services{}, parent) {
@@ -91,11 +139,59 @@ ProcessTweaker::ProcessTweaker(QObject* parent) : ProcessTweaker(Services{}, par
 
 ProcessTweaker::ProcessTweaker(Services tweaker_services, QObject* parent)
     : QObject(parent)
-    , services(with_system_defaults(std::move(tweaker_services))) {
+    , services(with_system_defaults(std::move(tweaker_services)))
+    , record(services.lowered_record()) {
+    recover_left_lowered();
+}
+
+void ProcessTweaker::store_lowered() {
+    if (record.empty()) {
+        return;
+    }
+    std::string text = std::to_string(::getpid()) + '\n';
+    for (const auto& [pid, start] : lowered_start_times) {
+        const platform::ProcessScheduling& former = former_scheduling.at(pid);
+        text += pid_text(pid) + ' ' + std::to_string(start) + ' ' + std::to_string(former.nice) + ' ' +
+                std::to_string(former.policy) + '\n';
+    }
+    if (lowered_start_times.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(record, ignored);
+    } else if (const int error = platform::replace_file(record, text, 0600); error != 0) {
+        log_warning("Cannot record the lowered processes: " + std::string(std::strerror(error)));
+    }
+}
+
+void ProcessTweaker::recover_left_lowered() {
+    const auto left = read_lowered_record(record);
+    // A running program's record is its own to give back.
+    if (!left || !program_gone(left->owner)) {
+        return;
+    }
+    const platform::ProcessScheduling idle = platform::idle_scheduling();
+    for (const LoweredEntry& entry : left->entries) {
+        // Only the same process, still as it was left: another one given its number since, or one
+        // that someone has changed since, keeps what it has.
+        platform::ProcessScheduling now;
+        if (services.start_time(entry.pid) != entry.start_time || !is_own_process(entry.pid) ||
+            services.get_scheduling(entry.pid, now) != 0 || now != idle) {
+            continue;
+        }
+        if (const int error = services.set_scheduling(entry.pid, entry.former); error != 0) {
+            log_error("Cannot revert priority of process " + pid_text(entry.pid) + ": " +
+                      std::strerror(error));
+        } else {
+            log_info("Priority of process " + pid_text(entry.pid) +
+                     " that an earlier run lowered was reverted");
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove(record, ignored);
 }
 
 ProcessTweaker::~ProcessTweaker() {
     restoreLowered();
+    revertRaised();
 }
 
 const std::unordered_set<std::string>& ProcessTweaker::builtInPrograms() {
@@ -187,8 +283,19 @@ void ProcessTweaker::lowerSystemProcesses() {
             if (error == 0 && former == idle) {
                 continue;
             }
+            // Recorded before the change: a program killed right after it leaves what to give back.
+            const auto start = error == 0 ? services.start_time(pid) : std::nullopt;
+            if (start) {
+                former_scheduling[pid] = former;
+                lowered_start_times[pid] = *start;
+                store_lowered();
+            }
             if (error == 0) {
                 error = services.set_scheduling(pid, idle);
+            }
+            if (error != 0 && lowered_start_times.erase(pid) != 0) {
+                former_scheduling.erase(pid);
+                store_lowered();
             }
             if (error == EPERM || error == EACCES) {
                 denied.insert(pid);
@@ -223,6 +330,10 @@ void ProcessTweaker::restoreLowered() {
         }
     }
     former_scheduling.clear();
+    if (!lowered_start_times.empty()) {
+        lowered_start_times.clear();
+        store_lowered();
+    }
 }
 
 bool ProcessTweaker::isGameConnection(const std::shared_ptr<Connection>& connection) {
@@ -264,6 +375,21 @@ void ProcessTweaker::raisePriority(std::uint32_t pid, bool is_game) {
     }
     former_nice[pid] = nice;
     log_info("Priority of process " + pid_text(pid) + " is set to high");
+}
+
+void ProcessTweaker::revertRaised() {
+    // A game's last connection may close after the program has gone (the stop does not wait for
+    // it): it would keep the raised value for the rest of its run.
+    while (!former_nice.empty()) {
+        const std::uint32_t pid = former_nice.begin()->first;
+        int now = 0;
+        // One given another value since keeps it.
+        if (services.get_nice(pid, now) == 0 && now == high_nice) {
+            revertPriority(pid);
+        } else {
+            former_nice.erase(pid);
+        }
+    }
 }
 
 void ProcessTweaker::revertPriority(std::uint32_t pid) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,7 +24,8 @@ class QuorvelApp;
 // managers and updaters, backup and sync clients; and the programs the user lists) to the idle
 // class while "deprioritize_system" is on, one pass every 15 s, and gives them their former
 // scheduling back once it is off and when the tweaker goes. Raises a game's process while it has
-// optimised connections when "prioritize_games" is on. Only the user's own processes are changed.
+// optimised connections when "prioritize_games" is on, and gives it back when the last one closes
+// or the tweaker goes. Only the user's own processes are changed.
 // GUI thread only.
 class ProcessTweaker : public QObject {
 public:
@@ -48,6 +50,12 @@ public:
         // The process's real user, nothing when unknown; by default from the process table. Only
         // the processes of the user the program acts for are changed.
         std::function<std::optional<std::uint32_t>(std::uint32_t pid)> process_owner;
+        // When the process started; nothing when it cannot be read.
+        std::function<std::optional<std::uint64_t>(std::uint32_t pid)> start_time;
+        // Where the lowered processes are recorded while lowered, so that the next tweaker gives
+        // them back after a kill or a crash; by default in the user's runtime directory, none
+        // when there is none.
+        std::function<std::filesystem::path()> lowered_record;
     };
 
     static constexpr int idle_nice = 19;
@@ -74,9 +82,15 @@ public:
     [[nodiscard]] static bool isGameConnection(const std::shared_ptr<Connection>& connection);
     void raisePriority(std::uint32_t pid, bool is_game);
     void revertPriority(std::uint32_t pid);
+    // Gives every game it raised its former value back.
+    void revertRaised();
 
 private:
     [[nodiscard]] std::unordered_set<std::string> lowered_names() const;
+    // Writes the record of the lowered processes, removing it when there is none.
+    void store_lowered();
+    // Gives back what a program no longer running left lowered, as far as it still is.
+    void recover_left_lowered();
     [[nodiscard]] bool is_own_process(std::uint32_t pid) const;
 
     Services services;
@@ -84,6 +98,8 @@ private:
     std::unordered_set<std::uint32_t> denied;
     std::unordered_map<std::uint32_t, int> former_nice;
     std::unordered_map<std::uint32_t, platform::ProcessScheduling> former_scheduling;
+    std::unordered_map<std::uint32_t, std::uint64_t> lowered_start_times;
+    std::filesystem::path record;
 };
 
 } // namespace quorvel

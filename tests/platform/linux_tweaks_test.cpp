@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +19,8 @@
 #include <optional>
 #include <signal.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,7 +194,34 @@ TEST_F(CpuLatencyHoldTest, WithoutTheDeviceItIsUnavailable) {
     EXPECT_FALSE(hold.holding());
 }
 
+// The display's keyboard is one for every test that runs beside this one: each that changes its
+// repeat holds it for its length. The name is bound while held and freed with the process,
+// however it ends.
+class DisplayKeyboardHold {
+public:
+    DisplayKeyboardHold() {
+        const char* display = std::getenv("DISPLAY");
+        const std::string name = std::string("quorvel-tests-keyboard-") + (display != nullptr ? display : "");
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        // An abstract name: it leaves no file behind.
+        name.copy(address.sun_path + 1, sizeof address.sun_path - 2);
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        while (::bind(socket, reinterpret_cast<const sockaddr*>(&address), length) != 0 &&
+               errno == EADDRINUSE) {
+            ::usleep(10'000);
+        }
+    }
+    ~DisplayKeyboardHold() { ::close(socket); }
+    DisplayKeyboardHold(const DisplayKeyboardHold&) = delete;
+    DisplayKeyboardHold& operator=(const DisplayKeyboardHold&) = delete;
+
+private:
+    int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
 TEST(KeyboardRepeatSwitch, TheDisplaysRepeatIsQuickWhileAppliedAndTheUsersAgainAfter) {
+    const DisplayKeyboardHold hold;
     // An X server started for the tests resets its keyboard whenever its last client goes: a
     // desktop always has one, the test keeps one.
     const std::unique_ptr<Display, int (*)(Display*)> client(XOpenDisplay(nullptr), XCloseDisplay);
@@ -214,6 +246,64 @@ TEST(KeyboardRepeatSwitch, TheDisplaysRepeatIsQuickWhileAppliedAndTheUsersAgainA
         EXPECT_TRUE(repeat.apply(true));
     }
     EXPECT_EQ(KeyboardRepeatSwitch::current(), own);
+}
+
+// A program killed while its quick repeat was applied: the next one puts the user's own back, as
+// long as the display still repeats as the killed one left it, and never while the program that
+// set it still runs.
+TEST(KeyboardRepeatSwitch, TheNextProgramPutsBackWhatAKilledOneLeft) {
+    const DisplayKeyboardHold hold;
+    const std::unique_ptr<Display, int (*)(Display*)> client(XOpenDisplay(nullptr), XCloseDisplay);
+    if (const auto reason = KeyboardRepeatSwitch().unavailable_reason(); !reason.empty()) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << reason;
+    }
+    const auto own = KeyboardRepeatSwitch::current();
+    ASSERT_TRUE(own.has_value());
+    ASSERT_NE(*own, KeyboardRepeatSwitch::quick);
+    const std::filesystem::path folder = testing::TempDir() + "keyboard-repeat-record";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path record = folder / "record";
+    const KeyboardRepeatSwitch::Repeat changed_since{300, 30};
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed since" : "as left");
+        const pid_t killed = ::fork();
+        if (killed == 0) {
+            std::optional<KeyboardRepeatSwitch> repeat(std::in_place, record);
+            // Ends as a kill would: nothing is given back.
+            ::_exit(repeat->apply(true) ? 0 : 1);
+        }
+        ASSERT_GT(killed, 0);
+        int status = -1;
+        ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+        ASSERT_EQ(status, 0);
+        ASSERT_EQ(KeyboardRepeatSwitch::current(), KeyboardRepeatSwitch::quick);
+        if (changed) {
+            ASSERT_TRUE(XkbSetAutoRepeatRate(client.get(), XkbUseCoreKbd, changed_since.delay_ms,
+                                             changed_since.interval_ms));
+            XSync(client.get(), False);
+        }
+        {
+            KeyboardRepeatSwitch next(record);
+            EXPECT_EQ(KeyboardRepeatSwitch::current(), changed ? changed_since : *own);
+            EXPECT_FALSE(std::filesystem::exists(record));
+            // Switched on and off again, the user's own are what it gives back.
+            EXPECT_TRUE(next.apply(true));
+            EXPECT_TRUE(next.apply(false));
+            EXPECT_EQ(KeyboardRepeatSwitch::current(), changed ? changed_since : *own);
+        }
+        ASSERT_TRUE(XkbSetAutoRepeatRate(client.get(), XkbUseCoreKbd, own->delay_ms, own->interval_ms));
+        XSync(client.get(), False);
+    }
+    {
+        KeyboardRepeatSwitch running(record);
+        ASSERT_TRUE(running.apply(true));
+        KeyboardRepeatSwitch beside(record);
+        EXPECT_EQ(KeyboardRepeatSwitch::current(), KeyboardRepeatSwitch::quick);
+        EXPECT_TRUE(std::filesystem::exists(record));
+    }
+    EXPECT_EQ(KeyboardRepeatSwitch::current(), own);
+    EXPECT_FALSE(std::filesystem::exists(record));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(KeyboardRepeatSwitch, WithoutADisplayItSaysSo) {

@@ -717,6 +717,7 @@ private slots:
         QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM";
         QTest::newRow("SIGINT") << SIGINT << "SIGINT";
         QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP";
+        QTest::newRow("SIGQUIT") << SIGQUIT << "SIGQUIT";
     }
 
     void aTerminationSignalStopsAsClosingTheWindowDoes() {

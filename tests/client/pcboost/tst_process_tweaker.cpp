@@ -17,7 +17,10 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <filesystem>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using quorvel::LogLevel;
 using quorvel::ProcessTweaker;
@@ -288,9 +291,118 @@ private slots:
                  (std::vector<client_test::CapturedLog::Line>{
                      {LogLevel::debug, "Process 4444 is not a game, so priority won't be changed"}}));
     }
+
+    // A run killed while processes were lowered: the next tweaker gives back each that is still
+    // the same process, still as that run left it; one changed since, or whose number another
+    // process has taken, keeps what it has. A running tweaker's record is never taken.
+    void aKilledRunsLoweredProcessesAreGivenBackByTheNext_data() {
+        QTest::addColumn<QString>("since");
+        QTest::newRow("as left") << "as left";
+        QTest::newRow("changed since") << "changed since";
+        QTest::newRow("number taken") << "number taken";
+    }
+    void aKilledRunsLoweredProcessesAreGivenBackByTheNext() {
+        QFETCH(QString, since);
+        QTemporaryDir directory;
+        const std::filesystem::path record = directory.filePath(QStringLiteral("lowered")).toStdString();
+        Sleeper lowered;
+        platform::ProcessScheduling own;
+        QCOMPARE(platform::process_scheduling(lowered.pid(), own), 0);
+        const platform::ProcessScheduling changed{7, own.policy};
+        bool number_taken = false;
+        ProcessTweaker::Services services;
+        services.deprioritize_system = [] { return true; };
+        services.lowered_programs = [] { return QStringLiteral("[\"sleep\"]"); };
+        services.process_ids = [&] { return std::optional(std::vector<std::uint32_t>{lowered.pid()}); };
+        services.lowered_record = [&] { return record; };
+        services.start_time = [&](std::uint32_t pid) {
+            const auto start = platform::process_start_time(pid);
+            return number_taken && start ? std::optional(*start + 1) : start;
+        };
+        const pid_t killed = ::fork();
+        if (killed == 0) {
+            std::optional<ProcessTweaker> tweaker(std::in_place, services, nullptr);
+            tweaker->lowerSystemProcesses();
+            // Ends as a kill would: nothing is given back.
+            ::_exit(0);
+        }
+        QVERIFY(killed > 0);
+        int status = -1;
+        QCOMPARE(::waitpid(killed, &status, 0), killed);
+        QCOMPARE(status, 0);
+        platform::ProcessScheduling left;
+        QCOMPARE(platform::process_scheduling(lowered.pid(), left), 0);
+        QCOMPARE(left, platform::idle_scheduling());
+        if (since == "changed since") {
+            QCOMPARE(platform::set_process_scheduling(lowered.pid(), changed), 0);
+        }
+        number_taken = since == "number taken";
+        services.deprioritize_system = [] { return false; };
+        {
+            ProcessTweaker next(services, nullptr);
+            platform::ProcessScheduling now;
+            QCOMPARE(platform::process_scheduling(lowered.pid(), now), 0);
+            QCOMPARE(now, since == "as left"         ? own
+                          : since == "changed since" ? changed
+                                                     : platform::idle_scheduling());
+            QVERIFY(!std::filesystem::exists(record));
+        }
+        if (since != "as left") {
+            return;
+        }
+        number_taken = false;
+        services.deprioritize_system = [] { return true; };
+        ProcessTweaker running(services, nullptr);
+        running.lowerSystemProcesses();
+        QVERIFY(std::filesystem::exists(record));
+        const ProcessTweaker beside(services, nullptr);
+        QCOMPARE(platform::process_scheduling(lowered.pid(), left), 0);
+        QCOMPARE(left, platform::idle_scheduling());
+        QVERIFY(std::filesystem::exists(record));
+    }
+
+    // The program ends, or the switch's page goes, while games still have optimised connections:
+    // each raised game gets its own value back, unless it has since been given another or its
+    // number another user's process.
+    void raisedGamesAreGivenBackWhenTheTweakerGoes() {
+        std::map<std::uint32_t, int> nice{{5151, 2}, {5252, 0}, {5353, 0}};
+        std::uint32_t foreign_pid = 0;
+        ProcessTweaker::Services services;
+        services.prioritize_games = [] { return true; };
+        services.process_owner = [&](std::uint32_t pid) {
+            return std::optional(platform::acting_user_id() + (pid == foreign_pid ? 1 : 0));
+        };
+        services.get_nice = [&](std::uint32_t pid, int& value) {
+            value = nice.at(pid);
+            return 0;
+        };
+        services.set_nice = [&](std::uint32_t pid, int value) {
+            nice.at(pid) = value;
+            return 0;
+        };
+        {
+            ProcessTweaker tweaker(services, nullptr);
+            for (const auto& [pid, value] : std::map(nice)) {
+                tweaker.raisePriority(pid, true);
+                QCOMPARE(nice.at(pid), ProcessTweaker::high_nice);
+            }
+            nice.at(5252) = -8;
+            foreign_pid = 5353;
+        }
+        QCOMPARE(nice,
+                 (std::map<std::uint32_t, int>{{5151, 2}, {5252, -8}, {5353, ProcessTweaker::high_nice}}));
+    }
 };
 
 int main(int argc, char** argv) {
+    // The tweakers that name no record of their own keep it in the runtime directory: one of the
+    // test's, not the user's.
+    const QTemporaryDir runtime;
+    if (!runtime.isValid() ||
+        !QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     return client_test::exec_in_application<TestProcessTweaker>(argc, argv, {});
 }
 #include "tst_process_tweaker.moc"
