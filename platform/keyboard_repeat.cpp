@@ -1,13 +1,12 @@
 #include "platform/keyboard_repeat.h"
 
 #include "platform/file_io.h"
+#include "platform/processes.h"
 #include "platform/runtime_directory.h"
 #include "platform/translatable.h"
 #include "platform/x11_connection.h"
 
 #include <X11/XKBlib.h>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <string_view>
@@ -102,10 +101,6 @@ void remove_record(const std::filesystem::path& path) {
     }
 }
 
-bool program_gone(long pid) {
-    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
 } // namespace
 
 KeyboardRepeatSwitch::KeyboardRepeatSwitch() : KeyboardRepeatSwitch(default_record()) {
@@ -123,7 +118,7 @@ KeyboardRepeatSwitch::~KeyboardRepeatSwitch() {
 void KeyboardRepeatSwitch::recover_left_repeat() {
     const auto left = read_record(record);
     // A live program's record is its own to give back.
-    if (!left || !program_gone(left->owner)) {
+    if (!left || !process_has_ended(left->owner)) {
         return;
     }
     const auto display = keyboard_display();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -191,6 +192,10 @@ std::string executable_name(const std::string& executable_path, const std::strin
 
 std::uint32_t current_process_id() noexcept {
     return static_cast<std::uint32_t>(::getpid());
+}
+
+bool process_has_ended(long pid) noexcept {
+    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 int process_nice(std::uint32_t pid, int& nice) noexcept {

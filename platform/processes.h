@@ -54,6 +54,11 @@ private:
 // The id of the calling process.
 [[nodiscard]] std::uint32_t current_process_id() noexcept;
 
+// Whether the process that wrote a record of what it changed, by its number, has ended: no process
+// has that number any more. The calling process has not; one of another user's still counts as
+// running, as its number may be the writer's.
+[[nodiscard]] bool process_has_ended(long pid) noexcept;
+
 // Nice values of every thread of a process: this platform's process priority. Each returns 0 or
 // the error number.
 int process_nice(std::uint32_t pid, int& nice) noexcept;

@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -128,10 +127,6 @@ std::optional<LoweredRecord> read_lowered_record(const std::filesystem::path& pa
     return record;
 }
 
-bool program_gone(long pid) {
-    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-}
-
 } // namespace
 
 ProcessTweaker::ProcessTweaker(QObject* parent) : ProcessTweaker(Services{}, parent) {
@@ -165,7 +160,7 @@ void ProcessTweaker::store_lowered() {
 void ProcessTweaker::recover_left_lowered() {
     const auto left = read_lowered_record(record);
     // A running program's record is its own to give back.
-    if (!left || !program_gone(left->owner)) {
+    if (!left || !platform::process_has_ended(left->owner)) {
         return;
     }
     const platform::ProcessScheduling idle = platform::idle_scheduling();

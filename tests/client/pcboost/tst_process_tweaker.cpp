@@ -56,6 +56,23 @@ std::shared_ptr<quorvel::Connection> connection_of(quorvel::App& app, std::uint3
         &app, std::make_shared<quorvel::ProxyConnOwner>(pid, u"game"), false, false, std::nullopt);
 }
 
+// Nice values kept in `nice` by process number, and every process the user's but `foreign_pid`,
+// which another user's has taken.
+void with_nice_values(quorvel::ProcessTweaker::Services& services, std::map<std::uint32_t, int>& nice,
+                      const std::uint32_t& foreign_pid) {
+    services.process_owner = [&foreign_pid](std::uint32_t pid) {
+        return std::optional(platform::acting_user_id() + (pid == foreign_pid ? 1 : 0));
+    };
+    services.get_nice = [&nice](std::uint32_t pid, int& value) {
+        value = nice.at(pid);
+        return 0;
+    };
+    services.set_nice = [&nice](std::uint32_t pid, int value) {
+        nice.at(pid) = value;
+        return 0;
+    };
+}
+
 } // namespace
 
 class TestProcessTweaker : public QObject {
@@ -229,17 +246,7 @@ private slots:
         ProcessTweaker::Services services;
         services.prioritize_games = [&] { return prioritize; };
         std::uint32_t foreign_pid = 4545;
-        services.process_owner = [&](std::uint32_t pid) {
-            return std::optional(platform::acting_user_id() + (pid == foreign_pid ? 1 : 0));
-        };
-        services.get_nice = [&](std::uint32_t pid, int& value) {
-            value = nice.at(pid);
-            return 0;
-        };
-        services.set_nice = [&](std::uint32_t pid, int value) {
-            nice.at(pid) = value;
-            return 0;
-        };
+        with_nice_values(services, nice, foreign_pid);
         auto* app = quorvel::QuorvelApp::instance();
         ProcessTweaker tweaker(services, nullptr);
         tweaker.follow(app);
@@ -369,17 +376,7 @@ private slots:
         std::uint32_t foreign_pid = 0;
         ProcessTweaker::Services services;
         services.prioritize_games = [] { return true; };
-        services.process_owner = [&](std::uint32_t pid) {
-            return std::optional(platform::acting_user_id() + (pid == foreign_pid ? 1 : 0));
-        };
-        services.get_nice = [&](std::uint32_t pid, int& value) {
-            value = nice.at(pid);
-            return 0;
-        };
-        services.set_nice = [&](std::uint32_t pid, int value) {
-            nice.at(pid) = value;
-            return 0;
-        };
+        with_nice_values(services, nice, foreign_pid);
         {
             ProcessTweaker tweaker(services, nullptr);
             for (const auto& [pid, value] : std::map(nice)) {
