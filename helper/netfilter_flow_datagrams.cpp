@@ -54,6 +54,14 @@ std::optional<UdpEnd> end_of(const FlowSockaddr& sockaddr) {
     return end;
 }
 
+// Loopback's address of the family, at `port`: where a steered flow goes.
+UdpEnd loopback_end(int family, std::uint16_t port) {
+    UdpEnd end{family, {}, port};
+    end.ip = family == AF_INET ? std::array<std::uint8_t, 16>{127, 0, 0, 1}
+                               : std::array<std::uint8_t, 16>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    return end;
+}
+
 std::uint32_t scope_id(const FlowSockaddr& sockaddr) {
     std::uint32_t scope = 0;
     std::memcpy(&scope, sockaddr.data() + 24, sizeof scope);
@@ -452,6 +460,9 @@ bool NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const Ud
         if (!socket.filtering || !udp_sockets.contains(socket.id)) {
             return false; // closed or passed meanwhile
         }
+        if (!steer_fits(socket, local, remote, port)) {
+            return false;
+        }
         if (!socket.steered.emplace(local, remote).second) {
             // Queued before the steer, the datagram may belong to the entry it replaced: written
             // again, it takes the flow's entry of now.
@@ -464,10 +475,7 @@ bool NetfilterFlowDriver::steer(UdpSocket& socket, const UdpEnd& local, const Ud
     (void)flow_entries.forget_udp(local, remote, &tracked);
     // Nor may what the loopback port sent the socket while no steer held stand in the way of the
     // NAT's entry, whose answers come from that same pair.
-    UdpEnd port_end{local.family, {}, port};
-    port_end.ip = local.family == AF_INET
-                      ? std::array<std::uint8_t, 16>{127, 0, 0, 1}
-                      : std::array<std::uint8_t, 16>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const UdpEnd port_end = loopback_end(local.family, port);
     (void)flow_entries.forget_udp(local, port_end);
     if (!ruleset.steer(table, local.family, local.ip, local.port, remote.ip, remote.port, port).empty()) {
         const std::lock_guard sockets(sockets_mutex);
@@ -994,8 +1002,35 @@ FlowStatus NetfilterFlowDriver::udp_steer_flow(EndpointId id, const FlowSockaddr
         held->remote != remote || port == 0) {
         return FlowStatus::fail;
     }
+    {
+        // Refused here, where the program hears of it, rather than only once the datagram ends.
+        const std::lock_guard lock(sockets_mutex);
+        if (!steer_fits(*held->socket, held->local, held->remote_end, port)) {
+            return FlowStatus::fail;
+        }
+    }
     held->steer_port = port;
     return FlowStatus::success;
+}
+
+bool NetfilterFlowDriver::steer_fits(const UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote,
+                                     std::uint16_t port) const {
+    if (socket.steered.contains({local, remote})) {
+        return true; // adds nothing
+    }
+    std::size_t steers = 0;
+    for (const auto& [id, each] : udp_sockets) {
+        steers += each->steered.size();
+    }
+    // Guards outlive their steers for as long as the loopback socket lives.
+    const auto guarded = std::pair{local, loopback_end(local.family, port)};
+    std::size_t guards = 0;
+    bool guard_made = false;
+    for (const auto& [cookie, pairs] : steer_targets) {
+        guards += pairs.size();
+        guard_made = guard_made || pairs.contains(guarded);
+    }
+    return steers < steer_limit && (guard_made || guards < steer_limit);
 }
 
 FlowStatus NetfilterFlowDriver::udp_end_steer(EndpointId id, const FlowSockaddr& remote) {

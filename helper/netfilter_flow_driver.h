@@ -103,6 +103,10 @@ public:
     // The nf_tables tables' name (one each for IPv4 and IPv6), which is also the owner lock's.
     [[nodiscard]] static std::string table_of(std::uint32_t user);
 
+    // The flows one driver keeps steered at once, and the guards of the loopback ports they go to:
+    // each is an element of its table in the kernel, memory that no limit of its user's holds.
+    static constexpr std::size_t steer_limit = 4096;
+
     // What a driver run by the capture helper is told instead of finding it itself.
     struct Setup {
         // The user whose sockets it captures; by default the user the process acts for.
@@ -296,6 +300,10 @@ private:
     // steer (one was deleted, or the flow was steered already), which would not steer it.
     bool steer(UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote, std::uint16_t port,
                std::uint32_t generation);
+    // Under `sockets_mutex`: whether steering the socket's flow from `local` to `remote` to
+    // loopback's `port` keeps the driver within steer_limit, its steers and its guards.
+    [[nodiscard]] bool steer_fits(const UdpSocket& socket, const UdpEnd& local, const UdpEnd& remote,
+                                  std::uint16_t port) const;
     // The user's socket at `target`, where `local`'s flow was just steered, and `local` exchange
     // datagrams only through the NAT from now until it closes, whatever becomes of the steer.
     void guard_target(const UdpEnd& local, const UdpEnd& target);

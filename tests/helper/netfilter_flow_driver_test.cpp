@@ -2968,6 +2968,125 @@ TEST(NetfilterFlowDriver, OnlyTheSteersOwnDatagramsReachItsLoopbackPortEvenAfter
     }
 }
 
+// Steers every flow a socket of the user's sends on to one loopback port, and counts the steers
+// the driver refused.
+class SteerEveryFlow final : public FlowEventHandler {
+public:
+    SteerEveryFlow(FlowDriver& driver, std::uint16_t to_port) : driver(driver), to_port(to_port) {}
+
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        const bool steered = driver.udp_steer_flow(id, remote, to_port) == FlowStatus::success;
+        (void)driver.udp_post_send(id, remote, data, options);
+        const std::lock_guard lock(mutex);
+        last_id = id;
+        ++(steered ? accepted : refused);
+        changed.notify_all();
+    }
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        (void)driver.udp_post_receive(id, remote, data, options);
+    }
+
+    // Whether the handler has been given `count` sent datagrams in all.
+    bool wait_sent(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return accepted + refused >= count; });
+    }
+    [[nodiscard]] int refusals() {
+        const std::lock_guard lock(mutex);
+        return refused;
+    }
+    // The endpoint of the last datagram's socket.
+    [[nodiscard]] EndpointId last_socket() {
+        const std::lock_guard lock(mutex);
+        return last_id;
+    }
+
+private:
+    FlowDriver& driver;
+    const std::uint16_t to_port;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int accepted = 0;
+    int refused = 0;
+    EndpointId last_id = 0;
+};
+
+// How many elements one set of the ruleset's listing holds.
+std::size_t element_count(const std::string& set) {
+    const std::string elements = set_elements(ruleset(), set);
+    return elements.empty() ? 0 : std::size_t(std::count(elements.begin(), elements.end(), ',')) + 1;
+}
+
+// Each steer, and the guard of the loopback port it goes to, is an element of the driver's table in
+// the kernel: memory no limit of the user's holds and no process is charged with. A program may
+// steer every flow its user's sockets send on, to as many peers as they name, and guards outlive
+// their steers while the loopback socket lives: past the bound, a steer is refused (the flow goes
+// on taken, as an unsteered one), and one that ends makes room again.
+TEST(NetfilterFlowDriver, SteersAndTheirGuardsPastTheBoundAreRefusedAndTheFlowsGoOnTaken) {
+    constexpr std::uint16_t target_port = 7330;
+    constexpr std::uint16_t first_peer_port = 20000;
+    constexpr std::uint16_t first_game_port = 40000;
+    constexpr int beyond = 8;
+    constexpr int flows = int(NetfilterFlowDriver::steer_limit) + beyond;
+    // One socket sending to a peer port of its own each time, or a socket of its own each time
+    // (closed once sent from: its steer ends, its guard stays).
+    for (const bool socket_each_time : {false, true}) {
+        SCOPED_TRACE(socket_each_time ? "a socket each time" : "one socket");
+        RUN_IN_NAMESPACE([&]() -> std::string {
+            const Descriptor target(helper_test::shared_port_socket("127.0.0.1", target_port));
+            NetfilterFlowDriver driver;
+            SteerEveryFlow steering(driver, target_port);
+            if (target.get() < 0) {
+                return "the steer target did not bind";
+            }
+            if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+                return "init: " + driver.init_error();
+            }
+            const FlowRule rules[] = {datagram_rule(own_name_upper())};
+            driver.set_rules(rules);
+            std::optional<Descriptor> game;
+            const auto send_flow = [&](int flow) {
+                std::optional<Descriptor> next;
+                if (!game || socket_each_time) {
+                    next.emplace(helper_test::shared_port_socket(
+                        peer_ip, std::uint16_t(first_game_port + (socket_each_time ? flow : 0))));
+                }
+                const auto peer =
+                    endpoint(peer_ip, std::uint16_t(first_peer_port + (socket_each_time ? 0 : flow)));
+                const char datagram = 'g';
+                ::sendto((next ? *next : *game).get(), &datagram, 1, 0, peer.get(), peer.length);
+                const bool given = steering.wait_sent(flow + 1);
+                // The socket before closes only now: its steer was made before this datagram was
+                // taken.
+                if (next) {
+                    game = std::move(next);
+                }
+                return given;
+            };
+            for (int flow = 0; flow < flows; ++flow) {
+                if (!send_flow(flow)) {
+                    return "the handler was not given flow " + std::to_string(flow);
+                }
+            }
+            EXPECT_EQ(steering.refusals(), beyond);
+            EXPECT_LE(element_count("udp_steered"), NetfilterFlowDriver::steer_limit);
+            EXPECT_LE(element_count("udp_steer_targets"), NetfilterFlowDriver::steer_limit);
+            if (!socket_each_time) {
+                // A steer that ends makes room for the next.
+                const auto first_peer =
+                    flow_sockaddr(boost::asio::ip::make_address(peer_ip), first_peer_port);
+                EXPECT_EQ(driver.udp_end_steer(steering.last_socket(), first_peer), FlowStatus::success);
+                EXPECT_TRUE(send_flow(flows));
+                EXPECT_EQ(steering.refusals(), beyond) << "the steer that ended made no room";
+            }
+            driver.free();
+            return {};
+        });
+    }
+}
+
 TEST(NetfilterFlowDriverThroughTheHelper,
      ABurstOfFirstDatagramsCrossesInFewMessagesWhileTheProgramDecidesAndKeepsEachFlowsOrder) {
     RUN_IN_NAMESPACE([]() -> std::string {
