@@ -3719,7 +3719,14 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
         EXPECT_EQ(ruleset(), before);
         return {};
     };
-    RUN_IN_NAMESPACE(after_crash, crash);
+    // The namespace's process ends without running destructors: the folder goes with its body.
+    RUN_IN_NAMESPACE(
+        [&] {
+            auto failure = after_crash();
+            folder.reset();
+            return failure;
+        },
+        crash);
 }
 
 // The run's queue is free once it has ended, and the next capture to bind it (another user's whose
@@ -3761,7 +3768,14 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunLeavesTheSteersOfTheCaptureThatBou
         next_capture.close();
         return {};
     };
-    RUN_IN_NAMESPACE(after_crash, crash);
+    // The namespace's process ends without running destructors: the folder goes with its body.
+    RUN_IN_NAMESPACE(
+        [&] {
+            auto failure = after_crash();
+            folder.reset();
+            return failure;
+        },
+        crash);
 }
 
 } // namespace
