@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -83,6 +84,12 @@ TEST(DesktopEntries, OnlyRegularFilesAreRead) {
     // Hands the FIFO an entry as soon as a reader opens it; released by the test's own reader
     // when the lookup leaves it alone.
     std::thread writer([&] {
+        // The lookup may close the FIFO before the entry is written: the write then fails with
+        // EPIPE, rather than SIGPIPE ending the test program.
+        sigset_t pipe_signal;
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        ::pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
         const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd >= 0) {
             (void)::write(fd, entry.data(), entry.size());
