@@ -29,9 +29,21 @@ bool interface_exists(unsigned index) {
 
 } // namespace
 
+std::string metric_setting_name(bool ipv6, unsigned interface_index) {
+    return std::string("metric/") + (ipv6 ? "6/" : "4/") + std::to_string(interface_index);
+}
+
+std::string eee_setting_name(const std::string& device) {
+    return "eee/" + device;
+}
+
+std::string machine_setting_lock(const std::string& name) {
+    return "machine/" + name;
+}
+
 std::variant<std::shared_ptr<void>, std::string> hold_machine_setting(const std::string& name) {
     std::string held;
-    auto owner = OwnerLock::take("machine/" + name, &held);
+    auto owner = OwnerLock::take(machine_setting_lock(name), &held);
     if (!owner) {
         return held;
     }
@@ -107,8 +119,8 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
     if (auto refused = read_routes(changes)) {
         return *refused;
     }
-    if (changes && !held.contains(metric_name(setting.ipv6, setting.interface_index))) {
-        if (auto why = hold(metric_name(setting.ipv6, setting.interface_index)); !why.empty()) {
+    if (changes && !held.contains(metric_setting_name(setting.ipv6, setting.interface_index))) {
+        if (auto why = hold(metric_setting_name(setting.ipv6, setting.interface_index)); !why.empty()) {
             return {EBUSY, "the default routes of interface " + std::to_string(setting.interface_index) +
                                ": " + why};
         }
@@ -169,7 +181,7 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
         return {ENODEV, "no interface \"" + interface + "\" in the capture helper's network namespace"};
     }
     const std::string device = kernel_name.data();
-    if (auto why = hold("eee/" + device); !why.empty()) {
+    if (auto why = hold(eee_setting_name(device)); !why.empty()) {
         return {EBUSY, "Energy-Efficient Ethernet of " + device + ": " + why};
     }
     const auto answer = [&]() -> Answer {
@@ -203,10 +215,6 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
     return answer;
 }
 
-std::string CaptureHelperMachineSettings::metric_name(bool ipv6, unsigned index) {
-    return std::string("metric/") + (ipv6 ? "6/" : "4/") + std::to_string(index);
-}
-
 std::string CaptureHelperMachineSettings::hold(const std::string& name) {
     if (!tools.hold || held.contains(name)) {
         return {};
@@ -236,10 +244,10 @@ void CaptureHelperMachineSettings::forget_eee(const std::string& device) {
 void CaptureHelperMachineSettings::let_go_of_unchanged() {
     std::set<std::string> changed;
     for (const auto& [key, route] : metrics) {
-        changed.insert(metric_name(std::get<0>(key), std::get<1>(key)));
+        changed.insert(metric_setting_name(std::get<0>(key), std::get<1>(key)));
     }
     for (const auto& [device, original] : eee_states) {
-        changed.insert("eee/" + device);
+        changed.insert(eee_setting_name(device));
     }
     std::erase_if(held, [&](const auto& entry) { return !changed.contains(entry.first); });
 }

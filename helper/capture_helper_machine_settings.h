@@ -43,8 +43,15 @@ struct MachineSettingsTools {
     std::function<std::variant<std::shared_ptr<void>, std::string>(const std::string& name)> hold;
 };
 
-// Holds a setting for the calling helper by an owner lock of the network namespace named after it,
-// for MachineSettingsTools::hold.
+// The names the settings are held by (MachineSettingsTools::hold): an interface's default routes of
+// a family, a device's Energy-Efficient Ethernet by its kernel name.
+[[nodiscard]] std::string metric_setting_name(bool ipv6, unsigned interface_index);
+[[nodiscard]] std::string eee_setting_name(const std::string& device);
+// The owner lock of the network namespace that holds the setting `name`, whoever takes it: the
+// helper, its supervisor, or the undo of a record.
+[[nodiscard]] std::string machine_setting_lock(const std::string& name);
+
+// Holds a setting for the calling helper by its owner lock, for MachineSettingsTools::hold.
 [[nodiscard]] std::variant<std::shared_ptr<void>, std::string> hold_machine_setting(const std::string& name);
 
 class CaptureHelperMachineSettings {
@@ -80,7 +87,6 @@ private:
     void forget_eee(const std::string& device);
     // Lets go of every setting of which no change stands any more.
     void let_go_of_unchanged();
-    static std::string metric_name(bool ipv6, unsigned index);
     [[nodiscard]] bool holds_changes() const { return !metrics.empty() || !eee_states.empty(); }
 
     MachineSettingsTools tools;

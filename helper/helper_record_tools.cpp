@@ -1,5 +1,6 @@
 #include "helper/helper_record_tools.h"
 
+#include "helper/capture_helper_machine_settings.h"
 #include "helper/conntrack_entries.h"
 #include "helper/netfilter_flow_driver.h"
 #include "helper/netfilter_queue.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <map>
 #include <net/if.h>
 #include <set>
 #include <unistd.h>
@@ -76,8 +78,9 @@ std::string root_qdisc_text() {
 
 class Undo {
 public:
-    explicit Undo(std::vector<std::string>& failures)
+    Undo(std::vector<std::string>& failures, const std::set<std::string>& held)
         : failures(failures)
+        , held(held)
         , tc_path(installed_tool({"/usr/sbin/tc", "/sbin/tc"}))
         , ip_path(installed_tool({"/usr/sbin/ip", "/sbin/ip", "/usr/bin/ip", "/bin/ip"})) {}
 
@@ -87,6 +90,14 @@ public:
             if (std::none_of(changes.metrics.begin(), changes.metrics.end(),
                              [ipv6](const auto& entry) { return entry.second.ipv6 == ipv6; })) {
                 continue;
+            }
+            // Whether each interface's default routes of the family are this undo's.
+            std::map<unsigned, bool> ours;
+            for (const auto& [key, metric] : changes.metrics) {
+                if (metric.ipv6 == ipv6 && !ours.contains(metric.interface_index)) {
+                    ours.emplace(metric.interface_index,
+                                 holds(metric_setting_name(ipv6, metric.interface_index)));
+                }
             }
             if (const int failed =
                     dump_default_routes(ipv6 ? AddressFamily::ipv6 : AddressFamily::ipv4, routes);
@@ -98,7 +109,8 @@ public:
                 const auto found =
                     changes.metrics.find({ipv6, route.interface_index, route.gateway.to_string()});
                 // A metric someone changed again since is theirs.
-                if (found == changes.metrics.end() || route.metric == found->second.original ||
+                if (found == changes.metrics.end() || !ours.at(route.interface_index) ||
+                    route.metric == found->second.original ||
                     (route.metric != found->second.set && !found->second.earlier.contains(route.metric))) {
                     continue;
                 }
@@ -117,7 +129,7 @@ public:
         const auto ethtool = given != nullptr ? nullptr : make_ethtool_eee_switch();
         EeeSwitch& eee = given != nullptr ? *given : *ethtool;
         for (const auto& [interface, original] : changes.eee) {
-            if (::if_nametoindex(interface.c_str()) == 0) {
+            if (::if_nametoindex(interface.c_str()) == 0 || !holds(eee_setting_name(interface))) {
                 continue;
             }
             // A line is written before its switch, which may then have failed: a device that is
@@ -216,6 +228,25 @@ public:
     }
 
 private:
+    // Whether the machine setting `name` is this undo's to put back: held by the caller, or by
+    // the lock taken now and kept until the undo is done. A live helper that holds it has its own
+    // change standing there: a line left in this record (its change failed once the line was
+    // written, or a full disk refused the line that took it out) would put back over that change
+    // how the setting was before this record's.
+    bool holds(const std::string& name) {
+        const std::string lock = machine_setting_lock(name);
+        if (held.contains(lock)) {
+            return true;
+        }
+        std::string holder;
+        auto owner = OwnerLock::take(lock, &holder);
+        if (!owner) {
+            return false;
+        }
+        taken.push_back(std::move(*owner));
+        return true;
+    }
+
     // A flow the ended run steered to loopback keeps its NAT in its connection-tracking entry
     // after the table is gone: its entry goes. Only the queue the run bound is the user's: the
     // user's later attempts are the first ones of other users, whose steers are theirs. A record
@@ -276,6 +307,8 @@ private:
     }
 
     std::vector<std::string>& failures;
+    const std::set<std::string>& held;
+    std::vector<OwnerLock> taken;
     const std::string tc_path;
     const std::string ip_path;
 };
@@ -309,9 +342,15 @@ std::vector<std::string> undo_recorded_changes(const RecordedChanges& changes) {
     return undo_recorded_changes_through(changes, nullptr);
 }
 
-std::vector<std::string> undo_recorded_changes_through(const RecordedChanges& changes, EeeSwitch* eee) {
+std::vector<std::string> undo_recorded_changes_holding(const RecordedChanges& changes,
+                                                       const std::set<std::string>& held) {
+    return undo_recorded_changes_through(changes, nullptr, held);
+}
+
+std::vector<std::string> undo_recorded_changes_through(const RecordedChanges& changes, EeeSwitch* eee,
+                                                       const std::set<std::string>& held) {
     std::vector<std::string> failures;
-    Undo undo(failures);
+    Undo undo(failures, held);
     undo.tables(changes);
     undo.traffic_control(changes);
     undo.metrics(changes);

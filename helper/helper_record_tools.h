@@ -4,6 +4,7 @@
 #include "helper/tc_flow_control.h"
 #include "platform/energy_efficient_ethernet.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,18 @@ namespace platform {
 // Undoes the changes on this network namespace: a metric only while the route still has the one
 // the helper set, a qdisc only while it is the helper's kind (its htb root, its ingress redirect
 // to its ifb device) and no live instance owns the device's traffic control, a table only while no
-// live instance of its user owns it. What could not be undone, one line each.
+// live instance of its user owns it, a metric or Energy-Efficient Ethernet only while no live
+// helper holds the setting. What could not be undone, one line each.
 [[nodiscard]] std::vector<std::string> undo_recorded_changes(const RecordedChanges& changes);
+// The same by a caller that holds already the owner locks named in `held` (a supervisor those its
+// server asked it to hold, a helper the setting it has just taken): their settings are undone
+// under that hold.
+[[nodiscard]] std::vector<std::string> undo_recorded_changes_holding(const RecordedChanges& changes,
+                                                                     const std::set<std::string>& held);
 // The same with `eee` for the Energy-Efficient Ethernet of the devices (the ethtool switch when
 // null). A device's switch is put back only where it is not as it was.
 [[nodiscard]] std::vector<std::string> undo_recorded_changes_through(const RecordedChanges& changes,
-                                                                     EeeSwitch* eee);
+                                                                     EeeSwitch* eee,
+                                                                     const std::set<std::string>& held = {});
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <poll.h>
+#include <set>
 #include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
@@ -109,7 +110,7 @@ int watch_server(pid_t server, int program_socket, int signals, int channel, Hol
 
 } // namespace
 
-int split_off_supervisor(HelperRecord& record, int program_socket, const RecordUndo& undo,
+int split_off_supervisor(HelperRecord& record, int program_socket, const SupervisorUndo& undo,
                          std::chrono::milliseconds grace) {
     int channel[2] = {-1, -1};
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, channel) != 0) {
@@ -154,7 +155,11 @@ int split_off_supervisor(HelperRecord& record, int program_socket, const RecordU
     const int status = watch_server(server, program_socket, signals, channel[1], holds, grace);
     // Held until the undoing is done: the program sees its helper gone only then.
     if (record.exists()) {
-        if (const auto changes = record.read(); changes && undo(*changes).empty()) {
+        std::set<std::string> held;
+        for (const auto& [name, lock] : holds) {
+            held.insert(name);
+        }
+        if (const auto changes = record.read(); changes && undo(*changes, held).empty()) {
             record.remove();
         }
     }

@@ -3,7 +3,9 @@
 #include "helper/helper_record.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -19,12 +21,17 @@ namespace platform {
 // and end before the supervisor kills it: its record makes that kill lose nothing.
 inline constexpr std::chrono::milliseconds helper_stop_grace{3000};
 
+// Undoes a record as its supervisor does, told the names of the owner locks it holds for its
+// server (see held_by_supervisor): those settings are its server's, and no other helper's.
+using SupervisorUndo =
+    std::function<std::vector<std::string>(const RecordedChanges&, const std::set<std::string>& held)>;
+
 // Forks: returns in the half that serves, `program_socket` still open there. The other half keeps
 // its copy only to see the program leave, waits for the server to end (passing it the stop signals
 // it gets, and killing it `grace` after the program left or a stop was asked), undoes `record`
 // with `undo`, deletes it when all was undone, and exits with the server's exit status. Returned:
 // the server's end of the supervisor's holds (see held_by_supervisor), -1 without a supervisor.
-[[nodiscard]] int split_off_supervisor(HelperRecord& record, int program_socket, const RecordUndo& undo,
+[[nodiscard]] int split_off_supervisor(HelperRecord& record, int program_socket, const SupervisorUndo& undo,
                                        std::chrono::milliseconds grace = helper_stop_grace);
 
 // An owner lock named `name`, taken and held by the supervisor at the server's asking through

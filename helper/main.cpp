@@ -180,7 +180,7 @@ int main() {
     }
     auto& record = std::get<platform::HelperRecord>(made);
     const int supervisor_holds =
-        platform::split_off_supervisor(record, socket_number, platform::undo_recorded_changes);
+        platform::split_off_supervisor(record, socket_number, platform::undo_recorded_changes_holding);
     const int stop = ::signalfd(-1, &stops, SFD_CLOEXEC);
 
     platform::CaptureHelperServiceConfig config;
@@ -228,15 +228,19 @@ int main() {
     // Held by the supervisor, which outlives the server until its changes are undone; by this
     // process where there is none.
     machine.hold = [supervisor_holds, &records](const std::string& name) {
+        const std::string lock = platform::machine_setting_lock(name);
         auto held = supervisor_holds < 0 ? platform::hold_machine_setting(name)
-                                         : platform::held_by_supervisor(supervisor_holds, "machine/" + name);
+                                         : platform::held_by_supervisor(supervisor_holds, lock);
         // A helper that ended since this one started, with its supervisor, left the setting as it
         // had changed it. Put back first, or this helper would take that for the machine's own value
         // and put it back at its end, and the ended one's record would be undone as someone else's
-        // change.
+        // change. Under this hold: the settings other live helpers hold, this one's among them, are
+        // theirs.
         if (std::holds_alternative<std::shared_ptr<void>>(held)) {
-            if (auto why = platform::undo_ended_helpers(records, platform::undo_recorded_changes);
-                !why.empty()) {
+            const auto undo = [&lock](const platform::RecordedChanges& changes) {
+                return platform::undo_recorded_changes_holding(changes, {lock});
+            };
+            if (auto why = platform::undo_ended_helpers(records, undo); !why.empty()) {
                 held = why;
             }
         }

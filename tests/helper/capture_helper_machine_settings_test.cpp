@@ -27,6 +27,7 @@
 #include <memory>
 #include <net/if.h>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -174,7 +175,11 @@ TEST(CaptureHelperMachineSettings, TheUndoSwitchesBackOnlyADeviceThatIsNotAsItWa
         eee.refusal = each.refusal;
         RecordedChanges changes;
         changes.eee["lo"] = true;
-        EXPECT_EQ(undo_recorded_changes_through(changes, &eee).size(), each.failures) << each.name;
+        // Undone as the ended helper's supervisor undoes it, holding the device's setting.
+        EXPECT_EQ(undo_recorded_changes_through(changes, &eee, {machine_setting_lock(eee_setting_name("lo"))})
+                      .size(),
+                  each.failures)
+            << each.name;
         EXPECT_EQ(eee.writes.size(), each.writes) << each.name;
     }
 }
@@ -504,12 +509,14 @@ TEST(CaptureHelperMachineSettings, AnEndedHelpersUndoLeavesWhatOthersSetAfterItP
         };
         first->settings = std::make_unique<CaptureHelperMachineSettings>(tools(first->record));
         second->settings = std::make_unique<CaptureHelperMachineSettings>(tools(second->record));
-        const auto ended = [](Helper& gone, EeeSwitch& devices) {
+        // The helper's end, its record undone as its supervisor undoes it, holding the settings of
+        // the changes that still stand (`held`).
+        const auto ended = [](Helper& gone, EeeSwitch& devices, const std::set<std::string>& held) {
             const auto changes = gone.record.read();
             if (!changes) {
                 return std::string("the record does not read");
             }
-            const auto failures = undo_recorded_changes_through(*changes, &devices);
+            const auto failures = undo_recorded_changes_through(*changes, &devices, held);
             return failures.empty() ? std::string() : failures.front();
         };
         const auto metric_of_qvm0 = [] {
@@ -528,7 +535,7 @@ TEST(CaptureHelperMachineSettings, AnEndedHelpersUndoLeavesWhatOthersSetAfterItP
         EXPECT_EQ(set_metric(*first->settings, "qvm0", 100).first, 0U);
         EXPECT_EQ(switch_eee(*second->settings, "qvm0", false).first, 0U);
         EXPECT_EQ(set_metric(*second->settings, "qvm0", 300).first, 0U);
-        EXPECT_EQ(ended(*first, *eee), "");
+        EXPECT_EQ(ended(*first, *eee, {}), "");
         EXPECT_FALSE(eee->states["qvm0"].enabled) << "the first helper's end switched the second's back";
         EXPECT_EQ(metric_of_qvm0(), "300") << "the first helper's end set the second's metric back";
         std::string error;
@@ -546,7 +553,10 @@ TEST(CaptureHelperMachineSettings, AnEndedHelpersUndoLeavesWhatOthersSetAfterItP
         EXPECT_EQ(switch_eee(*first->settings, "qvm0", false).first, 0U);
         EXPECT_EQ(switch_eee(*first->settings, "qvm0", true).first, 0U);
         EXPECT_EQ(switch_eee(*first->settings, "qvm0", false).first, 0U);
-        EXPECT_EQ(ended(*first, *eee), "");
+        EXPECT_EQ(ended(*first, *eee,
+                        {machine_setting_lock(metric_setting_name(false, ::if_nametoindex("qvm0"))),
+                         machine_setting_lock(eee_setting_name("qvm0"))}),
+                  "");
         EXPECT_EQ(metric_of_qvm0(), "250") << "not what stood before the helper's last change";
         EXPECT_TRUE(eee->states["qvm0"].enabled) << "a change after a setting was put back was not undone";
         if (auto failure = metric_by_hand("250", "100"); !failure.empty()) {
@@ -597,6 +607,10 @@ TEST(CaptureHelperMachineSettings, AFullRecordStillTakesOutASettingPutBack) {
         EXPECT_EQ(set_metric(second, "qvm0", 300).first, 0U);
         const auto changes = first_record.read();
         EXPECT_TRUE(changes) << "the full record does not read";
+        // The second helper's hold alone keeps the undo off it while it lives; the line must be gone
+        // for whoever changes the route after it.
+        EXPECT_FALSE(changes && changes->metrics.contains({false, ::if_nametoindex("qvm0"), "10.81.0.1"}))
+            << "the line of the route set back was not taken out";
         EXPECT_EQ(undo_recorded_changes(changes.value_or(RecordedChanges{})), std::vector<std::string>{});
         EXPECT_NE(default_routes().find("dev qvm0 src 10.81.0.2 metric 300"), std::string::npos)
             << "the first helper's end set the second's metric back:\n"
@@ -605,6 +619,123 @@ TEST(CaptureHelperMachineSettings, AFullRecordStillTakesOutASettingPutBack) {
         EXPECT_EQ(second.restore_all(error), 0) << error;
         return ::testing::Test::HasFailure() ? "see the failures above" : "";
     });
+}
+
+// A line a helper's record keeps for a setting it has let go of (its change failed once the line
+// was written, or a full disk refused the line that takes it out) is passed over by the undo of
+// that record while another helper holds the setting: undone, it would put back over that helper's
+// live change how the setting was before the first one's.
+TEST(CaptureHelperMachineSettings, ALineLeftInLeavesTheSettingToTheHelperThatHoldsItNow) {
+    struct Case {
+        const char* name;
+        bool eee;              // else the metric of qvm0's default route
+        bool take_out_refused; // else the change fails after its line
+    };
+    for (const Case& each : {Case{"a metric change that failed after its line", false, false},
+                             Case{"a switch that failed after its line", true, false},
+                             Case{"a metric set back, its take-out refused", false, true},
+                             Case{"a switch put back, its take-out refused", true, true}}) {
+        SCOPED_TRACE(each.name);
+        expect_routes_as_they_were([&each](const std::string&) -> std::string {
+            const testing_support::TempDir folder;
+            const auto records = folder.path() / "records";
+            if (::mkdir(records.c_str(), 0700) != 0) {
+                return "no folder for the records";
+            }
+            auto first_made = HelperRecord::create(records, 1000);
+            auto second_made = HelperRecord::create(records, 1001);
+            if (!std::holds_alternative<HelperRecord>(first_made) ||
+                !std::holds_alternative<HelperRecord>(second_made)) {
+                return "no records";
+            }
+            auto& first_record = std::get<HelperRecord>(first_made);
+            const auto eee = std::make_shared<FakeEeeSwitch>();
+            eee->states["qvm0"] = {true, true};
+            // While set, the first helper's take-outs are refused as a full disk refuses them, or its
+            // route change fails once its line is written: without the connected route, the gateway
+            // of the new route is unreachable.
+            bool failing = false;
+            std::string trouble;
+            const auto tools = [&](HelperRecord& record, bool first) {
+                MachineSettingsTools made;
+                made.eee = eee;
+                made.hold = hold_machine_setting;
+                made.record_metric = [&, first](const RecordedMetric& metric) {
+                    const std::string why = record.metric(metric);
+                    if (first && failing && !each.take_out_refused && why.empty()) {
+                        trouble += ip({"route", "del", "10.81.0.0/24", "dev", "qvm0"});
+                    }
+                    return why;
+                };
+                made.record_eee = [&record](const std::string& device, bool on) {
+                    return record.eee(device, on);
+                };
+                const auto refused = [&, first] { return first && failing && each.take_out_refused; };
+                made.forget_metric = [&record, refused](bool ipv6, unsigned index,
+                                                        const std::string& gateway) {
+                    return refused() ? std::string("No space left on device")
+                                     : record.forget_metric(ipv6, index, gateway);
+                };
+                made.forget_eee = [&record, refused](const std::string& device) {
+                    return refused() ? std::string("No space left on device") : record.forget_eee(device);
+                };
+                return made;
+            };
+            CaptureHelperMachineSettings first(tools(first_record, true));
+            CaptureHelperMachineSettings second(tools(std::get<HelperRecord>(second_made), false));
+
+            if (each.take_out_refused) {
+                EXPECT_EQ(each.eee ? switch_eee(first, "qvm0", false).first
+                                   : set_metric(first, "qvm0", 300).first,
+                          0U);
+                failing = true;
+                EXPECT_EQ(each.eee ? switch_eee(first, "qvm0", true).first
+                                   : set_metric(first, "qvm0", 100).first,
+                          0U)
+                    << "put back";
+            } else {
+                failing = true;
+                eee->refusal = "the driver refuses";
+                EXPECT_NE(each.eee ? switch_eee(first, "qvm0", false).first
+                                   : set_metric(first, "qvm0", 300).first,
+                          0U)
+                    << "the change did not fail";
+                eee->refusal.clear();
+                if (!each.eee) {
+                    trouble += ip({"route", "add", "10.81.0.0/24", "dev", "qvm0", "proto", "kernel", "scope",
+                                   "link", "src", "10.81.0.2"});
+                }
+            }
+            failing = false;
+            if (!trouble.empty()) {
+                return trouble;
+            }
+            const auto left = first_record.read();
+            const std::tuple<bool, unsigned, std::string> qvm0{false, ::if_nametoindex("qvm0"), "10.81.0.1"};
+            EXPECT_TRUE(left && (each.eee ? left->eee.contains("qvm0") : left->metrics.contains(qvm0)))
+                << "the first helper's record kept no line of the setting";
+            EXPECT_EQ(each.eee ? switch_eee(second, "qvm0", false).first
+                               : set_metric(second, "qvm0", 300).first,
+                      0U)
+                << "the second helper's change";
+
+            // The first helper ends, its record undone as its supervisor undoes it.
+            EXPECT_EQ(undo_recorded_changes_through(left.value_or(RecordedChanges{}), eee.get()),
+                      std::vector<std::string>{});
+            if (each.eee) {
+                EXPECT_FALSE(eee->states["qvm0"].enabled)
+                    << "the first helper's end switched the second's back";
+            } else {
+                EXPECT_NE(default_routes().find("dev qvm0 src 10.81.0.2 metric 300"), std::string::npos)
+                    << "the first helper's end set the second's metric back:\n"
+                    << default_routes();
+            }
+            std::string error;
+            EXPECT_EQ(second.restore_all(error), 0) << error;
+            EXPECT_TRUE(eee->states["qvm0"].enabled);
+            return ::testing::Test::HasFailure() ? "see the failures above" : "";
+        });
+    }
 }
 
 // A helper killed in the middle of a later change of a metric, after its line or between the new

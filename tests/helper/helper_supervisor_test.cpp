@@ -42,7 +42,7 @@ pid_t helper_that_ends_holding(const std::filesystem::path& records, int gate, i
     if (record == nullptr || ::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, program) != 0) {
         ::_exit(1);
     }
-    const RecordUndo undo = [gate](const RecordedChanges&) {
+    const SupervisorUndo undo = [gate](const RecordedChanges&, const std::set<std::string>&) {
         char opened = 0;
         [[maybe_unused]] const auto waited = ::read(gate, &opened, 1);
         return std::vector<std::string>{};
