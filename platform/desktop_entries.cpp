@@ -135,23 +135,30 @@ bool names(const std::string& program, const std::string& executable, const std:
 } // namespace
 
 std::vector<std::filesystem::path> application_directories() {
+    // The XDG rules make a relative value invalid, to be ignored: taken as it is, it would be
+    // looked up from whatever folder the program was started in.
+    const auto absolute = [](std::string_view value) { return !value.empty() && value.front() == '/'; };
     std::vector<std::filesystem::path> directories;
     const char* data_home = std::getenv("XDG_DATA_HOME");
-    if (data_home != nullptr && *data_home != '\0') {
+    if (data_home != nullptr && absolute(data_home)) {
         directories.emplace_back(data_home);
     } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         directories.emplace_back(std::filesystem::path(home) / ".local/share");
     }
+    const auto given = directories.size();
     const char* data_dirs = std::getenv("XDG_DATA_DIRS");
-    std::string_view list =
-        data_dirs != nullptr && *data_dirs != '\0' ? data_dirs : "/usr/local/share:/usr/share";
-    while (!list.empty()) {
+    for (std::string_view list = data_dirs != nullptr ? data_dirs : ""; !list.empty();) {
         const auto colon = list.find(':');
         const auto directory = list.substr(0, colon);
-        if (!directory.empty()) {
+        if (absolute(directory)) {
             directories.emplace_back(directory);
         }
         list = colon == std::string_view::npos ? std::string_view{} : list.substr(colon + 1);
+    }
+    // A list that names no valid folder is taken as unset: the system's programs keep their entries.
+    if (directories.size() == given) {
+        directories.emplace_back("/usr/local/share");
+        directories.emplace_back("/usr/share");
     }
     for (auto& directory : directories) {
         directory /= "applications";

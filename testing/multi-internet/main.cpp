@@ -10,17 +10,22 @@
 // Standard input, a request a line, each answered by lines ending with "end":
 //   sessions   "session ID ADDRESS..." for every relay session so far: the distinct client
 //              addresses its relay sockets came from, closed ones too, sorted
-// It ends at the end of its input.
+// It ends at the end of its input, or at SIGTERM or SIGINT.
 
 #include "testing/capture_network.h"
 #include "testing/multi_internet_core.h"
 #include "testing/multi_internet_network.h"
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <poll.h>
 #include <sched.h>
 #include <string>
+#include <sys/signalfd.h>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -53,9 +58,48 @@ void answer_sessions(MultiInternetCore& core) {
     }
 }
 
+// SIGTERM and SIGINT as a descriptor to poll. A test stops this program with SIGTERM right after
+// closing its input; dying of it, the program would leave its CA folder in the temporary folder.
+// Blocked before any thread starts, so that every thread inherits the block.
+int stop_signals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    if (::sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
+        return -1;
+    }
+    return ::signalfd(-1, &signals, SFD_CLOEXEC);
+}
+
+// The next line of the input; nothing at its end or once a stop signal came.
+std::optional<std::string> next_request(int stop, std::string& buffered) {
+    for (;;) {
+        if (const auto end = buffered.find('\n'); end != std::string::npos) {
+            std::string line = buffered.substr(0, end);
+            buffered.erase(0, end + 1);
+            return line;
+        }
+        pollfd ready[2]{{STDIN_FILENO, POLLIN, 0}, {stop, POLLIN, 0}};
+        if (::poll(ready, 2, -1) < 0 || ready[1].revents != 0) {
+            return std::nullopt;
+        }
+        char data[4096];
+        const auto length = ::read(STDIN_FILENO, data, sizeof data);
+        if (length <= 0) {
+            return std::nullopt;
+        }
+        buffered.append(data, static_cast<std::size_t>(length));
+    }
+}
+
 } // namespace
 
 int main() {
+    const int stop = stop_signals();
+    if (stop < 0) {
+        return fail("signalfd");
+    }
     if (::unshare(CLONE_NEWNET) != 0) {
         return fail("network namespaces are not allowed here (needs root or CAP_NET_ADMIN)", "unavailable");
     }
@@ -84,12 +128,12 @@ int main() {
               << "echo " << core->echo().address().to_string() << ' ' << core->echo().tcp_port() << ' '
               << core->echo().udp_port() << '\n'
               << "ready" << std::endl;
-    std::string request;
-    while (std::getline(std::cin, request)) {
-        if (request == "sessions") {
+    std::string buffered;
+    while (const auto request = next_request(stop, buffered)) {
+        if (*request == "sessions") {
             answer_sessions(*core);
         } else {
-            std::cout << "unknown request: " << request << '\n';
+            std::cout << "unknown request: " << *request << '\n';
         }
         std::cout << "end" << std::endl;
     }

@@ -115,6 +115,7 @@ TEST(DesktopEntries, DirectoriesFollowTheDataDirectoriesOfTheEnvironment) {
     };
     const auto home = saved("XDG_DATA_HOME");
     const auto dirs = saved("XDG_DATA_DIRS");
+    const auto user_home = saved("HOME");
     ::setenv("XDG_DATA_HOME", "/h", 1);
     ::setenv("XDG_DATA_DIRS", "/a::/b", 1);
     EXPECT_EQ(application_directories(),
@@ -123,7 +124,28 @@ TEST(DesktopEntries, DirectoriesFollowTheDataDirectoriesOfTheEnvironment) {
     EXPECT_EQ(application_directories(),
               (std::vector<std::filesystem::path>{"/h/applications", "/usr/local/share/applications",
                                                   "/usr/share/applications"}));
-    for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", home}, std::pair{"XDG_DATA_DIRS", dirs}}) {
+
+    // Relative folders are invalid there and left out, as if they were not named.
+    ::setenv("HOME", "/home/u", 1);
+    const struct {
+        const char* data_home;
+        const char* data_dirs;
+        std::vector<std::filesystem::path> expected;
+    } relative[] = {
+        {"share", "/a", {"/home/u/.local/share/applications", "/a/applications"}},
+        {"~/share", "/a", {"/home/u/.local/share/applications", "/a/applications"}},
+        {"/h", "share:/a:./b::/b", {"/h/applications", "/a/applications", "/b/applications"}},
+        {"/h",
+         "share:../other",
+         {"/h/applications", "/usr/local/share/applications", "/usr/share/applications"}},
+    };
+    for (const auto& [data_home, data_dirs, expected] : relative) {
+        ::setenv("XDG_DATA_HOME", data_home, 1);
+        ::setenv("XDG_DATA_DIRS", data_dirs, 1);
+        EXPECT_EQ(application_directories(), expected) << data_home << " and " << data_dirs;
+    }
+    for (const auto& [name, value] :
+         {std::pair{"XDG_DATA_HOME", home}, std::pair{"XDG_DATA_DIRS", dirs}, std::pair{"HOME", user_home}}) {
         if (value) {
             ::setenv(name, value->c_str(), 1);
         } else {

@@ -32,6 +32,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <net/if.h>
@@ -97,6 +98,12 @@ public:
             lines.push_back(*answer);
         }
         return std::nullopt;
+    }
+
+    // Stops it and waits for its end; false when its CA folder outlived it.
+    bool stop() {
+        child.reset();
+        return ca_file.empty() || !std::filesystem::exists(std::filesystem::path(ca_file).parent_path());
     }
 
     bool unavailable = false;
@@ -278,6 +285,7 @@ private slots:
         proxy.reset();
         engine.reset();
         session.reset();
+        QVERIFY2(stand_in.stop(), stand_in.ca_file.c_str());
     }
 
     // The game's connection or datagram flow, captured and relayed: every relay socket of it
