@@ -15,16 +15,15 @@
 #include "testing/capture_network.h"
 #include "testing/multi_internet_core.h"
 #include "testing/multi_internet_network.h"
+#include "testing/stop_signals.h"
 
 #include <algorithm>
-#include <csignal>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <poll.h>
 #include <sched.h>
 #include <string>
-#include <sys/signalfd.h>
 #include <unistd.h>
 #include <variant>
 #include <vector>
@@ -58,20 +57,6 @@ void answer_sessions(MultiInternetCore& core) {
     }
 }
 
-// SIGTERM and SIGINT as a descriptor to poll. A test stops this program with SIGTERM right after
-// closing its input; dying of it, the program would leave its CA folder in the temporary folder.
-// Blocked before any thread starts, so that every thread inherits the block.
-int stop_signals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    if (::sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
-        return -1;
-    }
-    return ::signalfd(-1, &signals, SFD_CLOEXEC);
-}
-
 // The next line of the input; nothing at its end or once a stop signal came.
 std::optional<std::string> next_request(int stop, std::string& buffered) {
     for (;;) {
@@ -96,7 +81,9 @@ std::optional<std::string> next_request(int stop, std::string& buffered) {
 } // namespace
 
 int main() {
-    const int stop = stop_signals();
+    // A test stops this program with SIGTERM right after closing its input; dying of it, the
+    // program would leave its CA folder in the temporary folder.
+    const int stop = testing_support::stop_signals();
     if (stop < 0) {
         return fail("signalfd");
     }

@@ -41,12 +41,13 @@
 //                                  ends the sending early, and the line still comes, after the
 //                                  same wait for the last echoes
 
+#include "testing/stop_signals.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -759,25 +760,14 @@ private:
     std::vector<double> round_trips;
 };
 
-// SIGINT and SIGTERM as a descriptor to poll: a game stopped early still reports what it measured.
-int stop_signals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    if (::sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) {
-        return -1;
-    }
-    return ::signalfd(-1, &signals, SFD_CLOEXEC);
-}
-
 // Sends COUNT probes paced by the clock (a slow moment is caught up rather than stretched) and
 // reads echoes between them; `receive` takes what one ready socket holds, false once it broke.
 // Stopped by a signal, it sends no more and waits for the echoes of those sent as at the end.
 int run_probe(int fd, unsigned long count, unsigned long rate, std::size_t size,
               const std::function<bool(ProbeTally&)>& receive) {
     ProbeTally tally(count);
-    const int stop = stop_signals();
+    // A game stopped early still reports what it measured.
+    const int stop = testing_support::stop_signals();
     if (stop < 0) {
         return fail("signalfd");
     }

@@ -1,5 +1,6 @@
 #include "helper/capture_helper_machine_settings.h"
 #include "helper/capture_helper_service.h"
+#include "helper/helper_record.h"
 #include "helper/helper_record_tools.h"
 #include "platform/command_runner.h"
 #include "platform/fakes/fake_energy_efficient_ethernet.h"
@@ -36,6 +37,8 @@
 #include <thread>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
+#include <variant>
 #include <vector>
 
 // Named, so that its helpers meet no other test file's in a batch.
@@ -108,6 +111,21 @@ private:
     int theirs = -1;
     std::thread server;
 };
+
+// The records of two helpers, of users 1000 and 1001, in a folder of their own in `folder`;
+// nothing when they cannot be made.
+std::optional<std::pair<HelperRecord, HelperRecord>> two_records(const testing_support::TempDir& folder) {
+    const auto records = folder.path() / "records";
+    if (::mkdir(records.c_str(), 0700) != 0) {
+        return std::nullopt;
+    }
+    auto first = HelperRecord::create(records, 1000);
+    auto second = HelperRecord::create(records, 1001);
+    if (!std::holds_alternative<HelperRecord>(first) || !std::holds_alternative<HelperRecord>(second)) {
+        return std::nullopt;
+    }
+    return std::pair{std::move(std::get<HelperRecord>(first)), std::move(std::get<HelperRecord>(second))};
+}
 
 // The loopback interface exists wherever the test runs; the fake stands for its driver.
 std::shared_ptr<FakeEeeSwitch> fake_loopback_eee() {
@@ -574,17 +592,11 @@ TEST(CaptureHelperMachineSettings, AnEndedHelpersUndoLeavesWhatOthersSetAfterItP
 TEST(CaptureHelperMachineSettings, AFullRecordStillTakesOutASettingPutBack) {
     expect_routes_as_they_were([](const std::string&) -> std::string {
         const testing_support::TempDir folder;
-        const auto records = folder.path() / "records";
-        if (::mkdir(records.c_str(), 0700) != 0) {
-            return "no folder for the records";
-        }
-        auto first_made = HelperRecord::create(records, 1000);
-        auto second_made = HelperRecord::create(records, 1001);
-        if (!std::holds_alternative<HelperRecord>(first_made) ||
-            !std::holds_alternative<HelperRecord>(second_made)) {
+        auto records = two_records(folder);
+        if (!records) {
             return "no records";
         }
-        auto& first_record = std::get<HelperRecord>(first_made);
+        HelperRecord& first_record = records->first;
         const auto tools = [](HelperRecord& record) {
             MachineSettingsTools made;
             made.hold = hold_machine_setting;
@@ -595,7 +607,7 @@ TEST(CaptureHelperMachineSettings, AFullRecordStillTakesOutASettingPutBack) {
             return made;
         };
         CaptureHelperMachineSettings first(tools(first_record));
-        CaptureHelperMachineSettings second(tools(std::get<HelperRecord>(second_made)));
+        CaptureHelperMachineSettings second(tools(records->second));
         EXPECT_EQ(set_metric(first, "qvm0", 300).first, 0U);
         // The member fills the rest with changes of a route that is not there.
         std::string full;
@@ -638,17 +650,11 @@ TEST(CaptureHelperMachineSettings, ALineLeftInLeavesTheSettingToTheHelperThatHol
         SCOPED_TRACE(each.name);
         expect_routes_as_they_were([&each](const std::string&) -> std::string {
             const testing_support::TempDir folder;
-            const auto records = folder.path() / "records";
-            if (::mkdir(records.c_str(), 0700) != 0) {
-                return "no folder for the records";
-            }
-            auto first_made = HelperRecord::create(records, 1000);
-            auto second_made = HelperRecord::create(records, 1001);
-            if (!std::holds_alternative<HelperRecord>(first_made) ||
-                !std::holds_alternative<HelperRecord>(second_made)) {
+            auto records = two_records(folder);
+            if (!records) {
                 return "no records";
             }
-            auto& first_record = std::get<HelperRecord>(first_made);
+            HelperRecord& first_record = records->first;
             const auto eee = std::make_shared<FakeEeeSwitch>();
             eee->states["qvm0"] = {true, true};
             // While set, the first helper's take-outs are refused as a full disk refuses them, or its
@@ -682,7 +688,7 @@ TEST(CaptureHelperMachineSettings, ALineLeftInLeavesTheSettingToTheHelperThatHol
                 return made;
             };
             CaptureHelperMachineSettings first(tools(first_record, true));
-            CaptureHelperMachineSettings second(tools(std::get<HelperRecord>(second_made), false));
+            CaptureHelperMachineSettings second(tools(records->second, false));
 
             if (each.take_out_refused) {
                 EXPECT_EQ(each.eee ? switch_eee(first, "qvm0", false).first
