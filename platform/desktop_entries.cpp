@@ -1,14 +1,13 @@
 #include "platform/desktop_entries.h"
 
+#include "platform/file_io.h"
 #include "platform/posix_io.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -43,25 +42,12 @@ std::optional<std::string> read_entry_file(const std::filesystem::path& file) {
         status.st_size > largest_entry) {
         return std::nullopt;
     }
+    // One that grew since it was measured is no entry to trust either.
     std::string text;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return std::nullopt;
-        }
-        if (got == 0) {
-            return text;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-        // One that grew since it was measured is no entry to trust either.
-        if (text.size() > static_cast<std::size_t>(largest_entry)) {
-            return std::nullopt;
-        }
+    if (read_open_file(fd.get(), text, static_cast<std::size_t>(largest_entry)) != 0) {
+        return std::nullopt;
     }
+    return text;
 }
 
 // Only the main group counts; actions and other groups describe other launches.

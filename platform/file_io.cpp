@@ -11,16 +11,12 @@
 namespace platform {
 namespace {} // namespace
 
-int read_whole_file(const std::filesystem::path& path, std::string& contents) noexcept {
+int read_open_file(int descriptor, std::string& contents, std::size_t limit) noexcept {
     try {
-        Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        if (file.get() < 0) {
-            return errno;
-        }
         contents.clear();
         char buffer[16384];
         for (;;) {
-            const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+            const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
             if (got < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -31,10 +27,21 @@ int read_whole_file(const std::filesystem::path& path, std::string& contents) no
                 return 0;
             }
             contents.append(buffer, static_cast<std::size_t>(got));
+            if (contents.size() > limit) {
+                return EFBIG;
+            }
         }
     } catch (const std::bad_alloc&) {
         return ENOMEM;
     }
+}
+
+int read_whole_file(const std::filesystem::path& path, std::string& contents) noexcept {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0) {
+        return errno;
+    }
+    return read_open_file(file.get(), contents);
 }
 
 int replace_file(const std::filesystem::path& path, std::string_view contents, mode_t mode) noexcept {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +15,9 @@ namespace platform {
 
 // Reads the whole file into `contents`.
 int read_whole_file(const std::filesystem::path& path, std::string& contents) noexcept;
+
+// Reads what is left of an open file into `contents`; EFBIG once it holds more than `limit` bytes.
+int read_open_file(int descriptor, std::string& contents, std::size_t limit = SIZE_MAX) noexcept;
 
 // Replaces the file with `contents` in one step: readers see the old file or the new one, never
 // a mix, and a failure leaves the old file as it was.

@@ -1,7 +1,6 @@
 #include "platform/keyboard_repeat.h"
 
-#include "platform/file_io.h"
-#include "platform/processes.h"
+#include "platform/left_record.h"
 #include "platform/runtime_directory.h"
 #include "platform/translatable.h"
 #include "platform/x11_connection.h"
@@ -10,7 +9,6 @@
 #include <cstdlib>
 #include <sstream>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -67,38 +65,23 @@ std::filesystem::path default_record() {
     return std::filesystem::path(*directory) / name;
 }
 
-struct RepeatRecord {
-    long owner = 0;
+// The user's own repeat, as the record keeps it; nothing when it was left by no ended program.
+std::optional<KeyboardRepeatSwitch::Repeat> read_left_repeat(const std::filesystem::path& path) {
+    const auto body = read_left_record(path);
+    if (!body) {
+        return std::nullopt;
+    }
+    std::istringstream fields(*body);
     KeyboardRepeatSwitch::Repeat repeat;
-};
-
-std::optional<RepeatRecord> read_record(const std::filesystem::path& path) {
-    std::string text;
-    if (path.empty() || read_whole_file(path, text) != 0) {
+    if (!(fields >> repeat.delay_ms >> repeat.interval_ms)) {
         return std::nullopt;
     }
-    std::istringstream fields(text);
-    RepeatRecord record;
-    if (!(fields >> record.owner >> record.repeat.delay_ms >> record.repeat.interval_ms) ||
-        record.owner <= 0) {
-        return std::nullopt;
-    }
-    return record;
+    return repeat;
 }
 
 void write_record(const std::filesystem::path& path, const KeyboardRepeatSwitch::Repeat& repeat) {
-    if (!path.empty()) {
-        const std::string text = std::to_string(::getpid()) + ' ' + std::to_string(repeat.delay_ms) + ' ' +
-                                 std::to_string(repeat.interval_ms) + '\n';
-        (void)replace_file(path, text, 0600);
-    }
-}
-
-void remove_record(const std::filesystem::path& path) {
-    std::error_code ignored;
-    if (!path.empty()) {
-        std::filesystem::remove(path, ignored);
-    }
+    (void)write_left_record(path, std::to_string(repeat.delay_ms) + ' ' + std::to_string(repeat.interval_ms) +
+                                      '\n');
 }
 
 } // namespace
@@ -116,9 +99,8 @@ KeyboardRepeatSwitch::~KeyboardRepeatSwitch() {
 }
 
 void KeyboardRepeatSwitch::recover_left_repeat() {
-    const auto left = read_record(record);
-    // A live program's record is its own to give back.
-    if (!left || !process_has_ended(left->owner)) {
+    const auto left = read_left_repeat(record);
+    if (!left) {
         return;
     }
     const auto display = keyboard_display();
@@ -126,8 +108,8 @@ void KeyboardRepeatSwitch::recover_left_repeat() {
         return;
     }
     // Changed since by someone else: the display's repeat is no longer ours to give back.
-    if (read_repeat(display.get()) != quick || write_repeat(display.get(), left->repeat)) {
-        remove_record(record);
+    if (read_repeat(display.get()) != quick || write_repeat(display.get(), *left)) {
+        remove_left_record(record);
     }
 }
 
@@ -172,7 +154,7 @@ bool KeyboardRepeatSwitch::apply(bool on) {
             return false;
         }
         saved.reset();
-        remove_record(record);
+        remove_left_record(record);
         return true;
     }
     if (!saved) {

@@ -6,7 +6,7 @@
 #include "client/apps/connection.h"
 #include "client/storage/disk_storage.h"
 #include "platform/acting_user.h"
-#include "platform/file_io.h"
+#include "platform/left_record.h"
 #include "platform/process_scheduling.h"
 #include "platform/processes.h"
 #include "platform/runtime_directory.h"
@@ -15,11 +15,11 @@
 #include <QJsonDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 #include <utility>
 
 namespace quorvel {
@@ -104,27 +104,20 @@ struct LoweredEntry {
     platform::ProcessScheduling former;
 };
 
-// The record: the number of the program that wrote it, then one line per lowered process.
-struct LoweredRecord {
-    long owner = 0;
+// What a program that is no longer running left lowered, one line per process; nothing when no
+// such program left a record.
+std::optional<std::vector<LoweredEntry>> read_left_lowered(const std::filesystem::path& path) {
+    const auto body = platform::read_left_record(path);
+    if (!body) {
+        return std::nullopt;
+    }
     std::vector<LoweredEntry> entries;
-};
-
-std::optional<LoweredRecord> read_lowered_record(const std::filesystem::path& path) {
-    std::string text;
-    if (path.empty() || platform::read_whole_file(path, text) != 0) {
-        return std::nullopt;
-    }
-    std::istringstream lines(text);
-    LoweredRecord record;
-    if (!(lines >> record.owner) || record.owner <= 0) {
-        return std::nullopt;
-    }
+    std::istringstream lines(*body);
     LoweredEntry entry;
     while (lines >> entry.pid >> entry.start_time >> entry.former.nice >> entry.former.policy) {
-        record.entries.push_back(entry);
+        entries.push_back(entry);
     }
-    return record;
+    return entries;
 }
 
 } // namespace
@@ -140,31 +133,27 @@ ProcessTweaker::ProcessTweaker(Services tweaker_services, QObject* parent)
 }
 
 void ProcessTweaker::store_lowered() {
-    if (record.empty()) {
-        return;
+    std::string body;
+    for (const auto& [pid, each] : lowered) {
+        if (each.start_time) {
+            body += pid_text(pid) + ' ' + std::to_string(*each.start_time) + ' ' +
+                    std::to_string(each.former.nice) + ' ' + std::to_string(each.former.policy) + '\n';
+        }
     }
-    std::string text = std::to_string(::getpid()) + '\n';
-    for (const auto& [pid, start] : lowered_start_times) {
-        const platform::ProcessScheduling& former = former_scheduling.at(pid);
-        text += pid_text(pid) + ' ' + std::to_string(start) + ' ' + std::to_string(former.nice) + ' ' +
-                std::to_string(former.policy) + '\n';
-    }
-    if (lowered_start_times.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(record, ignored);
-    } else if (const int error = platform::replace_file(record, text, 0600); error != 0) {
+    if (body.empty()) {
+        platform::remove_left_record(record);
+    } else if (const int error = platform::write_left_record(record, body); error != 0) {
         log_warning("Cannot record the lowered processes: " + std::string(std::strerror(error)));
     }
 }
 
 void ProcessTweaker::recover_left_lowered() {
-    const auto left = read_lowered_record(record);
-    // A running program's record is its own to give back.
-    if (!left || !platform::process_has_ended(left->owner)) {
+    const auto left = read_left_lowered(record);
+    if (!left) {
         return;
     }
     const platform::ProcessScheduling idle = platform::idle_scheduling();
-    for (const LoweredEntry& entry : left->entries) {
+    for (const LoweredEntry& entry : *left) {
         // Only the same process, still as it was left: another one given its number since, or one
         // that someone has changed since, keeps what it has.
         platform::ProcessScheduling now;
@@ -180,8 +169,7 @@ void ProcessTweaker::recover_left_lowered() {
                      " that an earlier run lowered was reverted");
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove(record, ignored);
+    platform::remove_left_record(record);
 }
 
 ProcessTweaker::~ProcessTweaker() {
@@ -257,7 +245,7 @@ void ProcessTweaker::lowerSystemProcesses() {
             throw std::runtime_error("Cannot read the process list");
         }
         for (const std::uint32_t pid : *pids) {
-            if (denied.contains(pid) || former_scheduling.contains(pid)) {
+            if (denied.contains(pid) || lowered.contains(pid)) {
                 continue;
             }
             const std::string path = services.executable_path(pid);
@@ -278,19 +266,22 @@ void ProcessTweaker::lowerSystemProcesses() {
             if (error == 0 && former == idle) {
                 continue;
             }
-            // Recorded before the change: a program killed right after it leaves what to give back.
-            const auto start = error == 0 ? services.start_time(pid) : std::nullopt;
-            if (start) {
-                former_scheduling[pid] = former;
-                lowered_start_times[pid] = *start;
-                store_lowered();
-            }
             if (error == 0) {
+                // Recorded before the change: a program killed right after it leaves what to give
+                // back. One whose start cannot be read is not recorded, as a later process given its
+                // number could not be told apart from it.
+                const auto start = services.start_time(pid);
+                lowered[pid] = {former, start};
+                if (start) {
+                    store_lowered();
+                }
                 error = services.set_scheduling(pid, idle);
-            }
-            if (error != 0 && lowered_start_times.erase(pid) != 0) {
-                former_scheduling.erase(pid);
-                store_lowered();
+                if (error != 0) {
+                    lowered.erase(pid);
+                    if (start) {
+                        store_lowered();
+                    }
+                }
             }
             if (error == EPERM || error == EACCES) {
                 denied.insert(pid);
@@ -299,7 +290,6 @@ void ProcessTweaker::lowerSystemProcesses() {
                 log_error("Failed to change priority of process " + pid_text(pid) + " (" + name +
                           "): " + std::strerror(error));
             } else {
-                former_scheduling[pid] = former;
                 log_info("Priority of process " + pid_text(pid) + " (" + name +
                          ") has been decreased to IDLE");
             }
@@ -311,22 +301,23 @@ void ProcessTweaker::lowerSystemProcesses() {
 
 void ProcessTweaker::restoreLowered() {
     const platform::ProcessScheduling idle = platform::idle_scheduling();
-    for (const auto& [pid, former] : former_scheduling) {
+    for (const auto& [pid, each] : lowered) {
         // One that someone else has changed since keeps what it was given, and a number another
         // user's process has taken since is not ours to change (a program the superuser runs may).
         platform::ProcessScheduling now;
         if (!is_own_process(pid) || services.get_scheduling(pid, now) != 0 || now != idle) {
             continue;
         }
-        if (const int error = services.set_scheduling(pid, former); error != 0) {
+        if (const int error = services.set_scheduling(pid, each.former); error != 0) {
             log_error("Cannot revert priority of process " + pid_text(pid) + ": " + std::strerror(error));
         } else {
             log_info("Priority of process " + pid_text(pid) + " was reverted to original value");
         }
     }
-    former_scheduling.clear();
-    if (!lowered_start_times.empty()) {
-        lowered_start_times.clear();
+    const bool recorded =
+        std::ranges::any_of(lowered, [](const auto& entry) { return entry.second.start_time.has_value(); });
+    lowered.clear();
+    if (recorded) {
         store_lowered();
     }
 }

@@ -97,8 +97,13 @@ private:
     bool started = false;
     std::unordered_set<std::uint32_t> denied;
     std::unordered_map<std::uint32_t, int> former_nice;
-    std::unordered_map<std::uint32_t, platform::ProcessScheduling> former_scheduling;
-    std::unordered_map<std::uint32_t, std::uint64_t> lowered_start_times;
+    // The processes lowered, with their former scheduling and, where it could be read, their start
+    // time, which the record of them needs.
+    struct Lowered {
+        platform::ProcessScheduling former;
+        std::optional<std::uint64_t> start_time;
+    };
+    std::unordered_map<std::uint32_t, Lowered> lowered;
     std::filesystem::path record;
 };
 
