@@ -21,7 +21,8 @@ failures=0
 # expect NAME EXPECTED_STATUS EXPECTED_TEXT
 expect() {
     local status=0 output
-    output=$(QUORVEL_FUZZ_SECONDS=1 "$work/fuzz/run_fuzzers.sh" "$work/build" 2 2>&1) || status=$?
+    # A failing fuzzer's corpus and log are kept for reading: in this test's folder, not in /tmp.
+    output=$(TMPDIR="$work" QUORVEL_FUZZ_SECONDS=1 "$work/fuzz/run_fuzzers.sh" "$work/build" 2 2>&1) || status=$?
     if [ "$status" -ne "$2" ] || ! grep -qF -- "$3" <<<"$output"; then
         printf 'case %s: exit %s (expected %s), wanted "%s" in:\n%s\n' "$1" "$status" "$2" "$3" "$output"
         failures=$((failures + 1))
