@@ -137,37 +137,19 @@ void Setting::erase() {
 
 void Setting::keep_unreadable() {
     auto locked = storage().connection();
-    QSqlQuery current(locked.database());
-    current.setForwardOnly(true);
-    current.prepare(QStringLiteral("SELECT value FROM %1 WHERE name=:name LIMIT 1").arg(table_));
-    current.bindValue(name_parameter, name_);
-    if (!current.exec()) {
-        fail("Cannot read ", current.lastError().text());
-    }
-    if (!current.next()) {
-        return;
-    }
-    const QVariant value = current.value(0);
     const QString copy_name = name_ + QStringLiteral(".unreadable");
-    QSqlQuery kept(locked.database());
-    kept.setForwardOnly(true);
-    kept.prepare(QStringLiteral("SELECT COUNT(name) FROM %1 WHERE name=:name AND value=:value").arg(table_));
-    kept.bindValue(name_parameter, copy_name);
-    kept.bindValue(value_parameter, value);
-    if (!kept.exec() || !kept.next()) {
-        fail("Cannot look for the kept copy of ", kept.lastError().text());
-    }
-    if (kept.value(0).toInt() != 0) {
-        return;
-    }
+    // One statement: the value is copied as it is, and only where that copy is not there yet.
     QSqlQuery copy(locked.database());
-    copy.prepare(QStringLiteral("INSERT INTO %1 (name, value) VALUES (:name, :value)").arg(table_));
-    copy.bindValue(name_parameter, copy_name);
-    copy.bindValue(value_parameter, value);
+    copy.prepare(QStringLiteral("INSERT INTO %1 (name, value) SELECT :copy, value FROM %1 AS stored WHERE "
+                                "name=:name AND NOT EXISTS (SELECT 1 FROM %1 WHERE name=:copy AND "
+                                "value IS stored.value) LIMIT 1")
+                     .arg(table_));
+    copy.bindValue(QStringLiteral(":copy"), copy_name);
+    copy.bindValue(name_parameter, name_);
     if (!copy.exec()) {
         fail("Cannot keep the unreadable value of ", copy.lastError().text());
     }
-    if (logging_enabled()) {
+    if (copy.numRowsAffected() > 0 && logging_enabled()) {
         log_info("The unreadable value of " + full_name() + " is kept as `" + table_.toStdString() +
                  "::" + copy_name.toStdString() + "`");
     }
