@@ -1,6 +1,7 @@
 #include "platform/autostart.h"
 
 #include "platform/file_io.h"
+#include "platform/translatable.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -8,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view group_header = "[Desktop Entry]";
+constexpr std::string_view group_header = QUORVEL_UNSHOWN("[Desktop Entry]");
 
 // An identifier names a file directly in the directory, never one elsewhere.
 bool valid_id(std::string_view id) {

@@ -1,5 +1,7 @@
 #include "platform/command_runner.h"
 
+#include "platform/translatable.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -55,7 +57,10 @@ bool read_until_closed(int fd, std::chrono::steady_clock::time_point deadline, s
 
 CommandOutcome run_program(const std::vector<std::string>& arguments, std::chrono::milliseconds time_limit) {
     if (arguments.empty() || arguments.front().empty() || arguments.front().front() != '/') {
-        return {{}, "refused to run a command without an absolute path: " + joined(arguments)};
+        return {
+            {},
+            filled(QUORVEL_TRANSLATABLE("platform", "refused to run a command without an absolute path: %1"),
+                   {joined(arguments)})};
     }
     int pipe_ends[2];
     if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
@@ -89,10 +94,13 @@ CommandOutcome run_program(const std::vector<std::string>& arguments, std::chron
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (timed_out) {
-        outcome.failure = joined(arguments) + ": no end within " + std::to_string(time_limit.count()) + " ms";
+        outcome.failure = filled(QUORVEL_TRANSLATABLE("platform", "%1: no end within %2 ms"),
+                                 {joined(arguments), std::to_string(time_limit.count())});
     } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        const std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                                  : "signal " + std::to_string(WTERMSIG(status));
+        const std::string how = WIFEXITED(status) ? filled(QUORVEL_TRANSLATABLE("platform", "exit status %1"),
+                                                           {std::to_string(WEXITSTATUS(status))})
+                                                  : filled(QUORVEL_TRANSLATABLE("platform", "signal %1"),
+                                                           {std::to_string(WTERMSIG(status))});
         outcome.failure =
             joined(arguments) + ": " + how + (outcome.output.empty() ? "" : ": " + outcome.output);
     }

@@ -1,6 +1,7 @@
 #include "platform/data_protector.h"
 
 #include "platform/posix_io.h"
+#include "platform/translatable.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -34,18 +35,23 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
     throw DataProtectionError(what);
 }
 
-std::string system_error_text(const std::string& what, const std::string& path) {
-    return what + " '" + path + "': " + std::strerror(errno);
+// `what` names the path as %1 and the system's reason as %2.
+std::string system_error_text(const char* what, const std::string& path) {
+    return filled(what, {path, std::strerror(errno)});
 }
 
 // Someone else who can read the key can open the user's data; someone who can write it or its
 // folder can swap in a key of their own.
-void check_private(const struct stat& info, std::uint32_t user, const std::string& path, const char* kind) {
+void check_private(const struct stat& info, std::uint32_t user, const std::string& path, bool folder) {
     if (info.st_uid != user) {
-        fail(std::string("The ") + kind + " '" + path + "' belongs to another user");
+        fail(filled(folder ? QUORVEL_TRANSLATABLE("platform", "The key folder '%1' belongs to another user")
+                           : QUORVEL_TRANSLATABLE("platform", "The key file '%1' belongs to another user"),
+                    {path}));
     }
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        fail(std::string("The ") + kind + " '" + path + "' is open to other users");
+        fail(filled(folder ? QUORVEL_TRANSLATABLE("platform", "The key folder '%1' is open to other users")
+                           : QUORVEL_TRANSLATABLE("platform", "The key file '%1' is open to other users"),
+                    {path}));
     }
 }
 
@@ -53,7 +59,8 @@ void check_directory(const std::string& directory, std::uint32_t user, bool crea
     struct stat info {};
     if (::lstat(directory.c_str(), &info) != 0) {
         if (errno != ENOENT) {
-            fail(system_error_text("Cannot inspect the key folder", directory));
+            fail(system_error_text(QUORVEL_TRANSLATABLE("platform", "Cannot inspect the key folder '%1': %2"),
+                                   directory));
         }
         if (!create) {
             return;
@@ -61,16 +68,18 @@ void check_directory(const std::string& directory, std::uint32_t user, bool crea
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(directory).parent_path(), ignored);
         if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
-            fail(system_error_text("Cannot create the key folder", directory));
+            fail(system_error_text(QUORVEL_TRANSLATABLE("platform", "Cannot create the key folder '%1': %2"),
+                                   directory));
         }
         if (::lstat(directory.c_str(), &info) != 0) {
-            fail(system_error_text("Cannot inspect the key folder", directory));
+            fail(system_error_text(QUORVEL_TRANSLATABLE("platform", "Cannot inspect the key folder '%1': %2"),
+                                   directory));
         }
     }
     if (!S_ISDIR(info.st_mode)) {
-        fail("The key folder '" + directory + "' is not a folder");
+        fail(filled(QUORVEL_TRANSLATABLE("platform", "The key folder '%1' is not a folder"), {directory}));
     }
-    check_private(info, user, directory, "key folder");
+    check_private(info, user, directory, true);
 }
 
 bool read_all(int fd, unsigned char* buffer, std::size_t size) {
@@ -93,7 +102,7 @@ bool read_all(int fd, unsigned char* buffer, std::size_t size) {
 void create_key_file(const std::string& path) {
     std::array<unsigned char, 32> bytes{};
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-        fail("Cannot make a random key");
+        fail(QUORVEL_TRANSLATABLE("platform", "Cannot make a random key"));
     }
     const std::string temporary = path + ".new." + std::to_string(::getpid());
     ::unlink(temporary.c_str());
@@ -102,7 +111,8 @@ void create_key_file(const std::string& path) {
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (file.get() < 0) {
             OPENSSL_cleanse(bytes.data(), bytes.size());
-            fail(system_error_text("Cannot create the key file", temporary));
+            fail(system_error_text(QUORVEL_TRANSLATABLE("platform", "Cannot create the key file '%1': %2"),
+                                   temporary));
         }
         const bool written =
             write_all(file.get(),
@@ -111,7 +121,8 @@ void create_key_file(const std::string& path) {
         OPENSSL_cleanse(bytes.data(), bytes.size());
         if (!written) {
             ::unlink(temporary.c_str());
-            fail(system_error_text("Cannot write the key file", temporary));
+            fail(system_error_text(QUORVEL_TRANSLATABLE("platform", "Cannot write the key file '%1': %2"),
+                                   temporary));
         }
     }
     const int linked = ::link(temporary.c_str(), path.c_str());
@@ -119,7 +130,8 @@ void create_key_file(const std::string& path) {
     ::unlink(temporary.c_str());
     if (linked != 0 && link_error != EEXIST) {
         errno = link_error;
-        fail(system_error_text("Cannot put the key file in place", path));
+        fail(system_error_text(QUORVEL_TRANSLATABLE("platform", "Cannot put the key file in place '%1': %2"),
+                               path));
     }
 }
 
@@ -165,19 +177,20 @@ const KeyFileDataProtector::Key* KeyFileDataProtector::load_key(bool create) {
     }
     const Descriptor file(fd);
     if (file.get() < 0) {
-        fail(system_error_text("Cannot open the key file", path));
+        fail(system_error_text(QUORVEL_TRANSLATABLE("platform", "Cannot open the key file '%1': %2"), path));
     }
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) {
-        fail(system_error_text("Cannot inspect the key file", path));
+        fail(system_error_text(QUORVEL_TRANSLATABLE("platform", "Cannot inspect the key file '%1': %2"),
+                               path));
     }
     if (!S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(sizeof(Key))) {
-        fail("The key file '" + path + "' is not a key");
+        fail(filled(QUORVEL_TRANSLATABLE("platform", "The key file '%1' is not a key"), {path}));
     }
-    check_private(info, user, path, "key file");
+    check_private(info, user, path, false);
     Key loaded{};
     if (!read_all(file.get(), loaded.data(), loaded.size())) {
-        fail(system_error_text("Cannot read the key file", path));
+        fail(system_error_text(QUORVEL_TRANSLATABLE("platform", "Cannot read the key file '%1': %2"), path));
     }
     key = loaded;
     OPENSSL_cleanse(loaded.data(), loaded.size());
@@ -187,7 +200,7 @@ const KeyFileDataProtector::Key* KeyFileDataProtector::load_key(bool create) {
 std::string KeyFileDataProtector::protect(std::string_view bytes, std::string_view purpose) {
     std::array<unsigned char, nonce_size> nonce{};
     if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1) {
-        fail("Cannot make a random nonce");
+        fail(QUORVEL_TRANSLATABLE("platform", "Cannot make a random nonce"));
     }
     const std::string aad = additional_data(purpose, user);
     std::string blob(header_size + nonce_size + bytes.size() + tag_size, '\0');
@@ -215,7 +228,7 @@ std::string KeyFileDataProtector::protect(std::string_view bytes, std::string_vi
                             cipher_text + bytes.size()) == 1;
     if (!sealed) {
         OPENSSL_cleanse(blob.data(), blob.size());
-        fail("Cannot encrypt the data");
+        fail(QUORVEL_TRANSLATABLE("platform", "Cannot encrypt the data"));
     }
     return blob;
 }

@@ -1,6 +1,7 @@
 #include "platform/debian_package.h"
 
 #include "platform/command_runner.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -174,7 +175,7 @@ std::optional<DebianControl> read_debian_control(const std::string& path, std::s
     }
     if (lines.size() < 2) {
         if (error != nullptr) {
-            *error = "dpkg-deb gave no Package and Version fields";
+            *error = QUORVEL_TRANSLATABLE("platform", "dpkg-deb gave no Package and Version fields");
         }
         return std::nullopt;
     }

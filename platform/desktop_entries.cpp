@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 #include "platform/posix_io.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -67,7 +68,7 @@ std::optional<ParsedEntry> parse(const std::filesystem::path& file) {
             continue;
         }
         if (text.front() == '[') {
-            in_main_group = text == "[Desktop Entry]";
+            in_main_group = text == QUORVEL_UNSHOWN("[Desktop Entry]");
             continue;
         }
         const auto equals = text.find('=');

@@ -1,4 +1,5 @@
 #include "platform/perf_counters.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,8 +12,8 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view path_prefix = "\\GPU Engine(pid_";
-constexpr std::string_view path_suffix = "_*engtype_3D)\\Utilization Percentage";
+constexpr std::string_view path_prefix = QUORVEL_UNSHOWN("\\GPU Engine(pid_");
+constexpr std::string_view path_suffix = QUORVEL_UNSHOWN("_*engtype_3D)\\Utilization Percentage");
 
 // The process id of a GPU-engine path of one process; 0 for every other path.
 std::uint32_t engine_path_pid(const std::u16string& path) {

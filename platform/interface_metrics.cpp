@@ -1,6 +1,7 @@
 #include "platform/interface_metrics.h"
 
 #include "platform/posix_io.h"
+#include "platform/translatable.h"
 
 #include <array>
 #include <atomic>
@@ -127,8 +128,9 @@ int change_route(RouteRequest& request) {
     }
 }
 
+// `what` puts the system's reason as %1 and its number as %2.
 std::string described(const char* what, int error) {
-    return std::string(what) + ": " + std::strerror(error) + " (" + std::to_string(error) + ")";
+    return filled(what, {std::strerror(error), std::to_string(error)});
 }
 
 class SystemInterfaceMetrics final : public InterfaceMetrics {
@@ -136,7 +138,8 @@ public:
     std::optional<std::unordered_map<unsigned, std::uint32_t>> read(std::string& error) override {
         std::vector<DefaultRoute> routes;
         if (const int failed = dump_default_routes(AddressFamily::ipv4, routes); failed != 0) {
-            error = described("reading the default routes failed", failed);
+            error = described(QUORVEL_TRANSLATABLE("platform", "reading the default routes failed: %1 (%2)"),
+                              failed);
             return std::nullopt;
         }
         std::unordered_map<unsigned, std::uint32_t> metrics;
@@ -153,7 +156,8 @@ public:
              std::string& error) override {
         std::vector<DefaultRoute> routes;
         if (const int failed = dump_default_routes(family, routes); failed != 0) {
-            error = described("reading the default routes failed", failed);
+            error = described(QUORVEL_TRANSLATABLE("platform", "reading the default routes failed: %1 (%2)"),
+                              failed);
             return false;
         }
         for (const DefaultRoute& route : routes) {
@@ -170,15 +174,17 @@ public:
 
 std::string metric_change_refusal(const DefaultRoute& route) {
     if (route.through_nexthop_object) {
-        return "the default route through " + route.gateway.to_string() +
-               " uses a nexthop object, which a new metric would lose: it is left as it is";
+        return filled(QUORVEL_TRANSLATABLE("platform", "the default route through %1 uses a nexthop object, "
+                                                       "which a new metric would lose: it is left as it is"),
+                      {route.gateway.to_string()});
     }
     if (route.expires) {
         // Written again it would outlive its lifetime, and the kernel, no longer finding the route
         // it learned, would neither renew nor end it: a stale default route after the program.
-        return "the default route through " + route.gateway.to_string() +
-               " expires (learned from a router's advertisements), which a new metric would lose: it is "
-               "left as it is";
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "the default route through %1 expires (learned from a router's "
+                                      "advertisements), which a new metric would lose: it is left as it is"),
+                      {route.gateway.to_string()});
     }
     return {};
 }
@@ -193,13 +199,13 @@ int set_default_route_metric(const DefaultRoute& route, std::uint32_t metric, st
     // The same route there already (a change that ended before its removal) is what was wanted.
     RouteRequest add(RTM_NEWROUTE, NLM_F_CREATE, route, metric);
     if (const int failed = change_route(add); failed != 0 && failed != EEXIST) {
-        error = described("adding the route failed", failed);
+        error = described(QUORVEL_TRANSLATABLE("platform", "adding the route failed: %1 (%2)"), failed);
         return failed;
     }
     RouteRequest remove(RTM_DELROUTE, 0, route, route.metric);
     // Gone meanwhile is what was wanted.
     if (const int failed = change_route(remove); failed != 0 && failed != ESRCH) {
-        error = described("removing the old route failed", failed);
+        error = described(QUORVEL_TRANSLATABLE("platform", "removing the old route failed: %1 (%2)"), failed);
         return failed;
     }
     return 0;

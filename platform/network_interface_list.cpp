@@ -1,5 +1,7 @@
 #include "platform/network_interface_list.h"
 
+#include "platform/translatable.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -263,7 +265,8 @@ public:
         NetlinkSocket socket;
         const auto addresses = dump_addresses(socket);
         if (!addresses) {
-            error = std::string("the address dump failed: ") + std::strerror(errno);
+            error = filled(QUORVEL_TRANSLATABLE("platform", "the address dump failed: %1"),
+                           {std::strerror(errno)});
             return std::nullopt;
         }
         std::vector<ip::address_v6> temporary;

@@ -1,6 +1,7 @@
 #include "platform/output_file.h"
 
 #include "platform/error_text.h"
+#include "platform/translatable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,8 +25,8 @@ std::optional<OutputFile> OutputFile::open(const std::string& path, bool append,
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         // A FIFO nobody reads, or a device without its hardware, refuses a non-blocking open.
-        return fail(errno == ELOOP   ? "it is a symbolic link"
-                    : errno == ENXIO ? "it is not a regular file"
+        return fail(errno == ELOOP   ? QUORVEL_TRANSLATABLE("platform", "it is a symbolic link")
+                    : errno == ENXIO ? QUORVEL_TRANSLATABLE("platform", "it is not a regular file")
                                      : std::strerror(errno));
     }
     OutputFile opened(fd);
@@ -34,10 +35,10 @@ std::optional<OutputFile> OutputFile::open(const std::string& path, bool append,
         return fail(std::strerror(errno));
     }
     if (!S_ISREG(status.st_mode)) {
-        return fail("it is not a regular file");
+        return fail(QUORVEL_TRANSLATABLE("platform", "it is not a regular file"));
     }
     if (status.st_uid != ::geteuid()) {
-        return fail("it belongs to another user");
+        return fail(QUORVEL_TRANSLATABLE("platform", "it belongs to another user"));
     }
     // A file of an older version, or of a wide umask, may be open to others: what is written now
     // is for its owner alone.

@@ -2,6 +2,7 @@
 
 #include "platform/acting_user.h"
 #include "platform/error_text.h"
+#include "platform/translatable.h"
 
 // First of the system headers: the C library's address types (which it brings) come before the
 // kernel's, which then leave them alone, whatever a unity build puts after this file.
@@ -77,7 +78,7 @@ unsigned port_of(int fd) noexcept {
 using Table = std::unique_ptr<nftnl_table, decltype(&nftnl_table_free)>;
 
 // The text the holder leaves in its table, which names it to a later taker.
-constexpr const char* holder_format = "uid %u pid %d";
+constexpr const char* holder_format = QUORVEL_UNSHOWN("uid %u pid %d");
 
 // Creates the table, owned by the socket: the kernel removes it with the socket's last
 // descriptor, and nothing else may change it meanwhile. Its comment names `user`, for whom the
@@ -183,14 +184,14 @@ void tell_holder(std::string* error, const Holder& holder) noexcept {
     passwd entry{};
     passwd* found = nullptr;
     ::getpwuid_r(holder.uid, &entry, names.data(), names.size(), &found);
-    std::array<char, 512> text{};
-    if (found != nullptr && found->pw_name != nullptr) {
-        std::snprintf(text.data(), text.size(), "held by user %s (uid %u), pid %d", found->pw_name,
-                      holder.uid, holder.pid);
-    } else {
-        std::snprintf(text.data(), text.size(), "held by uid %u, pid %d", holder.uid, holder.pid);
-    }
-    tell_error(error, text.data());
+    const std::string uid = std::to_string(holder.uid);
+    const std::string pid = std::to_string(holder.pid);
+    tell_error(error,
+               found != nullptr && found->pw_name != nullptr
+                   ? filled(QUORVEL_TRANSLATABLE("platform", "held by user %1 (uid %2), pid %3"),
+                            {found->pw_name, uid, pid})
+                         .c_str()
+                   : filled(QUORVEL_TRANSLATABLE("platform", "held by uid %1, pid %2"), {uid, pid}).c_str());
 }
 
 } // namespace
@@ -206,7 +207,7 @@ std::optional<OwnerLock> OwnerLock::take_own(const std::string& name, std::uint3
     // lock is held for, not the identity of the process holding it (the capture helper's own).
     const auto table = table_of(name);
     if (!table) {
-        tell_error(error, "the owner lock's name is too long");
+        tell_error(error, QUORVEL_TRANSLATABLE("platform", "the owner lock's name is too long"));
         return std::nullopt;
     }
     const int fd = netlink_socket();
@@ -224,9 +225,10 @@ std::optional<OwnerLock> OwnerLock::take_own(const std::string& name, std::uint3
     if (const auto holder = cause == EEXIST || cause == EPERM ? holder_of(*table) : std::nullopt) {
         tell_holder(error, *holder);
     } else if (cause == EPERM) {
-        tell_error(error, "taking the owner lock needs the CAP_NET_ADMIN capability");
+        tell_error(error, QUORVEL_TRANSLATABLE("platform",
+                                               "taking the owner lock needs the CAP_NET_ADMIN capability"));
     } else if (cause == EEXIST) {
-        tell_error(error, "another instance holds it");
+        tell_error(error, QUORVEL_TRANSLATABLE("platform", "another instance holds it"));
     } else {
         tell_error(error, std::strerror(cause));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/openssl_ptr.h"
 #include "platform/posix_io.h"
+#include "platform/translatable.h"
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -35,7 +36,7 @@ public:
             return;
         }
         if (!S_ISREG(status.st_mode)) {
-            error = "not a regular file";
+            error = QUORVEL_TRANSLATABLE("platform", "not a regular file");
             return;
         }
         size = static_cast<std::size_t>(status.st_size);
@@ -100,28 +101,28 @@ std::string decode_package_signature(std::string_view file_text) {
 std::string verify_package_signature(const std::string& path, std::span<const unsigned char> signature,
                                      std::string_view public_key_pem) {
     if (signature.size() != package_signature_size) {
-        return "the signature is not an Ed25519 signature";
+        return QUORVEL_TRANSLATABLE("platform", "the signature is not an Ed25519 signature");
     }
     const Bio pem(BIO_new_mem_buf(public_key_pem.data(), static_cast<int>(public_key_pem.size())));
     const Key key(pem ? PEM_read_bio_PUBKEY(pem.get(), nullptr, nullptr, nullptr) : nullptr);
     if (!key) {
-        return "the publisher's key is not a PEM public key";
+        return QUORVEL_TRANSLATABLE("platform", "the publisher's key is not a PEM public key");
     }
     if (EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) {
-        return "the publisher's key is not an Ed25519 key";
+        return QUORVEL_TRANSLATABLE("platform", "the publisher's key is not an Ed25519 key");
     }
     const MappedFile file(path);
     if (!file.error.empty()) {
-        return "the package cannot be read: " + file.error;
+        return filled(QUORVEL_TRANSLATABLE("platform", "the package cannot be read: %1"), {file.error});
     }
     static constexpr unsigned char nothing = 0;
     const DigestContext context(EVP_MD_CTX_new());
     if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
-        return "the signature cannot be checked";
+        return QUORVEL_TRANSLATABLE("platform", "the signature cannot be checked");
     }
     if (EVP_DigestVerify(context.get(), signature.data(), signature.size(),
                          file.data != nullptr ? file.data : &nothing, file.size) != 1) {
-        return "the signature does not match the publisher's key";
+        return QUORVEL_TRANSLATABLE("platform", "the signature does not match the publisher's key");
     }
     return {};
 }

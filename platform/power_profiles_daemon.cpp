@@ -1,5 +1,7 @@
 #include "platform/power_profiles_daemon.h"
 
+#include "platform/translatable.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -25,7 +27,8 @@ public:
         }
         const QVariant value = qvariant_cast<QDBusVariant>(reply->arguments().value(0)).variant();
         if (value.typeId() != QMetaType::QString) {
-            error = "the power-profiles daemon answered ActiveProfile with no text";
+            error = QUORVEL_TRANSLATABLE("platform",
+                                         "the power-profiles daemon answered ActiveProfile with no text");
             return std::nullopt;
         }
         return value.toString().toStdString();
@@ -40,7 +43,7 @@ private:
     std::optional<QDBusMessage> call(const QString& method, const QVariantList& arguments,
                                      std::string& error) {
         if (!bus.isConnected()) {
-            error = "the system bus is not connected";
+            error = QUORVEL_TRANSLATABLE("platform", "the system bus is not connected");
             return std::nullopt;
         }
         QDBusMessage message = QDBusMessage::createMethodCall(service, path, properties_interface, method);

@@ -1,4 +1,5 @@
 #include "platform/route_table.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -168,23 +169,27 @@ RouteDumpReader::Progress RouteDumpReader::fail(std::string why, int error) {
 
 RouteDumpReader::Progress RouteDumpReader::feed(std::span<const std::uint8_t> datagram) {
     if (state != Progress::more) {
-        return state == Progress::done ? fail("a datagram after the end of the dump", EPROTO) : state;
+        return state == Progress::done
+                   ? fail(QUORVEL_TRANSLATABLE("platform", "a datagram after the end of the dump"), EPROTO)
+                   : state;
     }
     while (!datagram.empty()) {
         if (datagram.size() < sizeof(nlmsghdr)) {
-            return fail("a truncated netlink message", EPROTO);
+            return fail(QUORVEL_TRANSLATABLE("platform", "a truncated netlink message"), EPROTO);
         }
         const auto header = read_as<nlmsghdr>(datagram);
         if (header.nlmsg_len < sizeof(nlmsghdr) || header.nlmsg_len > datagram.size()) {
-            return fail("a truncated netlink message", EPROTO);
+            return fail(QUORVEL_TRANSLATABLE("platform", "a truncated netlink message"), EPROTO);
         }
         if (header.nlmsg_seq != sequence) {
-            return fail("a netlink message of another request (sequence " + std::to_string(header.nlmsg_seq) +
-                            ")",
-                        EPROTO);
+            return fail(
+                filled(QUORVEL_TRANSLATABLE("platform", "a netlink message of another request (sequence %1)"),
+                       {std::to_string(header.nlmsg_seq)}),
+                EPROTO);
         }
         if ((header.nlmsg_flags & NLM_F_DUMP_INTR) != 0) {
-            return fail("the route dump was interrupted by a change", EINTR);
+            return fail(QUORVEL_TRANSLATABLE("platform", "the route dump was interrupted by a change"),
+                        EINTR);
         }
         const auto payload = datagram.subspan(NLMSG_HDRLEN, header.nlmsg_len - NLMSG_HDRLEN);
         switch (header.nlmsg_type) {
@@ -193,26 +198,30 @@ RouteDumpReader::Progress RouteDumpReader::feed(std::span<const std::uint8_t> da
             if (payload.size() >= sizeof(int)) {
                 if (const int code = read_as<int>(payload); code < 0) {
                     const int error = error_number_of(code);
-                    return fail("the route dump failed, error " + std::to_string(error), error);
+                    return fail(filled(QUORVEL_TRANSLATABLE("platform", "the route dump failed, error %1"),
+                                       {std::to_string(error)}),
+                                error);
                 }
             }
             state = Progress::done;
             return datagram.size() == NLMSG_ALIGN(header.nlmsg_len) || datagram.size() == header.nlmsg_len
                        ? state
-                       : fail("data after the end of the dump", EPROTO);
+                       : fail(QUORVEL_TRANSLATABLE("platform", "data after the end of the dump"), EPROTO);
         case NLMSG_ERROR: {
             if (payload.size() < sizeof(int)) {
-                return fail("a truncated netlink error", EPROTO);
+                return fail(QUORVEL_TRANSLATABLE("platform", "a truncated netlink error"), EPROTO);
             }
             if (const int code = read_as<int>(payload); code != 0) {
                 const int error = error_number_of(code);
-                return fail("the route dump was refused, error " + std::to_string(error), error);
+                return fail(filled(QUORVEL_TRANSLATABLE("platform", "the route dump was refused, error %1"),
+                                   {std::to_string(error)}),
+                            error);
             }
             break;
         }
         case RTM_NEWROUTE: {
             if (!read_route(payload, kind, found)) {
-                return fail("a truncated route message", EPROTO);
+                return fail(QUORVEL_TRANSLATABLE("platform", "a truncated route message"), EPROTO);
             }
             break;
         }

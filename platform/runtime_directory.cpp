@@ -1,6 +1,7 @@
 #include "platform/runtime_directory.h"
 
 #include "platform/file_io.h"
+#include "platform/translatable.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,15 +22,15 @@ bool is_private_directory(const std::string& path, std::string* why) {
         return false;
     }
     if (!S_ISDIR(status.st_mode)) {
-        *why = path + " is not a directory";
+        *why = filled(QUORVEL_TRANSLATABLE("platform", "%1 is not a directory"), {path});
         return false;
     }
     if (status.st_uid != ::geteuid()) {
-        *why = path + " belongs to another user";
+        *why = filled(QUORVEL_TRANSLATABLE("platform", "%1 belongs to another user"), {path});
         return false;
     }
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        *why = path + " can be changed by other users";
+        *why = filled(QUORVEL_TRANSLATABLE("platform", "%1 can be changed by other users"), {path});
         return false;
     }
     return true;
@@ -70,7 +71,8 @@ std::optional<std::string> runtime_directory(const RuntimePlaces& places, std::v
     std::string why;
     const auto refuse = [&] {
         if (refused != nullptr) {
-            refused->push_back("Refused the runtime folder: " + why);
+            refused->push_back(
+                filled(QUORVEL_TRANSLATABLE("platform", "Refused the runtime folder: %1"), {why}));
         }
     };
     if (!places.xdg_runtime_dir.empty()) {
@@ -78,7 +80,8 @@ std::optional<std::string> runtime_directory(const RuntimePlaces& places, std::v
             return places.xdg_runtime_dir;
         }
         if (places.xdg_runtime_dir[0] != '/') {
-            why = places.xdg_runtime_dir + " is not an absolute path";
+            why = filled(QUORVEL_TRANSLATABLE("platform", "%1 is not an absolute path"),
+                         {places.xdg_runtime_dir});
         }
         refuse();
     }

@@ -1,6 +1,7 @@
 #include "platform/system_figures.h"
 
 #include "platform/file_io.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -94,7 +95,7 @@ std::string cpu_model_name(const std::filesystem::path& proc_root) {
     while (std::getline(file, line)) {
         const auto colon = line.find(':');
         if (colon != std::string::npos &&
-            figure_text(std::string_view(line).substr(0, colon)) == "model name") {
+            figure_text(std::string_view(line).substr(0, colon)) == QUORVEL_UNSHOWN("model name")) {
             return std::string(figure_text(std::string_view(line).substr(colon + 1)));
         }
     }

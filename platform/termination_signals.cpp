@@ -1,6 +1,7 @@
 #include "platform/termination_signals.h"
 
 #include "platform/error_text.h"
+#include "platform/translatable.h"
 
 #include <atomic>
 #include <cerrno>
@@ -56,7 +57,7 @@ std::optional<TerminationSignals> TerminationSignals::install(std::string* error
     if (!signal_pipe().compare_exchange_strong(none, ends[1])) {
         ::close(ends[0]);
         ::close(ends[1]);
-        return fail("the termination signals are already taken");
+        return fail(QUORVEL_TRANSLATABLE("platform", "the termination signals are already taken"));
     }
     TerminationSignals signals(ends[0], ends[1]);
     struct sigaction action {};
@@ -113,7 +114,7 @@ std::string termination_signal_name(int number) {
     case SIGQUIT:
         return "SIGQUIT";
     default:
-        return "signal " + std::to_string(number);
+        return filled(QUORVEL_TRANSLATABLE("platform", "signal %1"), {std::to_string(number)});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/acting_user.h"
 #include "platform/privileges.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -136,36 +137,46 @@ std::string tun_device_refusal(const std::string& name, bool missing_is_usable) 
     if (holds_capability(CAP_NET_ADMIN)) {
         return {};
     }
-    const std::string make = "an administrator makes it for you with \"sudo ip tuntap add mode tun user " +
-                             user_name(::geteuid()) + " name " + name + "\" and \"sudo ip link set " + name +
-                             " up\"";
+    const std::string make =
+        filled(QUORVEL_TRANSLATABLE("platform", "an administrator makes it for you with "
+                                                "\"sudo ip tuntap add mode tun user %1 name "
+                                                "%2\" and \"sudo ip link set %2 up\""),
+               {user_name(::geteuid()), name});
     const unsigned index = ::if_nametoindex(name.c_str());
     if (index == 0) {
         return missing_is_usable
                    ? std::string()
-                   : "there is no TUN device " + name + " and only an administrator can make one: " + make;
+                   : filled(QUORVEL_TRANSLATABLE(
+                                "platform",
+                                "there is no TUN device %1 and only an administrator can make one: %2"),
+                            {name, make});
     }
     const auto link = read_link(index);
     if (!link) {
-        return "cannot read the network device " + name;
+        return filled(QUORVEL_TRANSLATABLE("platform", "cannot read the network device %1"), {name});
     }
     if (!link->tun) {
-        return name + " is not a TUN device";
+        return filled(QUORVEL_TRANSLATABLE("platform", "%1 is not a TUN device"), {name});
     }
     // As the kernel decides who may attach without CAP_NET_ADMIN.
     const bool ours = (link->owner && *link->owner == ::geteuid()) || (link->group && in_group(*link->group));
     if (!ours) {
-        return "the TUN device " + name + " is not this user's: " + make +
-               " (after \"sudo ip tuntap del mode tun name " + name + "\")";
+        return filled(QUORVEL_TRANSLATABLE("platform",
+                                           "the TUN device %1 is not this user's: %2 (after \"sudo ip "
+                                           "tuntap del mode tun name %1\")"),
+                      {name, make});
     }
     if (link->mtu != wanted_mtu) {
-        return "the TUN device " + name + " has an MTU of " + std::to_string(link->mtu) + ", not " +
-               std::to_string(wanted_mtu) + ": an administrator runs \"sudo ip link set " + name + " mtu " +
-               std::to_string(wanted_mtu) + "\"";
+        return filled(QUORVEL_TRANSLATABLE("platform",
+                                           "the TUN device %1 has an MTU of %2, not %3: an administrator "
+                                           "runs \"sudo ip link set %1 mtu %3\""),
+                      {name, std::to_string(link->mtu), std::to_string(wanted_mtu)});
     }
     if (!link->up) {
-        return "the TUN device " + name + " is down: an administrator runs \"sudo ip link set " + name +
-               " up\"";
+        return filled(
+            QUORVEL_TRANSLATABLE(
+                "platform", "the TUN device %1 is down: an administrator runs \"sudo ip link set %1 up\""),
+            {name});
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "platform/packet_filter.h"
 #include "platform/privileges.h"
 #include "platform/thread_priority.h"
+#include "platform/translatable.h"
 #include "platform/tun_device_rights.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ std::string bring_up(const std::string& name) {
     if (::ioctl(control, SIOCGIFMTU, &request) != 0 || request.ifr_mtu != TunPairPacketDriver::mtu) {
         request.ifr_mtu = TunPairPacketDriver::mtu;
         if (::ioctl(control, SIOCSIFMTU, &request) != 0) {
-            error = system_error("MTU of " + name);
+            error = system_error(filled(QUORVEL_TRANSLATABLE("platform", "MTU of %1"), {name}));
             ::close(control);
             return error;
         }
@@ -80,15 +81,15 @@ std::string bring_up(const std::string& name) {
         request.ifr_qlen != static_cast<int>(TunPairPacketDriver::queue_limit)) {
         request.ifr_qlen = TunPairPacketDriver::queue_limit;
         if (::ioctl(control, SIOCSIFTXQLEN, &request) != 0 && may_configure) {
-            error = system_error("queue length of " + name);
+            error = system_error(filled(QUORVEL_TRANSLATABLE("platform", "queue length of %1"), {name}));
         }
     }
     if (error.empty() && ::ioctl(control, SIOCGIFFLAGS, &request) != 0) {
-        error = system_error("flags of " + name);
+        error = system_error(filled(QUORVEL_TRANSLATABLE("platform", "flags of %1"), {name}));
     } else if (error.empty() && (request.ifr_flags & IFF_UP) == 0) {
         request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP);
         if (::ioctl(control, SIOCSIFFLAGS, &request) != 0) {
-            error = system_error("bringing up " + name);
+            error = system_error(filled(QUORVEL_TRANSLATABLE("platform", "bringing up %1"), {name}));
         }
     }
     ::close(control);
@@ -120,7 +121,8 @@ int open_tun_device(const std::string& name, std::string& error) {
     std::strncpy(request.ifr_name, name.c_str(), IFNAMSIZ - 1);
     request.ifr_flags = IFF_TUN | IFF_NO_PI;
     if (::ioctl(fd, TUNSETIFF, &request) != 0) {
-        error = tun_pair_detail::system_error("TUN device " + name);
+        error =
+            tun_pair_detail::system_error(filled(QUORVEL_TRANSLATABLE("platform", "TUN device %1"), {name}));
         ::close(fd);
         return -1;
     }
@@ -145,10 +147,10 @@ std::variant<TunPairConfig, std::string> parse_tun_pair_configuration(std::strin
         if (line.empty() || line.front() == '#') {
             continue;
         }
-        const auto where = "line " + std::to_string(line_number);
+        const auto where = filled(QUORVEL_TRANSLATABLE("platform", "line %1"), {std::to_string(line_number)});
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
-            return where + ": expected NAME = VALUE";
+            return filled(QUORVEL_TRANSLATABLE("platform", "%1: expected NAME = VALUE"), {where});
         }
         const std::string_view key = trimmed_field(line.substr(0, equals));
         const std::string_view value = trimmed_field(line.substr(equals + 1));
@@ -156,21 +158,22 @@ std::variant<TunPairConfig, std::string> parse_tun_pair_configuration(std::strin
                               : key == "wire_device" ? &config.wire_device
                                                      : nullptr;
         if (target == nullptr) {
-            return where + ": unknown setting \"" + std::string(key) + "\"";
+            return filled(QUORVEL_TRANSLATABLE("platform", "%1: unknown setting \"%2\""), {where, key});
         }
         if (!target->empty()) {
-            return where + ": " + std::string(key) + " is set twice";
+            return filled(QUORVEL_TRANSLATABLE("platform", "%1: %2 is set twice"), {where, key});
         }
         if (!valid_device_name(value)) {
-            return where + ": \"" + std::string(value) + "\" is not a network device name";
+            return filled(QUORVEL_TRANSLATABLE("platform", "%1: \"%2\" is not a network device name"),
+                          {where, value});
         }
         *target = value;
     }
     if (config.stack_device.empty() || config.wire_device.empty()) {
-        return std::string("both stack_device and wire_device are needed");
+        return std::string(QUORVEL_TRANSLATABLE("platform", "both stack_device and wire_device are needed"));
     }
     if (config.stack_device == config.wire_device) {
-        return std::string("stack_device and wire_device must differ");
+        return std::string(QUORVEL_TRANSLATABLE("platform", "stack_device and wire_device must differ"));
     }
     return config;
 }
@@ -178,7 +181,7 @@ std::variant<TunPairConfig, std::string> parse_tun_pair_configuration(std::strin
 std::variant<TunPairConfig, std::string> read_tun_pair_configuration(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        return "cannot read " + file.string();
+        return filled(QUORVEL_TRANSLATABLE("platform", "cannot read %1"), {file.string()});
     }
     // A configuration is a few lines; anything much longer is not one.
     constexpr std::streamsize longest = 4096;
@@ -186,7 +189,8 @@ std::variant<TunPairConfig, std::string> read_tun_pair_configuration(const std::
     in.read(content.data(), longest + 1);
     content.resize(static_cast<std::size_t>(in.gcount()));
     if (content.size() > static_cast<std::size_t>(longest)) {
-        return file.string() + " is too long for a configuration";
+        return filled(QUORVEL_TRANSLATABLE("platform", "%1 is too long for a configuration"),
+                      {file.string()});
     }
     auto parsed = parse_tun_pair_configuration(content);
     if (auto* error = std::get_if<std::string>(&parsed)) {
@@ -200,7 +204,7 @@ TunPairPacketDriver::TunPairPacketDriver(TunPairConfig configuration)
     , queue(queue_limit) {
     if (!valid_device_name(config.stack_device) || !valid_device_name(config.wire_device) ||
         config.stack_device == config.wire_device) {
-        failure = "the TUN pair needs two different device names";
+        failure = QUORVEL_TRANSLATABLE("platform", "the TUN pair needs two different device names");
         return;
     }
     // The wire side first: it must exist before the network around it moves it away.
@@ -223,7 +227,7 @@ TunPairPacketDriver::TunPairPacketDriver(TunPairConfig configuration)
     try {
         pump_thread = std::thread([this] { pump(); });
     } catch (const std::system_error& error) {
-        failure = std::string("forwarding thread: ") + error.what();
+        failure = filled(QUORVEL_TRANSLATABLE("platform", "forwarding thread: %1"), {error.what()});
         close_fd(stop_fd);
         close_fd(stack_fd);
         close_fd(wire_fd);

@@ -1,6 +1,7 @@
 #include "client/app/client_base.h"
 #include "client/app/data_directory.h"
 #include "client/app/log.h"
+#include "client/app/platform_text.h"
 #include "client/app/quorvel_app.h"
 #include "client/controllers/general_settings_host.h"
 #include "client/multiinternet/network_interfaces_model.h"
@@ -93,10 +94,10 @@ public:
         return is_divert_driver_available(driver);
     }
     [[nodiscard]] QString flowFilterRefusal() const override {
-        return QString::fromStdString(process_driver_detection().flow_filter_backend().refusal);
+        return shown_platform_text(process_driver_detection().flow_filter_backend().refusal);
     }
     [[nodiscard]] QString packetFilterRefusal() const override {
-        return QString::fromStdString(process_driver_detection().backends().packet_filter_refusal());
+        return shown_platform_text(process_driver_detection().backends().packet_filter_refusal());
     }
     [[nodiscard]] bool isPacketFilterLoaded() const override {
         return is_winpkfilter_driver_loaded(false, process_driver_detection().backends());

@@ -2,6 +2,7 @@
 
 #include "client/app/log.h"
 #include "client/app/log_format.h"
+#include "client/app/platform_text.h"
 #include "client/storage/settings_catalogue.h"
 #include "platform/data_protector.h"
 
@@ -71,7 +72,7 @@ std::string ProtectedCredentialStore::encryptedPassword() const {
         reason = QCoreApplication::translate("ProtectedCredentialStore",
                                              "It was saved by another user or has been altered.");
     } catch (const std::exception& failure) {
-        reason = QString::fromStdString(failure.what());
+        reason = shown_platform_text(failure.what());
     }
     show_error(QCoreApplication::translate("ProtectedCredentialStore", "Saved password"),
                QCoreApplication::translate("ProtectedCredentialStore",
@@ -87,7 +88,7 @@ void ProtectedCredentialStore::setEncryptedPassword(const std::string& encrypted
     } catch (const std::exception& failure) {
         show_error(QCoreApplication::translate("ProtectedCredentialStore", "Saved password"),
                    QCoreApplication::translate("ProtectedCredentialStore", "The password cannot be saved: %1")
-                       .arg(QString::fromStdString(failure.what())));
+                       .arg(shown_platform_text(failure.what())));
         return;
     }
     write_setting(

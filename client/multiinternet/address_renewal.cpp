@@ -1,5 +1,6 @@
 #include "client/multiinternet/address_renewal.h"
 
+#include "client/app/platform_text.h"
 #include "platform/command_runner.h"
 #include "platform/network_manager.h"
 
@@ -20,7 +21,7 @@ QString run(const AddressRenewalTools& tools, const QStringList& arguments) {
     // process's memory until the exec, and ThreadSanitizer's fork handling then rewrites its own
     // state under the parent's threads (it reports races that are not there and refuses new threads).
     const platform::CommandOutcome outcome = platform::run_program(command, tools.limit);
-    return QString::fromStdString(outcome.failure);
+    return shown_platform_text(outcome.failure);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "client/app/error_interface.h"
 #include "client/app/gui_thread.h"
 #include "client/app/log.h"
+#include "client/app/platform_text.h"
 #include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
 #include "client/multiinternet/network_interface.h"
@@ -292,7 +293,7 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
             error = setInterfaceMetric(true, iface, metric);
         }
         if (!error.empty()) {
-            setPriorityError(QString::fromStdString(error));
+            setPriorityError(shown_platform_text(error));
             rebuildInterfacesJson();
             return false;
         }

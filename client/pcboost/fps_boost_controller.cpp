@@ -4,6 +4,7 @@
 #include "client/app/gui_thread.h"
 #include "client/app/log.h"
 #include "client/app/notifications.h"
+#include "client/app/platform_text.h"
 #include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
 #include "client/apps/connection.h"
@@ -297,7 +298,7 @@ void FpsBoostController::applyTweak(Tweak tweak, bool val) {
     } catch (const std::exception& error) {
         applied.reset();
         if (tweak == Tweak::game_bar) {
-            failure = QString::fromStdString(error.what());
+            failure = shown_platform_text(error.what());
         }
     }
     if (!applied) {
@@ -586,9 +587,7 @@ QString FpsBoostController::tweakUnavailableReason(const QString& key) const {
     if (reason.empty()) {
         return tr("not available on this system");
     }
-    // The platform's reasons are marked for the catalogues in its "platform" context; a reason
-    // no catalogue knows shows as the platform gave it.
-    return QCoreApplication::translate("platform", reason.c_str());
+    return shown_platform_text(reason);
 }
 
 void FpsBoostController::gameOptimised(std::uint32_t pid) {

@@ -7,6 +7,7 @@
 #include "client/app/gui_thread.h"
 #include "client/app/log.h"
 #include "client/app/notifications.h"
+#include "client/app/platform_text.h"
 #include "client/app/pool_task.h"
 #include "client/app/quorvel_app.h"
 #include "client/app/reply_size_limit.h"
@@ -294,7 +295,7 @@ void AppUpdater::verify_package(const UpdateDescription& update, const QString& 
         }
         post_to_gui_thread(this, [this, update, path, failure, control, control_error] {
             if (!failure.empty()) {
-                fail_start(path, QString::fromStdString(failure));
+                fail_start(path, shown_platform_text(failure));
             } else if (!control) {
                 log_error("[AppUpdater] Not keeping " + path.toStdString() +
                           ": it is not a Debian package: " + control_error);

@@ -1,6 +1,7 @@
 #include "client/shaper/socket_shaping.h"
 
 #include "client/app/log.h"
+#include "client/app/platform_text.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/default_route_devices.h"
 #include "platform/helper_client/helper_traffic_control.h"
@@ -105,10 +106,10 @@ bool SocketShaping::open(const QStringList& interfaces) {
     QStringList refusals;
     for (const auto& [device, refusal] : opening.refusals) {
         refusals << QStringLiteral("%1: %2").arg(QString::fromStdString(device),
-                                                 QString::fromStdString(refusal));
+                                                 shown_platform_text(refusal));
     }
     if (!opening.failure.empty()) {
-        refusals << QString::fromStdString(opening.failure);
+        refusals << shown_platform_text(opening.failure);
     }
     if (!opening.control) {
         shaper.setBackendNote(TrafficShaper::tr("Traffic shaping has no effect on this platform: %1")

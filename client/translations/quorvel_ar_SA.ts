@@ -735,7 +735,7 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="18"/>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="381"/>
         <source>Newest</source>
         <translation>الأحدث</translation>
     </message>
@@ -780,12 +780,12 @@
         <translation>تصفية</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="318"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="321"/>
         <source>Clear</source>
         <translation>مسح</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="355"/>
         <source>Done</source>
         <translation>تم</translation>
     </message>
@@ -808,12 +808,12 @@
 <context>
     <name>CommunityServersFilterBar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="226"/>
         <source>Filter</source>
         <translation>تصفية</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="247"/>
         <source>Region</source>
         <translation>المنطقة</translation>
     </message>
@@ -840,7 +840,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -850,87 +850,87 @@
         <translation>تفاصيل اتصال %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="69"/>
         <source>General status</source>
         <translation>الحالة العامة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="72"/>
         <source>Quorvel server</source>
         <translation>خادم Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="73"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="75"/>
         <source>Game server</source>
         <translation>خادم اللعبة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="78"/>
         <source>Duration</source>
         <translation>المدة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="79"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="81"/>
         <source>Protocol / Port</source>
         <translation>البروتوكول / المنفذ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="92"/>
         <source>Ping</source>
         <translation>البينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="93"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="95"/>
         <source>Last ping</source>
         <translation>آخر بينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="98"/>
         <source>Average ping</source>
         <translation>متوسط البينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="101"/>
         <source>Higher ping</source>
         <translation>أعلى بينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="104"/>
         <source>Lower ping</source>
         <translation>أدنى بينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="113"/>
         <source>Data connection</source>
         <translation>اتصال البيانات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="116"/>
         <source>Bytes sent</source>
         <translation>البايتات المرسلة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="119"/>
         <source>Bytes received</source>
         <translation>البايتات المستلمة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="123"/>
         <source>Jitter</source>
         <translation>التذبذب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="128"/>
         <source>Packet loss</source>
         <translation>فقدان الحزم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="159"/>
         <source>Ping chart</source>
         <translation>مخطط البينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="166"/>
         <source>Route details</source>
         <translation>تفاصيل المسار</translation>
     </message>
@@ -996,27 +996,27 @@
         <translation>التفاصيل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet inactive</source>
         <translation>الإنترنت المتعدد غير نشط</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet enabled</source>
         <translation>الإنترنت المتعدد مفعّل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>يحتاج إلى انتباه. واجهة واحدة فقط بخدمة نشطة؛ الإنترنت المتعدد غير نشط حاليًا. تحتاج إلى واجهتين أو أكثر.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>نستخدم أكثر من اتصال في الوقت نفسه لتحسين تطبيقاتك ومنع الانقطاعات في جلساتك.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
         <source>Connection details</source>
         <translation>تفاصيل الاتصال</translation>
     </message>
@@ -1564,47 +1564,47 @@
 <context>
     <name>Diagnostics</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="27"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="28"/>
         <source>Internet</source>
         <translation>الإنترنت</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="33"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="34"/>
         <source>Gateway</source>
         <translation>البوابة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="40"/>
         <source>Amazon AWS</source>
         <translation>Amazon AWS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="72"/>
         <source>Network Analyzer</source>
         <translation>محلل الشبكة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="266"/>
         <source>Export result</source>
         <translation>تصدير النتيجة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="360"/>
         <source>How it works</source>
         <translation>كيف يعمل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Scanner</source>
         <translation>الماسح</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Real-time monitoring</source>
         <translation>المراقبة الفورية</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Ping for games</source>
         <translation>البينغ للألعاب</translation>
     </message>
@@ -1970,22 +1970,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="189"/>
         <source>Learn how to configure a route</source>
         <translation>تعلّم كيفية تهيئة مسار</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="198"/>
         <source>Start step by step</source>
         <translation>ابدأ خطوة بخطوة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="228"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>لم تُكمل الدليل التعليمي بعد</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="292"/>
         <source>Continue tutorial</source>
         <translation>متابعة الدليل التعليمي</translation>
     </message>
@@ -1993,12 +1993,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>تقلل ميزة Energy Efficient Ethernet (EEE) استهلاك الطاقة خلال فترات انخفاض نشاط البيانات، لكنها تؤثر في الأداء. ولتعطيل EEE الآن، يجب إعادة تشغيل محولات الشبكة وقطع اتصالات الإنترنت.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>هل تريد تعطيل EEE وإعادة تشغيل محولات الشبكة الآن؟</translation>
     </message>
@@ -2313,22 +2313,22 @@
         <translation>طلب لعبة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="138"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="192"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="195"/>
         <source>No results</source>
         <translation>لا توجد نتائج</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="197"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>لم نتمكن من العثور على «%1».</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="196"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="199"/>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>لم تجد ما تبحث عنه؟ &lt;a href=&quot;#&quot;&gt; طلب لعبة &lt;/a&gt;</translation>
     </message>
@@ -2371,37 +2371,37 @@
         <translation>قد تكون مشكلة في الخادم أو خطأ مؤقتًا. يُرجى المحاولة لاحقًا.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="379"/>
         <source>All programs</source>
         <translation>كل البرامج</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="380"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="382"/>
         <source>Games</source>
         <translation>الألعاب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="383"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="385"/>
         <source>Browser</source>
         <translation>المتصفح</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="386"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="388"/>
         <source>Voice</source>
         <translation>الصوت</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="391"/>
         <source>Launcher</source>
         <translation>المشغّل</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="392"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="394"/>
         <source>Streaming</source>
         <translation>البث</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="397"/>
         <source>Emulator</source>
         <translation>المحاكي</translation>
     </message>
@@ -3206,42 +3206,42 @@ to default.</source>
 <context>
     <name>InterfacesPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="65"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
         <source>Network priority set!</source>
         <translation>تم تعيين أولوية الشبكة!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="67"/>
         <source>Your connections have been prioritized as selected. Multi Internet is active.</source>
         <translation>تم ترتيب أولوية اتصالاتك حسب اختيارك. الإنترنت المتعدد نشط.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="73"/>
         <source>Failed to set network priority!</source>
         <translation>تعذّر تعيين أولوية الشبكة!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="74"/>
         <source>Please check your configuration and try again.</source>
         <translation>يُرجى التحقق من الإعدادات والمحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="144"/>
         <source>Set network priority order</source>
         <translation>تعيين ترتيب أولوية الشبكات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="227"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="265"/>
         <source>Save changes</source>
         <translation>حفظ التغييرات</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="285"/>
         <source>Select a priority for each network.</source>
         <translation>اختر أولوية لكل شبكة.</translation>
     </message>
@@ -3254,54 +3254,54 @@ to default.</source>
         <translation>بيانات آخر جلسة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="124"/>
         <source>Rate connection</source>
         <translation>تقييم الاتصال</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="180"/>
         <source>Duration</source>
         <translation>المدة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="236"/>
         <source>Lower ping</source>
         <translation>أدنى بينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="234"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="242"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="249"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="245"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="252"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="241"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="244"/>
         <source>Average ping</source>
         <translation>متوسط البينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="251"/>
         <source>Average Jitter</source>
         <translation>متوسط التذبذب</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="258"/>
         <source>Packet loss</source>
         <translation>فقدان الحزم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="284"/>
         <source>No connections yet</source>
         <translation>لا توجد اتصالات بعد</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="282"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="285"/>
         <source>View data from your last session here and rate its quality.</source>
         <translation>اعرض بيانات آخر جلسة هنا وقيّم جودتها.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="286"/>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>جاهز للتحسين؟ &lt;a href=&quot;#&quot;&gt; إضافة اتصال &lt;/a&gt;</translation>
     </message>
@@ -3454,197 +3454,197 @@ to default.</source>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;يتطلب تسجيل دخولك عبر %1 تأكيدًا!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="77"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
         <source>Go to Quorvel portal</source>
         <translation>الانتقال إلى بوابة Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Login failed.</source>
         <translation>فشل تسجيل الدخول.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Email or password does not match.</source>
         <translation>البريد الإلكتروني أو كلمة المرور غير صحيحة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Email not approved.</source>
         <translation>البريد الإلكتروني غير مُعتمد.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>يُرجى تسجيل الدخول في %1 لتفعيل حسابك.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
         <source>This email is already linked with Discord.</source>
         <translation>هذا البريد الإلكتروني مرتبط بالفعل بـ Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>يُرجى تسجيل الدخول بحساب Discord للمتابعة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="113"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
         <source>This email is already linked with Google.</source>
         <translation>هذا البريد الإلكتروني مرتبط بالفعل بـ Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>يُرجى تسجيل الدخول بحساب Google للمتابعة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
         <source>This email is already linked with Apple.</source>
         <translation>هذا البريد الإلكتروني مرتبط بالفعل بـ Apple.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>يُرجى تسجيل الدخول بالبريد الإلكتروني وكلمة المرور للمتابعة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
         <source>There was a problem with this login method.</source>
         <translation>حدثت مشكلة في طريقة تسجيل الدخول هذه.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>يُرجى المحاولة مرة أخرى باستخدام البريد الإلكتروني وكلمة المرور.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>Access Not Allowed.</source>
         <translation>الوصول غير مسموح.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>لا يمكنك المشاركة في هذا الاختبار التجريبي المغلق.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Authentication server changed.</source>
         <translation>تغيّر خادم المصادقة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Please re-enter email and password.</source>
         <translation>يُرجى إعادة إدخال البريد الإلكتروني وكلمة المرور.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Your password has expired.</source>
         <translation>انتهت صلاحية كلمة المرور.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="128"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>For better account protection, we ask that you </source>
         <translation>لحماية حسابك بشكل أفضل، نطلب منك </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
         <source>reset it now</source>
         <translation>إعادة تعيينها الآن</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>Warning.</source>
         <translation>تحذير.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>An unexpected error occurred.</source>
         <translation>حدث خطأ غير متوقع.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Something went wrong!</source>
         <translation>حدث خطأ ما!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>يُرجى المحاولة لاحقًا. إذا استمرت المشكلة، تواصل مع مركز الدعم </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>here</source>
         <translation>من هنا</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
         <source>Email cannot be empty</source>
         <translation>لا يمكن ترك البريد الإلكتروني فارغًا</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
         <source>Please enter a valid Email</source>
         <translation>يُرجى إدخال بريد إلكتروني صالح</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
         <source>Enter email</source>
         <translation>أدخل البريد الإلكتروني</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="296"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
         <source>Password cannot be empty</source>
         <translation>لا يمكن ترك كلمة المرور فارغة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
         <source>Enter password</source>
         <translation>أدخل كلمة المرور</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="408"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
         <source>Keep me logged in</source>
         <translation>تذكّرني</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="423"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
         <source>Forgot password?</source>
         <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
         <source>Login</source>
         <translation>تسجيل الدخول</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="623"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
         <source>Or continue with</source>
         <translation>أو تابع باستخدام</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="645"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="654"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
         <source>Don&apos;t have an account?</source>
         <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="696"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
         <source>Register</source>
         <translation>التسجيل</translation>
     </message>
@@ -4075,7 +4075,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="64"/>
-        <location filename="../multiinternet/multi_internet_controller.cpp" line="86"/>
+        <location filename="../multiinternet/multi_internet_controller.cpp" line="87"/>
         <source>Multi Internet</source>
         <translation>الإنترنت المتعدد</translation>
     </message>
@@ -4236,27 +4236,27 @@ CONNECTION TO THE</source>
         <translation>‏Quorvel متوقف</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="150"/>
         <source>Search</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="309"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="315"/>
         <source>No results</source>
         <translation>لا توجد نتائج</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="322"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="329"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>لم نتمكن من العثور على «%1».</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="344"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation>لم تجد ما تبحث عنه؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="362"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="369"/>
         <source>Request application</source>
         <translation>طلب تطبيق</translation>
     </message>
@@ -4620,57 +4620,57 @@ Login again with your new password to continue using.</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="398"/>
         <source>Best servers</source>
         <translation>أفضل الخوادم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="401"/>
         <source>Worst servers</source>
         <translation>أسوأ الخوادم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="404"/>
         <source>Server region (A-Z)</source>
         <translation>منطقة الخادم (أ-ي)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="403"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="407"/>
         <source>Server region (Z-A)</source>
         <translation>منطقة الخادم (ي-أ)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Servers</source>
         <translation>الخوادم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Higher ping</source>
         <translation>أعلى بينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Lower ping</source>
         <translation>أدنى بينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Average ping</source>
         <translation>متوسط البينغ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="535"/>
         <source>No ping checked yet</source>
         <translation>لم يُفحص البينغ بعد</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="532"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="536"/>
         <source>Verify the game&apos;s latency without Quorvel. Data will appear here.</source>
         <translation>تحقق من زمن تأخير اللعبة دون Quorvel، وستظهر البيانات هنا.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="533"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="537"/>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>تريد اختبار الأداء؟ &lt;a href=&quot;#&quot;&gt;اختر لعبة لفحص البينغ&lt;/a&gt;</translation>
     </message>
@@ -4751,7 +4751,7 @@ Login again with your new password to continue using.</source>
         <translation>محظور</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="200"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="202"/>
         <source>Set your bandwidth first</source>
         <translation>حدّد عرض النطاق أولًا</translation>
     </message>
@@ -4817,37 +4817,37 @@ Login again with your new password to continue using.</source>
         <translation>بحث</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
         <source>Priority (Default)</source>
         <translation>الأولوية (الافتراضي)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="178"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
         <source>Application (A-Z)</source>
         <translation>التطبيق (أ-ي)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
         <source>Application (Z-A)</source>
         <translation>التطبيق (ي-أ)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
         <source>Download (High - Low)</source>
         <translation>التنزيل (من الأعلى إلى الأدنى)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="184"/>
         <source>Download (Low - High)</source>
         <translation>التنزيل (من الأدنى إلى الأعلى)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="185"/>
         <source>Upload (High - Low)</source>
         <translation>الرفع (من الأعلى إلى الأدنى)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="186"/>
         <source>Upload (Low - High)</source>
         <translation>الرفع (من الأدنى إلى الأعلى)</translation>
     </message>
@@ -4946,23 +4946,23 @@ Login again with your new password to continue using.</source>
 <context>
     <name>ProtectedCredentialStore</name>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="71"/>
+        <location filename="../login/protected_credential_store.cpp" line="72"/>
         <source>It was saved by another user or has been altered.</source>
         <translation>حفظها مستخدم آخر أو تم تعديلها.</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="76"/>
-        <location filename="../login/protected_credential_store.cpp" line="88"/>
+        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="89"/>
         <source>Saved password</source>
         <translation>كلمة المرور المحفوظة</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="78"/>
         <source>The saved password cannot be read. Please log in again. %1</source>
         <translation>تتعذّر قراءة كلمة المرور المحفوظة. يُرجى تسجيل الدخول مجددًا. %1</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="89"/>
+        <location filename="../login/protected_credential_store.cpp" line="90"/>
         <source>The password cannot be saved: %1</source>
         <translation>يتعذّر حفظ كلمة المرور: %1</translation>
     </message>
@@ -5403,7 +5403,7 @@ Login again with your new password to continue using.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="45"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="131"/>
         <source>Automatic server selection</source>
         <translation>الاختيار التلقائي للخادم</translation>
     </message>
@@ -5419,7 +5419,7 @@ Login again with your new password to continue using.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="50"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="134"/>
         <source>Manual server selection</source>
         <translation>الاختيار اليدوي للخادم</translation>
     </message>
@@ -5435,7 +5435,7 @@ Login again with your new password to continue using.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="55"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="137"/>
         <source>Community server selection</source>
         <translation>اختيار خادم المجتمع</translation>
     </message>
@@ -5455,73 +5455,73 @@ Login again with your new password to continue using.</source>
         <translation>اختر مسارًا لـ %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="73"/>
         <source>When to use it?</source>
         <translation>متى تستخدمه؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
         <translation>اختر المنطقة التي ستلعب فيها، وسنجد أقرب خادم لدينا.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="133"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
         <translation>اختر أحد خوادمنا القريبة من الخادم الذي ستلعب عليه.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="136"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="138"/>
         <source>Select one of those listed community servers that you want to connect.</source>
         <translation>اختر أحد خوادم المجتمع المدرجة الذي تريد الاتصال به.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="281"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="518"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="520"/>
         <source>What&apos;s the difference?</source>
         <translation>ما الفرق؟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Global</source>
         <translation>عالمي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Continental</source>
         <translation>قاري</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="448"/>
         <source>Attention.</source>
         <translation>تنبيه.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="447"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="449"/>
         <source>To guarantee stability and reduce latency when manually selecting, you must choose the Quorvel server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>لضمان الاستقرار وخفض زمن التأخير عند الاختيار اليدوي، يجب اختيار خادم Quorvel الأقرب إلى خادم اللعبة، وإلا فقد تقل كفاءة الخدمة.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="533"/>
         <source>Automatic</source>
         <translation>تلقائي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="542"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="544"/>
         <source>Manual</source>
         <translation>يدوي</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="554"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="556"/>
         <source>Community</source>
         <translation>المجتمع</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="566"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="568"/>
         <source>Find out more </source>
         <translation>اعرف المزيد في </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="567"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="569"/>
         <source>FAQ</source>
         <translation>الأسئلة الشائعة</translation>
     </message>
@@ -6947,45 +6947,45 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
 <context>
     <name>ServerCardsRow</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="204"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="332"/>
         <source>Add Server</source>
         <translation>إضافة خادم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>ICMP (Default)</source>
         <translation>‏ICMP (افتراضي)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="250"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="287"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="264"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="277"/>
         <source>Insert Host or Server IP</source>
         <translation>أدخل المضيف أو عنوان IP للخادم</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="374"/>
         <source>Error!</source>
         <translation>خطأ!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="384"/>
         <source>Host already under monitoring.</source>
         <translation>المضيف قيد المراقبة بالفعل.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="421"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="398"/>
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>جرّب مضيفًا أو عنوان IP مختلفًا. &lt;a href=&quot;#&quot;&gt;حاول مرة أخرى&lt;/a&gt;</translation>
     </message>
@@ -7088,7 +7088,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>مركز المساعدة</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="549"/>
         <source>(Recommended)</source>
         <translation>(موصى به)</translation>
     </message>
@@ -7820,7 +7820,7 @@ Open Multi Internet to check.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="109"/>
+        <location filename="../app/startup.cpp" line="113"/>
         <source>Verify proxy rule file</source>
         <translation>التحقق من ملف قواعد البروكسي</translation>
     </message>
@@ -7838,32 +7838,32 @@ Open Multi Internet to check.</source>
         <translation>يتطلب إبقاء المعالجات نشطة صلاحية الكتابة على جهاز زمن استجابة المعالج (root)</translation>
     </message>
     <message>
-        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="71"/>
         <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
         <translation>يتطلب تبديل Energy-Efficient Ethernet صلاحية CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="118"/>
         <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
         <translation>في Wayland يحدد المُركِّب تكرار لوحة المفاتيح: تحتاج المفاتيح السريعة إلى جلسة X11</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="62"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="124"/>
         <source>quick keys need an X11 display</source>
         <translation>تحتاج المفاتيح السريعة إلى شاشة X11</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="66"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="128"/>
         <source>the X11 display has no keyboard extension (XKB)</source>
         <translation>لا تحتوي شاشة X11 على امتداد لوحة المفاتيح (XKB)</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <location filename="../../platform/timer_slack.cpp" line="29"/>
         <source>this kernel does not let a program set another one&apos;s timer slack</source>
         <translation>لا تسمح هذه النواة لبرنامج بضبط مهلة المؤقت لبرنامج آخر</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="32"/>
+        <location filename="../../platform/timer_slack.cpp" line="33"/>
         <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
         <translation>يتطلب ضبط مهلة مؤقت اللعبة صلاحية CAP_SYS_NICE</translation>
     </message>
@@ -7871,6 +7871,451 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/windows_tweaks.cpp" line="16"/>
         <source>not available on Linux</source>
         <translation>غير متاح على Linux</translation>
+    </message>
+    <message>
+        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <source>/dev/net/tun does not open for this user: %1</source>
+        <translation>لا يُفتح /dev/net/tun لهذا المستخدم: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <source>refused to run a command without an absolute path: %1</source>
+        <translation>رُفض تشغيل أمر بلا مسار مطلق: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <source>%1: no end within %2 ms</source>
+        <translation>%1: لم ينتهِ خلال %2 م.ث</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <source>exit status %1</source>
+        <translation>حالة الخروج %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <source>signal %1</source>
+        <translation>الإشارة %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key folder &apos;%1&apos; belongs to another user</source>
+        <translation>مجلد المفاتيح &apos;%1&apos; ملك لمستخدم آخر</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key file &apos;%1&apos; belongs to another user</source>
+        <translation>ملف المفتاح &apos;%1&apos; ملك لمستخدم آخر</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key folder &apos;%1&apos; is open to other users</source>
+        <translation>مجلد المفاتيح &apos;%1&apos; مفتوح لمستخدمين آخرين</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key file &apos;%1&apos; is open to other users</source>
+        <translation>ملف المفتاح &apos;%1&apos; مفتوح لمستخدمين آخرين</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="58"/>
+        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
+        <translation>تعذّر فحص مجلد المفاتيح &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <source>Cannot create the key folder &apos;%1&apos;: %2</source>
+        <translation>تعذّر إنشاء مجلد المفاتيح &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <source>The key folder &apos;%1&apos; is not a folder</source>
+        <translation>مجلد المفاتيح &apos;%1&apos; ليس مجلدًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <source>Cannot make a random key</source>
+        <translation>تعذّر إنشاء مفتاح عشوائي</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <source>Cannot create the key file &apos;%1&apos;: %2</source>
+        <translation>تعذّر إنشاء ملف المفتاح &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <source>Cannot write the key file &apos;%1&apos;: %2</source>
+        <translation>تعذّرت كتابة ملف المفتاح &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
+        <translation>تعذّر وضع ملف المفتاح في مكانه &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <source>Cannot open the key file &apos;%1&apos;: %2</source>
+        <translation>تعذّر فتح ملف المفتاح &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
+        <translation>تعذّر فحص ملف المفتاح &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <source>The key file &apos;%1&apos; is not a key</source>
+        <translation>ملف المفتاح &apos;%1&apos; ليس مفتاحًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <source>Cannot read the key file &apos;%1&apos;: %2</source>
+        <translation>تعذّرت قراءة ملف المفتاح &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <source>Cannot make a random nonce</source>
+        <translation>تعذّر إنشاء رقم nonce عشوائي</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <source>Cannot encrypt the data</source>
+        <translation>تعذّر تشفير البيانات</translation>
+    </message>
+    <message>
+        <location filename="../../platform/debian_package.cpp" line="178"/>
+        <source>dpkg-deb gave no Package and Version fields</source>
+        <translation>لم يُعطِ dpkg-deb الحقلين Package وVersion</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="14"/>
+        <source>The file does not exist</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <source>The desktop has no icon for this type of file</source>
+        <translation>لا يملك سطح المكتب أيقونة لهذا النوع من الملفات</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="8"/>
+        <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
+        <translation>قاعدة الجدار الناري &quot;%1&quot; لـ %2 لا أثر لها على هذه المنصة</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="12"/>
+        <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
+        <translation>لم تُحذف قاعدة الجدار الناري &quot;%1&quot;: قواعد الجدار الناري لا أثر لها على هذه المنصة</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="141"/>
+        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <source>reading the default routes failed: %1 (%2)</source>
+        <translation>فشلت قراءة المسارات الافتراضية: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
+        <translation>المسار الافتراضي عبر %1 يستخدم كائن nexthop سيضيع مع قيمة جديدة: يُترك كما هو</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
+        <translation>المسار الافتراضي عبر %1 تنتهي مدته (عُرف من إعلانات جهاز توجيه)، وهذا ما ستضيّعه قيمة جديدة: يُترك كما هو</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <source>adding the route failed: %1 (%2)</source>
+        <translation>فشلت إضافة المسار: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <source>removing the old route failed: %1 (%2)</source>
+        <translation>فشلت إزالة المسار القديم: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <source>the address dump failed: %1</source>
+        <translation>فشل سرد العناوين: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="28"/>
+        <source>it is a symbolic link</source>
+        <translation>إنه رابط رمزي</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="29"/>
+        <location filename="../../platform/output_file.cpp" line="38"/>
+        <source>it is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="41"/>
+        <source>it belongs to another user</source>
+        <translation>إنه ملك لمستخدم آخر</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <source>held by user %1 (uid %2), pid %3</source>
+        <translation>يحتجزه المستخدم %1 (uid %2)، العملية %3</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <source>held by uid %1, pid %2</source>
+        <translation>يحتجزه uid %1، العملية %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <source>the owner lock&apos;s name is too long</source>
+        <translation>اسم قفل المالك طويل جدًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
+        <translation>أخذ قفل المالك يحتاج إلى صلاحية CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <source>another instance holds it</source>
+        <translation>نسخة أخرى تحتجزه</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <source>the signature is not an Ed25519 signature</source>
+        <translation>التوقيع ليس توقيع Ed25519</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <source>the publisher&apos;s key is not a PEM public key</source>
+        <translation>مفتاح الناشر ليس مفتاحًا عامًا بصيغة PEM</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <source>the publisher&apos;s key is not an Ed25519 key</source>
+        <translation>مفتاح الناشر ليس مفتاح Ed25519</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <source>the package cannot be read: %1</source>
+        <translation>تعذّرت قراءة الحزمة: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <source>the signature cannot be checked</source>
+        <translation>تعذّر التحقق من التوقيع</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <source>the signature does not match the publisher&apos;s key</source>
+        <translation>التوقيع لا يطابق مفتاح الناشر</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="30"/>
+        <source>the power-profiles daemon answered ActiveProfile with no text</source>
+        <translation>أجاب خادم power-profiles عن ActiveProfile بلا نص</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <source>the system bus is not connected</source>
+        <translation>ناقل النظام غير متصل</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="173"/>
+        <source>a datagram after the end of the dump</source>
+        <translation>مخطط بيانات بعد نهاية السرد</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="177"/>
+        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <source>a truncated netlink message</source>
+        <translation>رسالة netlink مبتورة</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <source>a netlink message of another request (sequence %1)</source>
+        <translation>رسالة netlink لطلب آخر (التسلسل %1)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <source>the route dump was interrupted by a change</source>
+        <translation>قُطع سرد المسارات بسبب تغيير</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <source>the route dump failed, error %1</source>
+        <translation>فشل سرد المسارات، الخطأ %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <source>data after the end of the dump</source>
+        <translation>بيانات بعد نهاية السرد</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <source>a truncated netlink error</source>
+        <translation>خطأ netlink مبتور</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <source>the route dump was refused, error %1</source>
+        <translation>رُفض سرد المسارات، الخطأ %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <source>a truncated route message</source>
+        <translation>رسالة مسار مبتورة</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <source>%1 is not a directory</source>
+        <translation>%1 ليس مجلدًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 ملك لمستخدم آخر</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <source>%1 can be changed by other users</source>
+        <translation>يمكن لمستخدمين آخرين تغيير %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <source>Refused the runtime folder: %1</source>
+        <translation>رُفض مجلد وقت التشغيل: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <source>%1 is not an absolute path</source>
+        <translation>%1 ليس مسارًا مطلقًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <source>the termination signals are already taken</source>
+        <translation>إشارات الإنهاء مأخوذة من قبل</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
+        <translation>ينشئه لك مسؤول النظام بالأمرين &quot;sudo ip tuntap add mode tun user %1 name %2&quot; و&quot;sudo ip link set %2 up&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <source>there is no TUN device %1 and only an administrator can make one: %2</source>
+        <translation>لا يوجد جهاز TUN باسم %1 ولا ينشئه إلا مسؤول النظام: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <source>cannot read the network device %1</source>
+        <translation>تعذّرت قراءة جهاز الشبكة %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <source>%1 is not a TUN device</source>
+        <translation>%1 ليس جهاز TUN</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
+        <translation>جهاز TUN %1 ليس لهذا المستخدم: %2 (بعد &quot;sudo ip tuntap del mode tun name %1&quot;)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
+        <translation>قيمة MTU لجهاز TUN %1 هي %2 لا %3: يشغّل مسؤول النظام &quot;sudo ip link set %1 mtu %3&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
+        <translation>جهاز TUN %1 معطّل: يشغّل مسؤول النظام &quot;sudo ip link set %1 up&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <source>MTU of %1</source>
+        <translation>MTU لـ %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <source>queue length of %1</source>
+        <translation>طول طابور %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <source>flags of %1</source>
+        <translation>أعلام %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <source>bringing up %1</source>
+        <translation>تشغيل %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <source>TUN device %1</source>
+        <translation>جهاز TUN %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <source>line %1</source>
+        <translation>السطر %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <source>%1: expected NAME = VALUE</source>
+        <translation>%1: المتوقع NAME = VALUE</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <source>%1: unknown setting &quot;%2&quot;</source>
+        <translation>%1: إعداد غير معروف &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <source>%1: %2 is set twice</source>
+        <translation>%1: عُيّن %2 مرتين</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <source>%1: &quot;%2&quot; is not a network device name</source>
+        <translation>%1: &quot;%2&quot; ليس اسم جهاز شبكة</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <source>both stack_device and wire_device are needed</source>
+        <translation>يلزم كلٌّ من stack_device وwire_device</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <source>stack_device and wire_device must differ</source>
+        <translation>يجب أن يختلف stack_device عن wire_device</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <source>cannot read %1</source>
+        <translation>تعذّرت قراءة %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <source>%1 is too long for a configuration</source>
+        <translation>%1 أطول من أن يكون إعدادًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <source>the TUN pair needs two different device names</source>
+        <translation>يحتاج زوج TUN إلى اسمي جهازين مختلفين</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <source>forwarding thread: %1</source>
+        <translation>خيط التمرير: %1</translation>
     </message>
 </context>
 <context>
@@ -7889,23 +8334,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="118"/>
+        <location filename="../services/app_updater.cpp" line="120"/>
         <source>Updating to %1</source>
         <translation>جارٍ التحديث إلى الإصدار %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="260"/>
+        <location filename="../services/app_updater.cpp" line="267"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>تعذّر جلب توقيع الحزمة: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="320"/>
-        <location filename="../services/app_updater.cpp" line="339"/>
+        <location filename="../services/app_updater.cpp" line="328"/>
+        <location filename="../services/app_updater.cpp" line="347"/>
         <source>Update downloaded</source>
         <translation>تم تنزيل التحديث</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="323"/>
+        <location filename="../services/app_updater.cpp" line="331"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7914,44 +8359,44 @@ or open it in your desktop&apos;s software installer.</source>
 أو افتحه في مثبّت البرامج على سطح المكتب.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="326"/>
+        <location filename="../services/app_updater.cpp" line="334"/>
         <source>Packages for other systems: %1</source>
         <translation>حزم للأنظمة الأخرى: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Open in software installer</source>
         <translation>فتح في مثبّت البرامج</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="340"/>
+        <location filename="../services/app_updater.cpp" line="348"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>لم يفتح أي مثبّت برامج %1. ثبّته باستخدام أدوات الحزم في نظامك:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="346"/>
+        <location filename="../services/app_updater.cpp" line="354"/>
         <source>Failed to launch %1</source>
         <translation>تعذّر تشغيل %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="355"/>
+        <location filename="../services/app_updater.cpp" line="364"/>
         <source>Update failed</source>
         <translation>فشل التحديث</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="295"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>الملف الذي تم تنزيله ليس حزمة Debian وقد أُزيل: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="309"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>الحزمة التي تم تنزيلها ليست التحديث المعروض وقد أُزيلت: إنها تحتوي على %1 %2، بينما عُرض %3 %4 الأحدث من %5.</translation>
     </message>
@@ -7972,12 +8417,12 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::DiagnosticsController</name>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring started</source>
         <translation>بدأت المراقبة</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring stopped</source>
         <translation>توقفت المراقبة</translation>
     </message>
@@ -8013,23 +8458,23 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="31"/>
+        <location filename="../storage/file_downloader.cpp" line="28"/>
         <source>The download is larger than %1 bytes</source>
         <translation>حجم التنزيل أكبر من %1 بايت</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="72"/>
-        <location filename="../storage/file_downloader.cpp" line="179"/>
+        <location filename="../storage/file_downloader.cpp" line="80"/>
+        <location filename="../storage/file_downloader.cpp" line="188"/>
         <source>Network error %1: %2</source>
         <translation>خطأ في الشبكة %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="120"/>
+        <location filename="../storage/file_downloader.cpp" line="133"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>حجم التنزيل أكبر من %1 بايت المعلن عنها</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <location filename="../storage/file_downloader.cpp" line="110"/>
         <source>The download stopped to keep %1 MB free on the disk of %2</source>
         <translation>توقف التنزيل للإبقاء على %1 ميغابايت حرة على قرص %2</translation>
     </message>
@@ -8037,17 +8482,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>لا يوجد هنا محوّل شبكة يسمح بتبديل Energy-Efficient Ethernet</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>يحتاج ملف الطاقة إلى power-profiles-daemon، وهو لا يستجيب</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
         <source>not available on this system</source>
         <translation>غير متاح على هذا النظام</translation>
     </message>
@@ -8388,12 +8833,12 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::SsoFlow</name>
     <message>
-        <location filename="../login/sso_flow.cpp" line="45"/>
+        <location filename="../login/sso_flow.cpp" line="46"/>
         <source>Cannot listen for the sign-in redirect on port %1</source>
         <translation>تتعذّر مراقبة إعادة توجيه تسجيل الدخول على المنفذ %1</translation>
     </message>
     <message>
-        <location filename="../login/sso_flow.cpp" line="52"/>
+        <location filename="../login/sso_flow.cpp" line="53"/>
         <source>Authentication successful. You may close this page and go back to the Quorvel app</source>
         <translation>تمت المصادقة بنجاح. يمكنك إغلاق هذه الصفحة والعودة إلى تطبيق Quorvel</translation>
     </message>
@@ -8401,7 +8846,7 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="92"/>
+        <location filename="../shaper/socket_shaping.cpp" line="93"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>لا تأثير لتنظيم حركة البيانات على هذه المنصة: لا توجد واجهة شبكة تحمل مسارًا افتراضيًا</translation>
     </message>

@@ -731,7 +731,7 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="18"/>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="381"/>
         <source>Newest</source>
         <translation>Más nuevos</translation>
     </message>
@@ -776,12 +776,12 @@
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="318"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="321"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="355"/>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
@@ -804,12 +804,12 @@
 <context>
     <name>CommunityServersFilterBar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="226"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="247"/>
         <source>Region</source>
         <translation>Región</translation>
     </message>
@@ -836,7 +836,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -846,87 +846,87 @@
         <translation>Detalles de conexión de %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="69"/>
         <source>General status</source>
         <translation>Estado general</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="72"/>
         <source>Quorvel server</source>
         <translation>Servidor de Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="73"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="75"/>
         <source>Game server</source>
         <translation>Servidor del juego</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="78"/>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="79"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="81"/>
         <source>Protocol / Port</source>
         <translation>Protocolo / Puerto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="92"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="93"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="95"/>
         <source>Last ping</source>
         <translation>Último ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="98"/>
         <source>Average ping</source>
         <translation>Ping medio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="101"/>
         <source>Higher ping</source>
         <translation>Ping más alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="104"/>
         <source>Lower ping</source>
         <translation>Ping más bajo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="113"/>
         <source>Data connection</source>
         <translation>Datos de la conexión</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="116"/>
         <source>Bytes sent</source>
         <translation>Bytes enviados</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="119"/>
         <source>Bytes received</source>
         <translation>Bytes recibidos</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="123"/>
         <source>Jitter</source>
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="128"/>
         <source>Packet loss</source>
         <translation>Pérdida de paquetes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="159"/>
         <source>Ping chart</source>
         <translation>Gráfico de ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="166"/>
         <source>Route details</source>
         <translation>Detalles de la ruta</translation>
     </message>
@@ -992,27 +992,27 @@
         <translation>Detalles</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet inactive</source>
         <translation>Multi Internet inactivo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet enabled</source>
         <translation>Multi Internet activado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Requiere atención. Solo hay una interfaz con servicio activo; Multi Internet está inactivo. Necesitas 2 o más interfaces.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Estamos usando más de una conexión a la vez para optimizar tus aplicaciones y evitar interrupciones en tus sesiones.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
         <source>Connection details</source>
         <translation>Detalles de la conexión</translation>
     </message>
@@ -1556,47 +1556,47 @@
 <context>
     <name>Diagnostics</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="27"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="28"/>
         <source>Internet</source>
         <translation>Internet</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="33"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="34"/>
         <source>Gateway</source>
         <translation>Puerta de enlace</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="40"/>
         <source>Amazon AWS</source>
         <translation>Amazon AWS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="72"/>
         <source>Network Analyzer</source>
         <translation>Analizador de red</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="266"/>
         <source>Export result</source>
         <translation>Exportar resultado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="360"/>
         <source>How it works</source>
         <translation>Cómo funciona</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Scanner</source>
         <translation>Escáner</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Real-time monitoring</source>
         <translation>Monitorización en tiempo real</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Ping for games</source>
         <translation>Ping de juegos</translation>
     </message>
@@ -1962,22 +1962,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="189"/>
         <source>Learn how to configure a route</source>
         <translation>Aprende a configurar una ruta</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="198"/>
         <source>Start step by step</source>
         <translation>Empezar paso a paso</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="228"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>Aún no has terminado el tutorial</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="292"/>
         <source>Continue tutorial</source>
         <translation>Continuar tutorial</translation>
     </message>
@@ -1985,12 +1985,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) reduce el consumo de energía en los periodos de poca actividad de datos, pero afecta al rendimiento. Para desactivar EEE ahora, hay que reiniciar los adaptadores de red, lo que interrumpirá las conexiones a internet.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>¿Desactivar EEE y reiniciar ahora los adaptadores de red?</translation>
     </message>
@@ -2305,22 +2305,22 @@
         <translation>Solicitar juego</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="138"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="192"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="195"/>
         <source>No results</source>
         <translation>Sin resultados</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="197"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>No hemos encontrado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="196"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="199"/>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>¿No encuentras lo que buscabas? &lt;a href=&quot;#&quot;&gt; Solicitar juego &lt;/a&gt;</translation>
     </message>
@@ -2363,37 +2363,37 @@
         <translation>Puede deberse a un problema del servidor o a un error temporal. Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="379"/>
         <source>All programs</source>
         <translation>Todos los programas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="380"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="382"/>
         <source>Games</source>
         <translation>Juegos</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="383"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="385"/>
         <source>Browser</source>
         <translation>Navegador</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="386"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="388"/>
         <source>Voice</source>
         <translation>Voz</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="391"/>
         <source>Launcher</source>
         <translation>Launcher</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="392"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="394"/>
         <source>Streaming</source>
         <translation>Streaming</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="397"/>
         <source>Emulator</source>
         <translation>Emulador</translation>
     </message>
@@ -3198,42 +3198,42 @@ a los valores predeterminados.</translation>
 <context>
     <name>InterfacesPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="65"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
         <source>Network priority set!</source>
         <translation>¡Prioridad de red establecida!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="67"/>
         <source>Your connections have been prioritized as selected. Multi Internet is active.</source>
         <translation>Tus conexiones se han priorizado según lo seleccionado. Multi Internet está activo.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="73"/>
         <source>Failed to set network priority!</source>
         <translation>¡No se ha podido establecer la prioridad de red!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="74"/>
         <source>Please check your configuration and try again.</source>
         <translation>Revisa tu configuración e inténtalo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="144"/>
         <source>Set network priority order</source>
         <translation>Establecer el orden de prioridad de las redes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="227"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="265"/>
         <source>Save changes</source>
         <translation>Guardar cambios</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="285"/>
         <source>Select a priority for each network.</source>
         <translation>Selecciona una prioridad para cada red.</translation>
     </message>
@@ -3246,54 +3246,54 @@ a los valores predeterminados.</translation>
         <translation>Datos de la última sesión</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="124"/>
         <source>Rate connection</source>
         <translation>Valorar conexión</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="180"/>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="236"/>
         <source>Lower ping</source>
         <translation>Ping más bajo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="234"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="242"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="249"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="245"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="252"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="241"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="244"/>
         <source>Average ping</source>
         <translation>Ping medio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="251"/>
         <source>Average Jitter</source>
         <translation>Jitter medio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="258"/>
         <source>Packet loss</source>
         <translation>Pérdida de paquetes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="284"/>
         <source>No connections yet</source>
         <translation>Aún no hay conexiones</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="282"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="285"/>
         <source>View data from your last session here and rate its quality.</source>
         <translation>Consulta aquí los datos de tu última sesión y valora su calidad.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="286"/>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>¿Listo para optimizar? &lt;a href=&quot;#&quot;&gt; Añadir conexión &lt;/a&gt;</translation>
     </message>
@@ -3446,197 +3446,197 @@ a los valores predeterminados.</translation>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;¡Tu inicio de sesión con %1 necesita confirmación!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="77"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
         <source>Go to Quorvel portal</source>
         <translation>Ir al portal de Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Login failed.</source>
         <translation>Error al iniciar sesión.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Email or password does not match.</source>
         <translation>El correo o la contraseña no coinciden.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Email not approved.</source>
         <translation>Correo no verificado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>Inicia sesión en %1 para activar tu cuenta.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
         <source>This email is already linked with Discord.</source>
         <translation>Este correo ya está vinculado a Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>Inicia sesión con tu cuenta de Discord para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="113"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
         <source>This email is already linked with Google.</source>
         <translation>Este correo ya está vinculado a Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>Inicia sesión con tu cuenta de Google para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
         <source>This email is already linked with Apple.</source>
         <translation>Este correo ya está vinculado a Apple.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>Inicia sesión con tu correo y contraseña para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
         <source>There was a problem with this login method.</source>
         <translation>Ha habido un problema con este método de inicio de sesión.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>Inténtalo de nuevo con tu correo y contraseña.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>Access Not Allowed.</source>
         <translation>Acceso no permitido.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>No puedes participar en esta beta cerrada.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Authentication server changed.</source>
         <translation>El servidor de autenticación ha cambiado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Please re-enter email and password.</source>
         <translation>Vuelve a introducir tu correo y contraseña.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Your password has expired.</source>
         <translation>Tu contraseña ha caducado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="128"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>For better account protection, we ask that you </source>
         <translation>Para proteger mejor tu cuenta, te pedimos que </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
         <source>reset it now</source>
         <translation>la restablezcas ahora</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>Warning.</source>
         <translation>Aviso.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>An unexpected error occurred.</source>
         <translation>Se ha producido un error inesperado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Something went wrong!</source>
         <translation>¡Algo ha salido mal!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>Inténtalo de nuevo más tarde. Si el problema continúa, contacta con nuestro Centro de soporte </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>here</source>
         <translation>aquí</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
         <source>Email cannot be empty</source>
         <translation>El correo no puede estar vacío</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
         <source>Please enter a valid Email</source>
         <translation>Introduce un correo válido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
         <source>Enter email</source>
         <translation>Introduce tu correo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="296"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
         <source>Password cannot be empty</source>
         <translation>La contraseña no puede estar vacía</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
         <source>Enter password</source>
         <translation>Introduce tu contraseña</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="408"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
         <source>Keep me logged in</source>
         <translation>Mantener la sesión iniciada</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="423"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
         <source>Forgot password?</source>
         <translation>¿Has olvidado tu contraseña?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
         <source>Login</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="623"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
         <source>Or continue with</source>
         <translation>O continúa con</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="645"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="654"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
         <source>Don&apos;t have an account?</source>
         <translation>¿No tienes cuenta?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="696"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
         <source>Register</source>
         <translation>Registrarse</translation>
     </message>
@@ -4067,7 +4067,7 @@ CONEXIÓN AL</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="64"/>
-        <location filename="../multiinternet/multi_internet_controller.cpp" line="86"/>
+        <location filename="../multiinternet/multi_internet_controller.cpp" line="87"/>
         <source>Multi Internet</source>
         <translation>Multi Internet</translation>
     </message>
@@ -4228,27 +4228,27 @@ CONEXIÓN AL</translation>
         <translation>Quorvel DESACTIVADO</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="150"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="309"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="315"/>
         <source>No results</source>
         <translation>Sin resultados</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="322"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="329"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>No hemos encontrado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="344"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation>¿No has encontrado lo que buscabas?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="362"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="369"/>
         <source>Request application</source>
         <translation>Solicitar aplicación</translation>
     </message>
@@ -4608,57 +4608,57 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="398"/>
         <source>Best servers</source>
         <translation>Mejores servidores</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="401"/>
         <source>Worst servers</source>
         <translation>Peores servidores</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="404"/>
         <source>Server region (A-Z)</source>
         <translation>Región del servidor (A-Z)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="403"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="407"/>
         <source>Server region (Z-A)</source>
         <translation>Región del servidor (Z-A)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Servers</source>
         <translation>Servidores</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Higher ping</source>
         <translation>Ping más alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Lower ping</source>
         <translation>Ping más bajo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Average ping</source>
         <translation>Ping medio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="535"/>
         <source>No ping checked yet</source>
         <translation>Aún no has comprobado el ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="532"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="536"/>
         <source>Verify the game&apos;s latency without Quorvel. Data will appear here.</source>
         <translation>Comprueba la latencia del juego sin Quorvel. Los datos aparecerán aquí.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="533"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="537"/>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>¿Quieres probar el rendimiento? &lt;a href=&quot;#&quot;&gt;Elige un juego para medir el ping&lt;/a&gt;</translation>
     </message>
@@ -4739,7 +4739,7 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <translation>Bloqueada</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="200"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="202"/>
         <source>Set your bandwidth first</source>
         <translation>Primero establece tu ancho de banda</translation>
     </message>
@@ -4805,37 +4805,37 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
         <source>Priority (Default)</source>
         <translation>Prioridad (predeterminado)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="178"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
         <source>Application (A-Z)</source>
         <translation>Aplicación (A-Z)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
         <source>Application (Z-A)</source>
         <translation>Aplicación (Z-A)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
         <source>Download (High - Low)</source>
         <translation>Descarga (mayor - menor)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="184"/>
         <source>Download (Low - High)</source>
         <translation>Descarga (menor - mayor)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="185"/>
         <source>Upload (High - Low)</source>
         <translation>Subida (mayor - menor)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="186"/>
         <source>Upload (Low - High)</source>
         <translation>Subida (menor - mayor)</translation>
     </message>
@@ -4934,23 +4934,23 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
 <context>
     <name>ProtectedCredentialStore</name>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="71"/>
+        <location filename="../login/protected_credential_store.cpp" line="72"/>
         <source>It was saved by another user or has been altered.</source>
         <translation>La guardó otro usuario o se ha modificado.</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="76"/>
-        <location filename="../login/protected_credential_store.cpp" line="88"/>
+        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="89"/>
         <source>Saved password</source>
         <translation>Contraseña guardada</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="78"/>
         <source>The saved password cannot be read. Please log in again. %1</source>
         <translation>No se puede leer la contraseña guardada. Vuelve a iniciar sesión. %1</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="89"/>
+        <location filename="../login/protected_credential_store.cpp" line="90"/>
         <source>The password cannot be saved: %1</source>
         <translation>No se puede guardar la contraseña: %1</translation>
     </message>
@@ -5391,7 +5391,7 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="45"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="131"/>
         <source>Automatic server selection</source>
         <translation>Selección automática de servidor</translation>
     </message>
@@ -5407,7 +5407,7 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="50"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="134"/>
         <source>Manual server selection</source>
         <translation>Selección manual de servidor</translation>
     </message>
@@ -5423,7 +5423,7 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="55"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="137"/>
         <source>Community server selection</source>
         <translation>Selección de servidor de la comunidad</translation>
     </message>
@@ -5443,73 +5443,73 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <translation>Selecciona una ruta para %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="73"/>
         <source>When to use it?</source>
         <translation>¿Cuándo usarlo?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
         <translation>Elige la región en la que vas a jugar y encontraremos nuestro servidor más cercano.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="133"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
         <translation>Selecciona uno de nuestros servidores cercano al servidor en el que vas a jugar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="136"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="138"/>
         <source>Select one of those listed community servers that you want to connect.</source>
         <translation>Selecciona, de la lista, el servidor de la comunidad al que quieres conectarte.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="281"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="518"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="520"/>
         <source>What&apos;s the difference?</source>
         <translation>¿Cuál es la diferencia?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Global</source>
         <translation>Global</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Continental</source>
         <translation>Continental</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="448"/>
         <source>Attention.</source>
         <translation>Atención.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="447"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="449"/>
         <source>To guarantee stability and reduce latency when manually selecting, you must choose the Quorvel server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>Para garantizar la estabilidad y reducir la latencia con la selección manual, debes elegir el servidor de Quorvel más cercano al servidor del juego; si no, el servicio puede perder eficacia.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="533"/>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="542"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="544"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="554"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="556"/>
         <source>Community</source>
         <translation>Comunidad</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="566"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="568"/>
         <source>Find out more </source>
         <translation>Más información </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="567"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="569"/>
         <source>FAQ</source>
         <translation>Preguntas frecuentes</translation>
     </message>
@@ -6935,45 +6935,45 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
 <context>
     <name>ServerCardsRow</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="204"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="332"/>
         <source>Add Server</source>
         <translation>Añadir servidor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>ICMP (Default)</source>
         <translation>ICMP (predeterminado)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="250"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="287"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="264"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="277"/>
         <source>Insert Host or Server IP</source>
         <translation>Introduce el host o la IP del servidor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="374"/>
         <source>Error!</source>
         <translation>¡Error!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="384"/>
         <source>Host already under monitoring.</source>
         <translation>Este host ya se está monitorizando.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="421"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="398"/>
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Prueba con otro host o dirección IP. &lt;a href=&quot;#&quot;&gt;Reintentar&lt;/a&gt;</translation>
     </message>
@@ -7076,7 +7076,7 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
         <translation>Centro de ayuda</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="549"/>
         <source>(Recommended)</source>
         <translation>(Recomendado)</translation>
     </message>
@@ -7804,7 +7804,7 @@ Abre Multi Internet para comprobarlo.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="109"/>
+        <location filename="../app/startup.cpp" line="113"/>
         <source>Verify proxy rule file</source>
         <translation>Verificar el archivo de reglas del proxy</translation>
     </message>
@@ -7822,32 +7822,32 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>mantener los procesadores activos requiere acceso de escritura al dispositivo de latencia de CPU (root)</translation>
     </message>
     <message>
-        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="71"/>
         <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
         <translation>cambiar Energy-Efficient Ethernet requiere la capacidad CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="118"/>
         <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
         <translation>en Wayland el compositor fija la repetición del teclado: las teclas rápidas necesitan una sesión X11</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="62"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="124"/>
         <source>quick keys need an X11 display</source>
         <translation>las teclas rápidas necesitan una pantalla X11</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="66"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="128"/>
         <source>the X11 display has no keyboard extension (XKB)</source>
         <translation>la pantalla X11 no tiene la extensión de teclado (XKB)</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <location filename="../../platform/timer_slack.cpp" line="29"/>
         <source>this kernel does not let a program set another one&apos;s timer slack</source>
         <translation>este kernel no permite que un programa fije la holgura del temporizador de otro</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="32"/>
+        <location filename="../../platform/timer_slack.cpp" line="33"/>
         <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
         <translation>fijar la holgura del temporizador de un juego requiere la capacidad CAP_SYS_NICE</translation>
     </message>
@@ -7855,6 +7855,451 @@ Abre Multi Internet para comprobarlo.</translation>
         <location filename="../../platform/windows_tweaks.cpp" line="16"/>
         <source>not available on Linux</source>
         <translation>no disponible en Linux</translation>
+    </message>
+    <message>
+        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <source>/dev/net/tun does not open for this user: %1</source>
+        <translation>/dev/net/tun no se abre para este usuario: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <source>refused to run a command without an absolute path: %1</source>
+        <translation>no se ejecuta un comando sin ruta absoluta: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <source>%1: no end within %2 ms</source>
+        <translation>%1: no terminó en %2 ms</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <source>exit status %1</source>
+        <translation>código de salida %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <source>signal %1</source>
+        <translation>señal %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key folder &apos;%1&apos; belongs to another user</source>
+        <translation>La carpeta de claves «%1» pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key file &apos;%1&apos; belongs to another user</source>
+        <translation>El archivo de clave «%1» pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key folder &apos;%1&apos; is open to other users</source>
+        <translation>La carpeta de claves «%1» está abierta a otros usuarios</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key file &apos;%1&apos; is open to other users</source>
+        <translation>El archivo de clave «%1» está abierto a otros usuarios</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="58"/>
+        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
+        <translation>No se puede examinar la carpeta de claves «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <source>Cannot create the key folder &apos;%1&apos;: %2</source>
+        <translation>No se puede crear la carpeta de claves «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <source>The key folder &apos;%1&apos; is not a folder</source>
+        <translation>La carpeta de claves «%1» no es una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <source>Cannot make a random key</source>
+        <translation>No se puede generar una clave aleatoria</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <source>Cannot create the key file &apos;%1&apos;: %2</source>
+        <translation>No se puede crear el archivo de clave «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <source>Cannot write the key file &apos;%1&apos;: %2</source>
+        <translation>No se puede escribir el archivo de clave «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
+        <translation>No se puede colocar el archivo de clave en su sitio «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <source>Cannot open the key file &apos;%1&apos;: %2</source>
+        <translation>No se puede abrir el archivo de clave «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
+        <translation>No se puede examinar el archivo de clave «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <source>The key file &apos;%1&apos; is not a key</source>
+        <translation>El archivo de clave «%1» no es una clave</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <source>Cannot read the key file &apos;%1&apos;: %2</source>
+        <translation>No se puede leer el archivo de clave «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <source>Cannot make a random nonce</source>
+        <translation>No se puede generar un nonce aleatorio</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <source>Cannot encrypt the data</source>
+        <translation>No se pueden cifrar los datos</translation>
+    </message>
+    <message>
+        <location filename="../../platform/debian_package.cpp" line="178"/>
+        <source>dpkg-deb gave no Package and Version fields</source>
+        <translation>dpkg-deb no dio los campos Package y Version</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="14"/>
+        <source>The file does not exist</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <source>The desktop has no icon for this type of file</source>
+        <translation>El escritorio no tiene icono para este tipo de archivo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="8"/>
+        <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
+        <translation>La regla de cortafuegos &quot;%1&quot; para %2 no tiene efecto en esta plataforma</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="12"/>
+        <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
+        <translation>La regla de cortafuegos &quot;%1&quot; no se elimina: las reglas de cortafuegos no tienen efecto en esta plataforma</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="141"/>
+        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <source>reading the default routes failed: %1 (%2)</source>
+        <translation>falló la lectura de las rutas predeterminadas: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
+        <translation>la ruta predeterminada por %1 usa un objeto nexthop, que una nueva métrica perdería: se deja como está</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
+        <translation>la ruta predeterminada por %1 caduca (aprendida de los anuncios de un router), lo que una nueva métrica perdería: se deja como está</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <source>adding the route failed: %1 (%2)</source>
+        <translation>falló al añadir la ruta: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <source>removing the old route failed: %1 (%2)</source>
+        <translation>falló al quitar la ruta antigua: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <source>the address dump failed: %1</source>
+        <translation>falló la lectura de las direcciones: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="28"/>
+        <source>it is a symbolic link</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="29"/>
+        <location filename="../../platform/output_file.cpp" line="38"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="41"/>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <source>held by user %1 (uid %2), pid %3</source>
+        <translation>en manos del usuario %1 (uid %2), pid %3</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <source>held by uid %1, pid %2</source>
+        <translation>en manos de uid %1, pid %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <source>the owner lock&apos;s name is too long</source>
+        <translation>el nombre del bloqueo de propietario es demasiado largo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
+        <translation>tomar el bloqueo de propietario requiere la capacidad CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <source>another instance holds it</source>
+        <translation>otra instancia lo tiene</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <source>the signature is not an Ed25519 signature</source>
+        <translation>la firma no es una firma Ed25519</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <source>the publisher&apos;s key is not a PEM public key</source>
+        <translation>la clave del editor no es una clave pública PEM</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <source>the publisher&apos;s key is not an Ed25519 key</source>
+        <translation>la clave del editor no es una clave Ed25519</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <source>the package cannot be read: %1</source>
+        <translation>no se puede leer el paquete: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <source>the signature cannot be checked</source>
+        <translation>no se puede comprobar la firma</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <source>the signature does not match the publisher&apos;s key</source>
+        <translation>la firma no coincide con la clave del editor</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="30"/>
+        <source>the power-profiles daemon answered ActiveProfile with no text</source>
+        <translation>el servicio power-profiles respondió ActiveProfile sin texto</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <source>the system bus is not connected</source>
+        <translation>el bus del sistema no está conectado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="173"/>
+        <source>a datagram after the end of the dump</source>
+        <translation>un datagrama tras el final del volcado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="177"/>
+        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <source>a truncated netlink message</source>
+        <translation>un mensaje netlink truncado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <source>a netlink message of another request (sequence %1)</source>
+        <translation>un mensaje netlink de otra petición (secuencia %1)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <source>the route dump was interrupted by a change</source>
+        <translation>el volcado de rutas se interrumpió por un cambio</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <source>the route dump failed, error %1</source>
+        <translation>falló el volcado de rutas, error %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <source>data after the end of the dump</source>
+        <translation>datos tras el final del volcado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <source>a truncated netlink error</source>
+        <translation>un error netlink truncado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <source>the route dump was refused, error %1</source>
+        <translation>se rechazó el volcado de rutas, error %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <source>a truncated route message</source>
+        <translation>un mensaje de ruta truncado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <source>%1 is not a directory</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <source>%1 can be changed by other users</source>
+        <translation>otros usuarios pueden cambiar %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <source>Refused the runtime folder: %1</source>
+        <translation>Carpeta de ejecución rechazada: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <source>%1 is not an absolute path</source>
+        <translation>%1 no es una ruta absoluta</translation>
+    </message>
+    <message>
+        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <source>the termination signals are already taken</source>
+        <translation>las señales de terminación ya están tomadas</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
+        <translation>un administrador lo crea para ti con &quot;sudo ip tuntap add mode tun user %1 name %2&quot; y &quot;sudo ip link set %2 up&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <source>there is no TUN device %1 and only an administrator can make one: %2</source>
+        <translation>no hay ningún dispositivo TUN %1 y solo un administrador puede crearlo: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <source>cannot read the network device %1</source>
+        <translation>no se puede leer el dispositivo de red %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <source>%1 is not a TUN device</source>
+        <translation>%1 no es un dispositivo TUN</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
+        <translation>el dispositivo TUN %1 no es de este usuario: %2 (después de &quot;sudo ip tuntap del mode tun name %1&quot;)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
+        <translation>el dispositivo TUN %1 tiene una MTU de %2, no %3: un administrador ejecuta &quot;sudo ip link set %1 mtu %3&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
+        <translation>el dispositivo TUN %1 está inactivo: un administrador ejecuta &quot;sudo ip link set %1 up&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <source>MTU of %1</source>
+        <translation>MTU de %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <source>queue length of %1</source>
+        <translation>longitud de cola de %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <source>flags of %1</source>
+        <translation>indicadores de %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <source>bringing up %1</source>
+        <translation>activar %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <source>TUN device %1</source>
+        <translation>dispositivo TUN %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <source>%1: expected NAME = VALUE</source>
+        <translation>%1: se esperaba NAME = VALUE</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <source>%1: unknown setting &quot;%2&quot;</source>
+        <translation>%1: ajuste desconocido &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <source>%1: %2 is set twice</source>
+        <translation>%1: %2 está dos veces</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <source>%1: &quot;%2&quot; is not a network device name</source>
+        <translation>%1: &quot;%2&quot; no es un nombre de dispositivo de red</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <source>both stack_device and wire_device are needed</source>
+        <translation>se necesitan stack_device y wire_device</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <source>stack_device and wire_device must differ</source>
+        <translation>stack_device y wire_device deben ser distintos</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <source>cannot read %1</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <source>%1 is too long for a configuration</source>
+        <translation>%1 es demasiado largo para una configuración</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <source>the TUN pair needs two different device names</source>
+        <translation>el par TUN necesita dos nombres de dispositivo distintos</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <source>forwarding thread: %1</source>
+        <translation>hilo de reenvío: %1</translation>
     </message>
 </context>
 <context>
@@ -7873,23 +8318,23 @@ Abre Multi Internet para comprobarlo.</translation>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="118"/>
+        <location filename="../services/app_updater.cpp" line="120"/>
         <source>Updating to %1</source>
         <translation>Actualizando a la versión %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="260"/>
+        <location filename="../services/app_updater.cpp" line="267"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>No se ha podido obtener la firma del paquete: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="320"/>
-        <location filename="../services/app_updater.cpp" line="339"/>
+        <location filename="../services/app_updater.cpp" line="328"/>
+        <location filename="../services/app_updater.cpp" line="347"/>
         <source>Update downloaded</source>
         <translation>Actualización descargada</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="323"/>
+        <location filename="../services/app_updater.cpp" line="331"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7898,44 +8343,44 @@ or open it in your desktop&apos;s software installer.</source>
 o ábrela en el instalador de software de tu escritorio.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="326"/>
+        <location filename="../services/app_updater.cpp" line="334"/>
         <source>Packages for other systems: %1</source>
         <translation>Paquetes para otros sistemas: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Open in software installer</source>
         <translation>Abrir en el instalador de software</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="340"/>
+        <location filename="../services/app_updater.cpp" line="348"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>Ningún instalador de software ha abierto %1. Instálalo con las herramientas de paquetes de tu sistema:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="346"/>
+        <location filename="../services/app_updater.cpp" line="354"/>
         <source>Failed to launch %1</source>
         <translation>No se ha podido iniciar %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="355"/>
+        <location filename="../services/app_updater.cpp" line="364"/>
         <source>Update failed</source>
         <translation>Error en la actualización</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="295"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>El archivo descargado no es un paquete Debian y se ha eliminado: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="309"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>El paquete descargado no es la actualización ofrecida y se ha eliminado: contiene %1 %2, cuando se ofrecía %3 %4, más reciente que %5.</translation>
     </message>
@@ -7956,12 +8401,12 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::DiagnosticsController</name>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring started</source>
         <translation>Monitorización iniciada</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring stopped</source>
         <translation>Monitorización detenida</translation>
     </message>
@@ -7997,23 +8442,23 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="31"/>
+        <location filename="../storage/file_downloader.cpp" line="28"/>
         <source>The download is larger than %1 bytes</source>
         <translation>La descarga supera los %1 bytes</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="72"/>
-        <location filename="../storage/file_downloader.cpp" line="179"/>
+        <location filename="../storage/file_downloader.cpp" line="80"/>
+        <location filename="../storage/file_downloader.cpp" line="188"/>
         <source>Network error %1: %2</source>
         <translation>Error de red %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="120"/>
+        <location filename="../storage/file_downloader.cpp" line="133"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>La descarga supera los %1 bytes anunciados</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <location filename="../storage/file_downloader.cpp" line="110"/>
         <source>The download stopped to keep %1 MB free on the disk of %2</source>
         <translation>La descarga se ha detenido para dejar %1 MB libres en el disco de %2</translation>
     </message>
@@ -8021,17 +8466,17 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>ningún adaptador de red de este equipo permite cambiar Energy-Efficient Ethernet</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>el perfil de energía necesita power-profiles-daemon, que no responde</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
         <source>not available on this system</source>
         <translation>no disponible en este sistema</translation>
     </message>
@@ -8372,12 +8817,12 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::SsoFlow</name>
     <message>
-        <location filename="../login/sso_flow.cpp" line="45"/>
+        <location filename="../login/sso_flow.cpp" line="46"/>
         <source>Cannot listen for the sign-in redirect on port %1</source>
         <translation>No se puede escuchar la redirección de inicio de sesión en el puerto %1</translation>
     </message>
     <message>
-        <location filename="../login/sso_flow.cpp" line="52"/>
+        <location filename="../login/sso_flow.cpp" line="53"/>
         <source>Authentication successful. You may close this page and go back to the Quorvel app</source>
         <translation>Autenticación correcta. Puedes cerrar esta página y volver a la app de Quorvel</translation>
     </message>
@@ -8385,7 +8830,7 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="92"/>
+        <location filename="../shaper/socket_shaping.cpp" line="93"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>La gestión de tráfico no tiene efecto en esta plataforma: ninguna interfaz de red tiene una ruta predeterminada</translation>
     </message>

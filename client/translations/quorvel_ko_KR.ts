@@ -730,7 +730,7 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="18"/>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="381"/>
         <source>Newest</source>
         <translation>최신순</translation>
     </message>
@@ -775,12 +775,12 @@
         <translation>필터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="318"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="321"/>
         <source>Clear</source>
         <translation>지우기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="355"/>
         <source>Done</source>
         <translation>완료</translation>
     </message>
@@ -803,12 +803,12 @@
 <context>
     <name>CommunityServersFilterBar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="226"/>
         <source>Filter</source>
         <translation>필터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="247"/>
         <source>Region</source>
         <translation>지역</translation>
     </message>
@@ -835,7 +835,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -845,87 +845,87 @@
         <translation>%1 연결 상세 정보</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="69"/>
         <source>General status</source>
         <translation>전체 상태</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="72"/>
         <source>Quorvel server</source>
         <translation>Quorvel 서버</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="73"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="75"/>
         <source>Game server</source>
         <translation>게임 서버</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="78"/>
         <source>Duration</source>
         <translation>지속 시간</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="79"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="81"/>
         <source>Protocol / Port</source>
         <translation>프로토콜 / 포트</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="92"/>
         <source>Ping</source>
         <translation>핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="93"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="95"/>
         <source>Last ping</source>
         <translation>최근 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="98"/>
         <source>Average ping</source>
         <translation>평균 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="101"/>
         <source>Higher ping</source>
         <translation>최고 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="104"/>
         <source>Lower ping</source>
         <translation>최저 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="113"/>
         <source>Data connection</source>
         <translation>데이터 전송</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="116"/>
         <source>Bytes sent</source>
         <translation>보낸 바이트</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="119"/>
         <source>Bytes received</source>
         <translation>받은 바이트</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="123"/>
         <source>Jitter</source>
         <translation>지터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="128"/>
         <source>Packet loss</source>
         <translation>패킷 손실</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="159"/>
         <source>Ping chart</source>
         <translation>핑 차트</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="166"/>
         <source>Route details</source>
         <translation>경로 상세 정보</translation>
     </message>
@@ -991,27 +991,27 @@
         <translation>상세 정보</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet inactive</source>
         <translation>멀티 인터넷 비활성</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet enabled</source>
         <translation>멀티 인터넷 활성화됨</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>확인이 필요합니다. 서비스가 활성화된 인터페이스가 하나뿐이라 멀티 인터넷이 현재 비활성 상태입니다. 인터페이스가 2개 이상 필요합니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>여러 연결을 동시에 사용해 앱을 최적화하고 세션이 끊기지 않도록 합니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
         <source>Connection details</source>
         <translation>연결 상세 정보</translation>
     </message>
@@ -1554,47 +1554,47 @@
 <context>
     <name>Diagnostics</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="27"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="28"/>
         <source>Internet</source>
         <translation>인터넷</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="33"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="34"/>
         <source>Gateway</source>
         <translation>게이트웨이</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="40"/>
         <source>Amazon AWS</source>
         <translation>Amazon AWS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="72"/>
         <source>Network Analyzer</source>
         <translation>네트워크 분석기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="266"/>
         <source>Export result</source>
         <translation>결과 내보내기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="360"/>
         <source>How it works</source>
         <translation>작동 방식</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Scanner</source>
         <translation>스캐너</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Real-time monitoring</source>
         <translation>실시간 모니터링</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Ping for games</source>
         <translation>게임 핑</translation>
     </message>
@@ -1960,22 +1960,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="189"/>
         <source>Learn how to configure a route</source>
         <translation>경로 설정 방법 알아보기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="198"/>
         <source>Start step by step</source>
         <translation>단계별로 시작</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="228"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>아직 튜토리얼을 완료하지 않았습니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="292"/>
         <source>Continue tutorial</source>
         <translation>튜토리얼 계속하기</translation>
     </message>
@@ -1983,12 +1983,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>EEE(Energy Efficient Ethernet)는 데이터 사용량이 적을 때 전력 소비를 줄이지만 성능에 영향을 줍니다. 지금 EEE를 끄려면 네트워크 어댑터를 다시 시작해야 하며 인터넷 연결이 끊어집니다.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>EEE를 끄고 지금 네트워크 어댑터를 다시 시작하시겠습니까?</translation>
     </message>
@@ -2303,22 +2303,22 @@
         <translation>게임 요청</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="138"/>
         <source>Search</source>
         <translation>검색</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="192"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="195"/>
         <source>No results</source>
         <translation>검색 결과 없음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="197"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>&quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="196"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="199"/>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>찾으시는 게임이 없나요? &lt;a href=&quot;#&quot;&gt; 게임 요청 &lt;/a&gt;</translation>
     </message>
@@ -2361,37 +2361,37 @@
         <translation>서버 문제 또는 일시적인 오류일 수 있습니다. 나중에 다시 시도해 주세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="379"/>
         <source>All programs</source>
         <translation>모든 프로그램</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="380"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="382"/>
         <source>Games</source>
         <translation>게임</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="383"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="385"/>
         <source>Browser</source>
         <translation>브라우저</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="386"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="388"/>
         <source>Voice</source>
         <translation>음성 채팅</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="391"/>
         <source>Launcher</source>
         <translation>런처</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="392"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="394"/>
         <source>Streaming</source>
         <translation>스트리밍</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="397"/>
         <source>Emulator</source>
         <translation>에뮬레이터</translation>
     </message>
@@ -3196,42 +3196,42 @@ to default.</source>
 <context>
     <name>InterfacesPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="65"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
         <source>Network priority set!</source>
         <translation>네트워크 우선순위가 설정되었습니다!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="67"/>
         <source>Your connections have been prioritized as selected. Multi Internet is active.</source>
         <translation>선택한 대로 연결 우선순위가 지정되었습니다. 멀티 인터넷이 활성화되었습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="73"/>
         <source>Failed to set network priority!</source>
         <translation>네트워크 우선순위를 설정하지 못했습니다!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="74"/>
         <source>Please check your configuration and try again.</source>
         <translation>설정을 확인하고 다시 시도하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="144"/>
         <source>Set network priority order</source>
         <translation>네트워크 우선순위 설정</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="227"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="265"/>
         <source>Save changes</source>
         <translation>변경 사항 저장</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="285"/>
         <source>Select a priority for each network.</source>
         <translation>각 네트워크의 우선순위를 선택하세요.</translation>
     </message>
@@ -3244,54 +3244,54 @@ to default.</source>
         <translation>최근 세션 데이터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="124"/>
         <source>Rate connection</source>
         <translation>연결 평가</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="180"/>
         <source>Duration</source>
         <translation>지속 시간</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="236"/>
         <source>Lower ping</source>
         <translation>최저 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="234"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="242"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="249"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="245"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="252"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="241"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="244"/>
         <source>Average ping</source>
         <translation>평균 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="251"/>
         <source>Average Jitter</source>
         <translation>평균 지터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="258"/>
         <source>Packet loss</source>
         <translation>패킷 손실</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="284"/>
         <source>No connections yet</source>
         <translation>아직 연결 없음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="282"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="285"/>
         <source>View data from your last session here and rate its quality.</source>
         <translation>최근 세션 데이터를 여기에서 확인하고 품질을 평가하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="286"/>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>최적화할 준비가 되셨나요? &lt;a href=&quot;#&quot;&gt; 연결 추가 &lt;/a&gt;</translation>
     </message>
@@ -3444,197 +3444,197 @@ to default.</source>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;%1 로그인 확인이 필요합니다!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="77"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
         <source>Go to Quorvel portal</source>
         <translation>Quorvel 포털로 이동</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Login failed.</source>
         <translation>로그인 실패.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Email or password does not match.</source>
         <translation>이메일 또는 비밀번호가 일치하지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Email not approved.</source>
         <translation>이메일이 인증되지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>계정을 활성화하려면 %1에서 로그인하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
         <source>This email is already linked with Discord.</source>
         <translation>이 이메일은 이미 Discord와 연동되어 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>계속하려면 Discord 계정으로 로그인하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="113"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
         <source>This email is already linked with Google.</source>
         <translation>이 이메일은 이미 Google과 연동되어 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>계속하려면 Google 계정으로 로그인하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
         <source>This email is already linked with Apple.</source>
         <translation>이 이메일은 이미 Apple과 연동되어 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>계속하려면 이메일과 비밀번호로 로그인하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
         <source>There was a problem with this login method.</source>
         <translation>이 로그인 방법에 문제가 발생했습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>이메일과 비밀번호로 다시 시도하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>Access Not Allowed.</source>
         <translation>접근이 허용되지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>이 비공개 베타 테스트에 참여할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Authentication server changed.</source>
         <translation>인증 서버가 변경되었습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Please re-enter email and password.</source>
         <translation>이메일과 비밀번호를 다시 입력하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Your password has expired.</source>
         <translation>비밀번호가 만료되었습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="128"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>For better account protection, we ask that you </source>
         <translation>계정을 더 안전하게 보호하기 위해 </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
         <source>reset it now</source>
         <translation>지금 비밀번호를 재설정해 주세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>Warning.</source>
         <translation>경고.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>An unexpected error occurred.</source>
         <translation>예기치 않은 오류가 발생했습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Something went wrong!</source>
         <translation>문제가 발생했습니다!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>나중에 다시 시도해 주세요. 문제가 계속되면 </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>here</source>
         <translation>고객 지원 센터에 문의해 주세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
         <source>Email cannot be empty</source>
         <translation>이메일을 입력해야 합니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
         <source>Please enter a valid Email</source>
         <translation>올바른 이메일을 입력하세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
         <source>Enter email</source>
         <translation>이메일 입력</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="296"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
         <source>Password cannot be empty</source>
         <translation>비밀번호를 입력해야 합니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
         <source>Enter password</source>
         <translation>비밀번호 입력</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="408"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
         <source>Keep me logged in</source>
         <translation>로그인 상태 유지</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="423"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
         <source>Forgot password?</source>
         <translation>비밀번호를 잊으셨나요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
         <source>Login</source>
         <translation>로그인</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="623"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
         <source>Or continue with</source>
         <translation>또는 다음으로 계속</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="645"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="654"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
         <source>Don&apos;t have an account?</source>
         <translation>계정이 없으신가요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="696"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
         <source>Register</source>
         <translation>회원가입</translation>
     </message>
@@ -4065,7 +4065,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="64"/>
-        <location filename="../multiinternet/multi_internet_controller.cpp" line="86"/>
+        <location filename="../multiinternet/multi_internet_controller.cpp" line="87"/>
         <source>Multi Internet</source>
         <translation>멀티 인터넷</translation>
     </message>
@@ -4226,27 +4226,27 @@ CONNECTION TO THE</source>
         <translation>Quorvel 꺼짐</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="150"/>
         <source>Search</source>
         <translation>검색</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="309"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="315"/>
         <source>No results</source>
         <translation>검색 결과 없음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="322"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="329"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>&quot;%1&quot;을(를) 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="344"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation>찾으시는 항목이 없나요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="362"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="369"/>
         <source>Request application</source>
         <translation>앱 요청</translation>
     </message>
@@ -4605,57 +4605,57 @@ Login again with your new password to continue using.</source>
         <translation>검색</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="398"/>
         <source>Best servers</source>
         <translation>핑 낮은 순</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="401"/>
         <source>Worst servers</source>
         <translation>핑 높은 순</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="404"/>
         <source>Server region (A-Z)</source>
         <translation>서버 지역 (A-Z)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="403"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="407"/>
         <source>Server region (Z-A)</source>
         <translation>서버 지역 (Z-A)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Servers</source>
         <translation>서버</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Higher ping</source>
         <translation>최고 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Lower ping</source>
         <translation>최저 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Average ping</source>
         <translation>평균 핑</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="535"/>
         <source>No ping checked yet</source>
         <translation>아직 핑 확인 기록 없음</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="532"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="536"/>
         <source>Verify the game&apos;s latency without Quorvel. Data will appear here.</source>
         <translation>Quorvel 없이 게임의 지연 시간을 확인하세요. 데이터가 여기에 표시됩니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="533"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="537"/>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>성능을 테스트하고 싶으신가요? &lt;a href=&quot;#&quot;&gt;핑을 측정할 게임 선택&lt;/a&gt;</translation>
     </message>
@@ -4736,7 +4736,7 @@ Login again with your new password to continue using.</source>
         <translation>차단</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="200"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="202"/>
         <source>Set your bandwidth first</source>
         <translation>먼저 대역폭을 설정하세요</translation>
     </message>
@@ -4802,37 +4802,37 @@ Login again with your new password to continue using.</source>
         <translation>검색</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
         <source>Priority (Default)</source>
         <translation>우선순위 (기본)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="178"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
         <source>Application (A-Z)</source>
         <translation>앱 (A-Z)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
         <source>Application (Z-A)</source>
         <translation>앱 (Z-A)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
         <source>Download (High - Low)</source>
         <translation>다운로드 (높은 순)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="184"/>
         <source>Download (Low - High)</source>
         <translation>다운로드 (낮은 순)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="185"/>
         <source>Upload (High - Low)</source>
         <translation>업로드 (높은 순)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="186"/>
         <source>Upload (Low - High)</source>
         <translation>업로드 (낮은 순)</translation>
     </message>
@@ -4931,23 +4931,23 @@ Login again with your new password to continue using.</source>
 <context>
     <name>ProtectedCredentialStore</name>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="71"/>
+        <location filename="../login/protected_credential_store.cpp" line="72"/>
         <source>It was saved by another user or has been altered.</source>
         <translation>다른 사용자가 저장했거나 변조되었습니다.</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="76"/>
-        <location filename="../login/protected_credential_store.cpp" line="88"/>
+        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="89"/>
         <source>Saved password</source>
         <translation>저장된 비밀번호</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="78"/>
         <source>The saved password cannot be read. Please log in again. %1</source>
         <translation>저장된 비밀번호를 읽을 수 없습니다. 다시 로그인하세요. %1</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="89"/>
+        <location filename="../login/protected_credential_store.cpp" line="90"/>
         <source>The password cannot be saved: %1</source>
         <translation>비밀번호를 저장할 수 없습니다: %1</translation>
     </message>
@@ -5388,7 +5388,7 @@ Login again with your new password to continue using.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="45"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="131"/>
         <source>Automatic server selection</source>
         <translation>자동 서버 선택</translation>
     </message>
@@ -5404,7 +5404,7 @@ Login again with your new password to continue using.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="50"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="134"/>
         <source>Manual server selection</source>
         <translation>수동 서버 선택</translation>
     </message>
@@ -5420,7 +5420,7 @@ Login again with your new password to continue using.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="55"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="137"/>
         <source>Community server selection</source>
         <translation>커뮤니티 서버 선택</translation>
     </message>
@@ -5440,73 +5440,73 @@ Login again with your new password to continue using.</source>
         <translation>%1 경로 선택</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="73"/>
         <source>When to use it?</source>
         <translation>언제 사용하나요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
         <translation>플레이할 지역을 선택하면 가장 가까운 서버를 찾아 드립니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="133"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
         <translation>플레이할 서버와 가까운 Quorvel 서버를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="136"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="138"/>
         <source>Select one of those listed community servers that you want to connect.</source>
         <translation>목록에서 접속할 커뮤니티 서버를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="281"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="518"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="520"/>
         <source>What&apos;s the difference?</source>
         <translation>차이점이 무엇인가요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Global</source>
         <translation>글로벌</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Continental</source>
         <translation>대륙별</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="448"/>
         <source>Attention.</source>
         <translation>주의.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="447"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="449"/>
         <source>To guarantee stability and reduce latency when manually selecting, you must choose the Quorvel server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>수동으로 선택할 때 안정성을 보장하고 지연 시간을 줄이려면 게임 서버와 가장 가까운 Quorvel 서버를 선택해야 합니다. 그렇지 않으면 서비스 효율이 떨어질 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="533"/>
         <source>Automatic</source>
         <translation>자동</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="542"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="544"/>
         <source>Manual</source>
         <translation>수동</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="554"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="556"/>
         <source>Community</source>
         <translation>커뮤니티</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="566"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="568"/>
         <source>Find out more </source>
         <translation>자세히 알아보기 </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="567"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="569"/>
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
@@ -6932,45 +6932,45 @@ MTR 같은 도구로 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
 <context>
     <name>ServerCardsRow</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="204"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="332"/>
         <source>Add Server</source>
         <translation>서버 추가</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>ICMP (Default)</source>
         <translation>ICMP (기본)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="250"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="287"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="264"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="277"/>
         <source>Insert Host or Server IP</source>
         <translation>호스트 또는 서버 IP 입력</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="374"/>
         <source>Error!</source>
         <translation>오류!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="384"/>
         <source>Host already under monitoring.</source>
         <translation>이미 모니터링 중인 호스트입니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="421"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="398"/>
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>다른 호스트나 IP 주소를 입력하세요. &lt;a href=&quot;#&quot;&gt;다시 시도&lt;/a&gt;</translation>
     </message>
@@ -7073,7 +7073,7 @@ MTR 같은 도구로 이 경로를 추적해 속도를 떨어뜨릴 수 있는 �
         <translation>도움말 센터</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="549"/>
         <source>(Recommended)</source>
         <translation>(권장)</translation>
     </message>
@@ -7800,7 +7800,7 @@ Open Multi Internet to check.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="109"/>
+        <location filename="../app/startup.cpp" line="113"/>
         <source>Verify proxy rule file</source>
         <translation>프록시 규칙 파일 확인</translation>
     </message>
@@ -7818,32 +7818,32 @@ Open Multi Internet to check.</source>
         <translation>프로세서를 깨어 있게 하려면 CPU 지연 시간 장치에 쓰기 권한이 필요합니다(root)</translation>
     </message>
     <message>
-        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="71"/>
         <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
         <translation>Energy-Efficient Ethernet을 전환하려면 CAP_NET_ADMIN 권한이 필요합니다</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="118"/>
         <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
         <translation>Wayland에서는 컴포지터가 키보드 반복을 정합니다. 빠른 키에는 X11 세션이 필요합니다</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="62"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="124"/>
         <source>quick keys need an X11 display</source>
         <translation>빠른 키에는 X11 디스플레이가 필요합니다</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="66"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="128"/>
         <source>the X11 display has no keyboard extension (XKB)</source>
         <translation>X11 디스플레이에 키보드 확장(XKB)이 없습니다</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <location filename="../../platform/timer_slack.cpp" line="29"/>
         <source>this kernel does not let a program set another one&apos;s timer slack</source>
         <translation>이 커널은 프로그램이 다른 프로그램의 타이머 슬랙을 설정하도록 허용하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="32"/>
+        <location filename="../../platform/timer_slack.cpp" line="33"/>
         <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
         <translation>게임의 타이머 슬랙을 설정하려면 CAP_SYS_NICE 권한이 필요합니다</translation>
     </message>
@@ -7851,6 +7851,451 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/windows_tweaks.cpp" line="16"/>
         <source>not available on Linux</source>
         <translation>Linux에서는 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <source>/dev/net/tun does not open for this user: %1</source>
+        <translation>이 사용자는 /dev/net/tun을 열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <source>refused to run a command without an absolute path: %1</source>
+        <translation>절대 경로가 없는 명령은 실행하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <source>%1: no end within %2 ms</source>
+        <translation>%1: %2ms 안에 끝나지 않았습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <source>exit status %1</source>
+        <translation>종료 상태 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <source>signal %1</source>
+        <translation>시그널 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key folder &apos;%1&apos; belongs to another user</source>
+        <translation>키 폴더 &apos;%1&apos;은(는) 다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key file &apos;%1&apos; belongs to another user</source>
+        <translation>키 파일 &apos;%1&apos;은(는) 다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key folder &apos;%1&apos; is open to other users</source>
+        <translation>키 폴더 &apos;%1&apos;이(가) 다른 사용자에게 열려 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key file &apos;%1&apos; is open to other users</source>
+        <translation>키 파일 &apos;%1&apos;이(가) 다른 사용자에게 열려 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="58"/>
+        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
+        <translation>키 폴더 &apos;%1&apos;을(를) 확인할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <source>Cannot create the key folder &apos;%1&apos;: %2</source>
+        <translation>키 폴더 &apos;%1&apos;을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <source>The key folder &apos;%1&apos; is not a folder</source>
+        <translation>키 폴더 &apos;%1&apos;은(는) 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <source>Cannot make a random key</source>
+        <translation>임의 키를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <source>Cannot create the key file &apos;%1&apos;: %2</source>
+        <translation>키 파일 &apos;%1&apos;을(를) 만들 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <source>Cannot write the key file &apos;%1&apos;: %2</source>
+        <translation>키 파일 &apos;%1&apos;을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
+        <translation>키 파일을 제자리에 둘 수 없습니다 &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <source>Cannot open the key file &apos;%1&apos;: %2</source>
+        <translation>키 파일 &apos;%1&apos;을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
+        <translation>키 파일 &apos;%1&apos;을(를) 확인할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <source>The key file &apos;%1&apos; is not a key</source>
+        <translation>키 파일 &apos;%1&apos;은(는) 키가 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <source>Cannot read the key file &apos;%1&apos;: %2</source>
+        <translation>키 파일 &apos;%1&apos;을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <source>Cannot make a random nonce</source>
+        <translation>임의 논스를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <source>Cannot encrypt the data</source>
+        <translation>데이터를 암호화할 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/debian_package.cpp" line="178"/>
+        <source>dpkg-deb gave no Package and Version fields</source>
+        <translation>dpkg-deb가 Package와 Version 필드를 주지 않았습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="14"/>
+        <source>The file does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <source>The desktop has no icon for this type of file</source>
+        <translation>데스크톱에 이 파일 형식의 아이콘이 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="8"/>
+        <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
+        <translation>%2에 대한 방화벽 규칙 &quot;%1&quot;은(는) 이 플랫폼에서 효과가 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="12"/>
+        <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
+        <translation>방화벽 규칙 &quot;%1&quot;은(는) 제거하지 않습니다: 이 플랫폼에서는 방화벽 규칙이 효과가 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="141"/>
+        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <source>reading the default routes failed: %1 (%2)</source>
+        <translation>기본 경로를 읽지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
+        <translation>%1을(를) 거치는 기본 경로는 새 메트릭이 잃게 될 nexthop 객체를 사용합니다: 그대로 둡니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
+        <translation>%1을(를) 거치는 기본 경로는 만료됩니다(라우터 광고에서 얻음). 새 메트릭은 이를 잃게 됩니다: 그대로 둡니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <source>adding the route failed: %1 (%2)</source>
+        <translation>경로를 추가하지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <source>removing the old route failed: %1 (%2)</source>
+        <translation>이전 경로를 제거하지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <source>the address dump failed: %1</source>
+        <translation>주소 목록을 읽지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="28"/>
+        <source>it is a symbolic link</source>
+        <translation>심볼릭 링크입니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="29"/>
+        <location filename="../../platform/output_file.cpp" line="38"/>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="41"/>
+        <source>it belongs to another user</source>
+        <translation>다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <source>held by user %1 (uid %2), pid %3</source>
+        <translation>사용자 %1(uid %2), pid %3이(가) 잡고 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <source>held by uid %1, pid %2</source>
+        <translation>uid %1, pid %2이(가) 잡고 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <source>the owner lock&apos;s name is too long</source>
+        <translation>소유자 잠금의 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
+        <translation>소유자 잠금을 잡으려면 CAP_NET_ADMIN 권한이 필요합니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <source>another instance holds it</source>
+        <translation>다른 인스턴스가 잡고 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <source>not a regular file</source>
+        <translation>일반 파일이 아님</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <source>the signature is not an Ed25519 signature</source>
+        <translation>서명이 Ed25519 서명이 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <source>the publisher&apos;s key is not a PEM public key</source>
+        <translation>게시자의 키가 PEM 공개 키가 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <source>the publisher&apos;s key is not an Ed25519 key</source>
+        <translation>게시자의 키가 Ed25519 키가 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <source>the package cannot be read: %1</source>
+        <translation>패키지를 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <source>the signature cannot be checked</source>
+        <translation>서명을 확인할 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <source>the signature does not match the publisher&apos;s key</source>
+        <translation>서명이 게시자의 키와 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="30"/>
+        <source>the power-profiles daemon answered ActiveProfile with no text</source>
+        <translation>power-profiles 데몬이 ActiveProfile에 텍스트 없이 응답했습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <source>the system bus is not connected</source>
+        <translation>시스템 버스가 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="173"/>
+        <source>a datagram after the end of the dump</source>
+        <translation>덤프가 끝난 뒤의 데이터그램</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="177"/>
+        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <source>a truncated netlink message</source>
+        <translation>잘린 netlink 메시지</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <source>a netlink message of another request (sequence %1)</source>
+        <translation>다른 요청의 netlink 메시지(순번 %1)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <source>the route dump was interrupted by a change</source>
+        <translation>경로 덤프가 변경으로 중단되었습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <source>the route dump failed, error %1</source>
+        <translation>경로 덤프가 실패했습니다. 오류 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <source>data after the end of the dump</source>
+        <translation>덤프가 끝난 뒤의 데이터</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <source>a truncated netlink error</source>
+        <translation>잘린 netlink 오류</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <source>the route dump was refused, error %1</source>
+        <translation>경로 덤프가 거부되었습니다. 오류 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <source>a truncated route message</source>
+        <translation>잘린 경로 메시지</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <source>%1 is not a directory</source>
+        <translation>%1은(는) 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1은(는) 다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <source>%1 can be changed by other users</source>
+        <translation>다른 사용자가 %1을(를) 바꿀 수 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <source>Refused the runtime folder: %1</source>
+        <translation>런타임 폴더를 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <source>%1 is not an absolute path</source>
+        <translation>%1은(는) 절대 경로가 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <source>the termination signals are already taken</source>
+        <translation>종료 시그널을 이미 다른 곳에서 받고 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
+        <translation>관리자가 &quot;sudo ip tuntap add mode tun user %1 name %2&quot;와 &quot;sudo ip link set %2 up&quot;으로 만들어 줍니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <source>there is no TUN device %1 and only an administrator can make one: %2</source>
+        <translation>TUN 장치 %1이(가) 없으며 관리자만 만들 수 있습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <source>cannot read the network device %1</source>
+        <translation>네트워크 장치 %1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <source>%1 is not a TUN device</source>
+        <translation>%1은(는) TUN 장치가 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
+        <translation>TUN 장치 %1은(는) 이 사용자의 것이 아닙니다: %2 (&quot;sudo ip tuntap del mode tun name %1&quot; 다음에)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
+        <translation>TUN 장치 %1의 MTU는 %3이 아니라 %2입니다: 관리자가 &quot;sudo ip link set %1 mtu %3&quot;을 실행합니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
+        <translation>TUN 장치 %1이(가) 꺼져 있습니다: 관리자가 &quot;sudo ip link set %1 up&quot;을 실행합니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <source>MTU of %1</source>
+        <translation>%1의 MTU</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <source>queue length of %1</source>
+        <translation>%1의 대기열 길이</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <source>flags of %1</source>
+        <translation>%1의 플래그</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <source>bringing up %1</source>
+        <translation>%1 켜기</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <source>TUN device %1</source>
+        <translation>TUN 장치 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <source>line %1</source>
+        <translation>%1번째 줄</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <source>%1: expected NAME = VALUE</source>
+        <translation>%1: NAME = VALUE 형식이어야 합니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <source>%1: unknown setting &quot;%2&quot;</source>
+        <translation>%1: 알 수 없는 설정 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <source>%1: %2 is set twice</source>
+        <translation>%1: %2이(가) 두 번 설정되었습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <source>%1: &quot;%2&quot; is not a network device name</source>
+        <translation>%1: &quot;%2&quot;은(는) 네트워크 장치 이름이 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <source>both stack_device and wire_device are needed</source>
+        <translation>stack_device와 wire_device가 모두 필요합니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <source>stack_device and wire_device must differ</source>
+        <translation>stack_device와 wire_device는 달라야 합니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <source>cannot read %1</source>
+        <translation>%1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <source>%1 is too long for a configuration</source>
+        <translation>%1은(는) 설정 파일로는 너무 깁니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <source>the TUN pair needs two different device names</source>
+        <translation>TUN 쌍에는 서로 다른 장치 이름 두 개가 필요합니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <source>forwarding thread: %1</source>
+        <translation>전달 스레드: %1</translation>
     </message>
 </context>
 <context>
@@ -7869,23 +8314,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="118"/>
+        <location filename="../services/app_updater.cpp" line="120"/>
         <source>Updating to %1</source>
         <translation>%1 버전으로 업데이트 중</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="260"/>
+        <location filename="../services/app_updater.cpp" line="267"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>패키지 서명을 가져올 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="320"/>
-        <location filename="../services/app_updater.cpp" line="339"/>
+        <location filename="../services/app_updater.cpp" line="328"/>
+        <location filename="../services/app_updater.cpp" line="347"/>
         <source>Update downloaded</source>
         <translation>업데이트 다운로드 완료</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="323"/>
+        <location filename="../services/app_updater.cpp" line="331"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7894,44 +8339,44 @@ or open it in your desktop&apos;s software installer.</source>
 또는 데스크톱의 소프트웨어 설치 프로그램에서 여세요.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="326"/>
+        <location filename="../services/app_updater.cpp" line="334"/>
         <source>Packages for other systems: %1</source>
         <translation>다른 시스템용 패키지: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Open in software installer</source>
         <translation>소프트웨어 설치 프로그램에서 열기</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="340"/>
+        <location filename="../services/app_updater.cpp" line="348"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>%1을(를) 연 소프트웨어 설치 프로그램이 없습니다. 시스템의 패키지 도구로 설치하세요:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="346"/>
+        <location filename="../services/app_updater.cpp" line="354"/>
         <source>Failed to launch %1</source>
         <translation>%1 실행 실패</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="355"/>
+        <location filename="../services/app_updater.cpp" line="364"/>
         <source>Update failed</source>
         <translation>업데이트 실패</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="295"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>다운로드한 파일은 Debian 패키지가 아니므로 삭제되었습니다: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="309"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>다운로드한 패키지는 제공된 업데이트가 아니므로 삭제되었습니다: %1 %2이(가) 들어 있지만, 제공된 것은 %5보다 새로운 %3 %4입니다.</translation>
     </message>
@@ -7952,12 +8397,12 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::DiagnosticsController</name>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring started</source>
         <translation>모니터링 시작됨</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring stopped</source>
         <translation>모니터링 중지됨</translation>
     </message>
@@ -7993,23 +8438,23 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="31"/>
+        <location filename="../storage/file_downloader.cpp" line="28"/>
         <source>The download is larger than %1 bytes</source>
         <translation>다운로드 크기가 %1바이트를 초과합니다</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="72"/>
-        <location filename="../storage/file_downloader.cpp" line="179"/>
+        <location filename="../storage/file_downloader.cpp" line="80"/>
+        <location filename="../storage/file_downloader.cpp" line="188"/>
         <source>Network error %1: %2</source>
         <translation>네트워크 오류 %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="120"/>
+        <location filename="../storage/file_downloader.cpp" line="133"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>다운로드 크기가 안내된 %1바이트보다 큽니다</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <location filename="../storage/file_downloader.cpp" line="110"/>
         <source>The download stopped to keep %1 MB free on the disk of %2</source>
         <translation>%2의 디스크에 %1MB의 여유 공간을 남기기 위해 다운로드를 중지했습니다</translation>
     </message>
@@ -8017,17 +8462,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>이 PC의 어떤 네트워크 어댑터도 Energy-Efficient Ethernet 전환을 지원하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>전원 프로필에는 power-profiles-daemon이 필요한데 응답하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
         <source>not available on this system</source>
         <translation>이 시스템에서는 사용할 수 없습니다</translation>
     </message>
@@ -8368,12 +8813,12 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::SsoFlow</name>
     <message>
-        <location filename="../login/sso_flow.cpp" line="45"/>
+        <location filename="../login/sso_flow.cpp" line="46"/>
         <source>Cannot listen for the sign-in redirect on port %1</source>
         <translation>포트 %1에서 로그인 리디렉션을 수신할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../login/sso_flow.cpp" line="52"/>
+        <location filename="../login/sso_flow.cpp" line="53"/>
         <source>Authentication successful. You may close this page and go back to the Quorvel app</source>
         <translation>인증에 성공했습니다. 이 페이지를 닫고 Quorvel 앱으로 돌아가세요</translation>
     </message>
@@ -8381,7 +8826,7 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="92"/>
+        <location filename="../shaper/socket_shaping.cpp" line="93"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>이 플랫폼에서는 트래픽 셰이핑이 적용되지 않습니다: 기본 라우트를 가진 네트워크 인터페이스가 없습니다</translation>
     </message>

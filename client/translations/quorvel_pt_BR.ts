@@ -731,7 +731,7 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="18"/>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="381"/>
         <source>Newest</source>
         <translation>Mais novos</translation>
     </message>
@@ -776,12 +776,12 @@
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="318"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="321"/>
         <source>Clear</source>
         <translation>Limpar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="355"/>
         <source>Done</source>
         <translation>Concluir</translation>
     </message>
@@ -804,12 +804,12 @@
 <context>
     <name>CommunityServersFilterBar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="226"/>
         <source>Filter</source>
         <translation>Filtrar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="247"/>
         <source>Region</source>
         <translation>Região</translation>
     </message>
@@ -836,7 +836,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -846,87 +846,87 @@
         <translation>Detalhes da conexão de %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="69"/>
         <source>General status</source>
         <translation>Status geral</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="72"/>
         <source>Quorvel server</source>
         <translation>Servidor do Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="73"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="75"/>
         <source>Game server</source>
         <translation>Servidor do jogo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="78"/>
         <source>Duration</source>
         <translation>Duração</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="79"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="81"/>
         <source>Protocol / Port</source>
         <translation>Protocolo / Porta</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="92"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="93"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="95"/>
         <source>Last ping</source>
         <translation>Último ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="98"/>
         <source>Average ping</source>
         <translation>Ping médio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="101"/>
         <source>Higher ping</source>
         <translation>Ping mais alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="104"/>
         <source>Lower ping</source>
         <translation>Ping mais baixo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="113"/>
         <source>Data connection</source>
         <translation>Dados da conexão</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="116"/>
         <source>Bytes sent</source>
         <translation>Bytes enviados</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="119"/>
         <source>Bytes received</source>
         <translation>Bytes recebidos</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="123"/>
         <source>Jitter</source>
         <translation>Jitter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="128"/>
         <source>Packet loss</source>
         <translation>Perda de pacotes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="159"/>
         <source>Ping chart</source>
         <translation>Gráfico de ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="166"/>
         <source>Route details</source>
         <translation>Detalhes da rota</translation>
     </message>
@@ -992,27 +992,27 @@
         <translation>Detalhes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet inactive</source>
         <translation>Multi Internet inativo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet enabled</source>
         <translation>Multi Internet ativado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Requer atenção. Só uma interface com serviço ativo; o Multi Internet está inativo. Você precisa de 2 ou mais interfaces.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Estamos usando mais de uma conexão ao mesmo tempo para otimizar seus aplicativos e evitar interrupções nas suas sessões.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
         <source>Connection details</source>
         <translation>Detalhes da conexão</translation>
     </message>
@@ -1556,47 +1556,47 @@
 <context>
     <name>Diagnostics</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="27"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="28"/>
         <source>Internet</source>
         <translation>Internet</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="33"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="34"/>
         <source>Gateway</source>
         <translation>Gateway</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="40"/>
         <source>Amazon AWS</source>
         <translation>Amazon AWS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="72"/>
         <source>Network Analyzer</source>
         <translation>Analisador de rede</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="266"/>
         <source>Export result</source>
         <translation>Exportar resultado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="360"/>
         <source>How it works</source>
         <translation>Como funciona</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Scanner</source>
         <translation>Scanner</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Real-time monitoring</source>
         <translation>Monitoramento em tempo real</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Ping for games</source>
         <translation>Ping para jogos</translation>
     </message>
@@ -1962,22 +1962,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="189"/>
         <source>Learn how to configure a route</source>
         <translation>Aprenda a configurar uma rota</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="198"/>
         <source>Start step by step</source>
         <translation>Começar passo a passo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="228"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>Você ainda não terminou o tutorial</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="292"/>
         <source>Continue tutorial</source>
         <translation>Continuar tutorial</translation>
     </message>
@@ -1985,12 +1985,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>O Energy Efficient Ethernet (EEE) reduz o consumo de energia em períodos de pouca atividade de dados, mas prejudica o desempenho. Para desativar o EEE agora, os adaptadores de rede precisam ser reiniciados e as conexões com a internet serão interrompidas.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>Desativar o EEE e reiniciar os adaptadores de rede agora?</translation>
     </message>
@@ -2305,22 +2305,22 @@
         <translation>Solicitar jogo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="138"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="192"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="195"/>
         <source>No results</source>
         <translation>Nenhum resultado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="197"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>Não encontramos &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="196"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="199"/>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>Não encontrou o que queria? &lt;a href=&quot;#&quot;&gt; Solicitar jogo &lt;/a&gt;</translation>
     </message>
@@ -2363,37 +2363,37 @@
         <translation>Pode ser um problema no servidor ou um erro temporário. Tente novamente mais tarde.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="379"/>
         <source>All programs</source>
         <translation>Todos os programas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="380"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="382"/>
         <source>Games</source>
         <translation>Jogos</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="383"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="385"/>
         <source>Browser</source>
         <translation>Navegador</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="386"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="388"/>
         <source>Voice</source>
         <translation>Voz</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="391"/>
         <source>Launcher</source>
         <translation>Launcher</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="392"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="394"/>
         <source>Streaming</source>
         <translation>Streaming</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="397"/>
         <source>Emulator</source>
         <translation>Emulador</translation>
     </message>
@@ -3198,42 +3198,42 @@ para o padrão.</translation>
 <context>
     <name>InterfacesPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="65"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
         <source>Network priority set!</source>
         <translation>Prioridade de rede definida!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="67"/>
         <source>Your connections have been prioritized as selected. Multi Internet is active.</source>
         <translation>Suas conexões foram priorizadas conforme selecionado. O Multi Internet está ativo.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="73"/>
         <source>Failed to set network priority!</source>
         <translation>Falha ao definir a prioridade de rede!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="74"/>
         <source>Please check your configuration and try again.</source>
         <translation>Verifique sua configuração e tente novamente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="144"/>
         <source>Set network priority order</source>
         <translation>Definir a ordem de prioridade das redes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="227"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="265"/>
         <source>Save changes</source>
         <translation>Salvar alterações</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="285"/>
         <source>Select a priority for each network.</source>
         <translation>Selecione uma prioridade para cada rede.</translation>
     </message>
@@ -3246,54 +3246,54 @@ para o padrão.</translation>
         <translation>Dados da última sessão</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="124"/>
         <source>Rate connection</source>
         <translation>Avaliar conexão</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="180"/>
         <source>Duration</source>
         <translation>Duração</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="236"/>
         <source>Lower ping</source>
         <translation>Ping mais baixo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="234"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="242"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="249"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="245"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="252"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="241"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="244"/>
         <source>Average ping</source>
         <translation>Ping médio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="251"/>
         <source>Average Jitter</source>
         <translation>Jitter médio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="258"/>
         <source>Packet loss</source>
         <translation>Perda de pacotes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="284"/>
         <source>No connections yet</source>
         <translation>Nenhuma conexão ainda</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="282"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="285"/>
         <source>View data from your last session here and rate its quality.</source>
         <translation>Veja aqui os dados da sua última sessão e avalie a qualidade.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="286"/>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>Pronto para otimizar? &lt;a href=&quot;#&quot;&gt; Adicionar conexão &lt;/a&gt;</translation>
     </message>
@@ -3446,197 +3446,197 @@ para o padrão.</translation>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Seu login com %1 precisa de confirmação!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="77"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
         <source>Go to Quorvel portal</source>
         <translation>Ir para o portal do Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Login failed.</source>
         <translation>Falha no login.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Email or password does not match.</source>
         <translation>E-mail ou senha incorretos.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Email not approved.</source>
         <translation>E-mail não aprovado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>Faça login em %1 para ativar sua conta.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
         <source>This email is already linked with Discord.</source>
         <translation>Este e-mail já está vinculado ao Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>Entre com sua conta do Discord para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="113"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
         <source>This email is already linked with Google.</source>
         <translation>Este e-mail já está vinculado ao Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>Entre com sua conta do Google para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
         <source>This email is already linked with Apple.</source>
         <translation>Este e-mail já está vinculado à Apple.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>Entre com seu e-mail e senha para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
         <source>There was a problem with this login method.</source>
         <translation>Houve um problema com este método de login.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>Tente novamente usando seu e-mail e senha.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>Access Not Allowed.</source>
         <translation>Acesso não permitido.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>Você não pode participar deste teste beta fechado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Authentication server changed.</source>
         <translation>O servidor de autenticação mudou.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Please re-enter email and password.</source>
         <translation>Digite o e-mail e a senha novamente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Your password has expired.</source>
         <translation>Sua senha expirou.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="128"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>For better account protection, we ask that you </source>
         <translation>Para proteger melhor sua conta, pedimos que você </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
         <source>reset it now</source>
         <translation>a redefina agora</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>Warning.</source>
         <translation>Aviso.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>An unexpected error occurred.</source>
         <translation>Ocorreu um erro inesperado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Something went wrong!</source>
         <translation>Algo deu errado!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>Tente novamente mais tarde. Se o problema persistir, fale com nossa Central de Suporte </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>here</source>
         <translation>aqui</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
         <source>Email cannot be empty</source>
         <translation>O e-mail não pode ficar vazio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
         <source>Please enter a valid Email</source>
         <translation>Digite um e-mail válido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
         <source>Enter email</source>
         <translation>Digite seu e-mail</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="296"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
         <source>Password cannot be empty</source>
         <translation>A senha não pode ficar vazia</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
         <source>Enter password</source>
         <translation>Digite sua senha</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="408"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
         <source>Keep me logged in</source>
         <translation>Manter conectado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="423"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
         <source>Forgot password?</source>
         <translation>Esqueceu a senha?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
         <source>Login</source>
         <translation>Entrar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="623"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
         <source>Or continue with</source>
         <translation>Ou continue com</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="645"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="654"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
         <source>Don&apos;t have an account?</source>
         <translation>Não tem uma conta?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="696"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
         <source>Register</source>
         <translation>Cadastre-se</translation>
     </message>
@@ -4067,7 +4067,7 @@ CONEXÃO PARA O</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="64"/>
-        <location filename="../multiinternet/multi_internet_controller.cpp" line="86"/>
+        <location filename="../multiinternet/multi_internet_controller.cpp" line="87"/>
         <source>Multi Internet</source>
         <translation>Multi Internet</translation>
     </message>
@@ -4228,27 +4228,27 @@ CONEXÃO PARA O</translation>
         <translation>Quorvel DESLIGADO</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="150"/>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="309"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="315"/>
         <source>No results</source>
         <translation>Nenhum resultado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="322"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="329"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>Não encontramos &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="344"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation>Não encontrou o que procurava?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="362"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="369"/>
         <source>Request application</source>
         <translation>Solicitar aplicativo</translation>
     </message>
@@ -4608,57 +4608,57 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="398"/>
         <source>Best servers</source>
         <translation>Melhores servidores</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="401"/>
         <source>Worst servers</source>
         <translation>Piores servidores</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="404"/>
         <source>Server region (A-Z)</source>
         <translation>Região do servidor (A-Z)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="403"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="407"/>
         <source>Server region (Z-A)</source>
         <translation>Região do servidor (Z-A)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Servers</source>
         <translation>Servidores</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Higher ping</source>
         <translation>Ping mais alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Lower ping</source>
         <translation>Ping mais baixo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Average ping</source>
         <translation>Ping médio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="535"/>
         <source>No ping checked yet</source>
         <translation>Nenhum ping verificado ainda</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="532"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="536"/>
         <source>Verify the game&apos;s latency without Quorvel. Data will appear here.</source>
         <translation>Verifique a latência do jogo sem o Quorvel. Os dados aparecerão aqui.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="533"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="537"/>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>Quer testar o desempenho? &lt;a href=&quot;#&quot;&gt;Escolha um jogo para medir o ping&lt;/a&gt;</translation>
     </message>
@@ -4739,7 +4739,7 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <translation>Bloqueada</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="200"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="202"/>
         <source>Set your bandwidth first</source>
         <translation>Defina sua largura de banda primeiro</translation>
     </message>
@@ -4805,37 +4805,37 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <translation>Buscar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
         <source>Priority (Default)</source>
         <translation>Prioridade (padrão)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="178"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
         <source>Application (A-Z)</source>
         <translation>Aplicativo (A-Z)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
         <source>Application (Z-A)</source>
         <translation>Aplicativo (Z-A)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
         <source>Download (High - Low)</source>
         <translation>Download (maior - menor)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="184"/>
         <source>Download (Low - High)</source>
         <translation>Download (menor - maior)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="185"/>
         <source>Upload (High - Low)</source>
         <translation>Upload (maior - menor)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="186"/>
         <source>Upload (Low - High)</source>
         <translation>Upload (menor - maior)</translation>
     </message>
@@ -4934,23 +4934,23 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
 <context>
     <name>ProtectedCredentialStore</name>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="71"/>
+        <location filename="../login/protected_credential_store.cpp" line="72"/>
         <source>It was saved by another user or has been altered.</source>
         <translation>Ela foi salva por outro usuário ou foi alterada.</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="76"/>
-        <location filename="../login/protected_credential_store.cpp" line="88"/>
+        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="89"/>
         <source>Saved password</source>
         <translation>Senha salva</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="78"/>
         <source>The saved password cannot be read. Please log in again. %1</source>
         <translation>Não é possível ler a senha salva. Faça login novamente. %1</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="89"/>
+        <location filename="../login/protected_credential_store.cpp" line="90"/>
         <source>The password cannot be saved: %1</source>
         <translation>Não é possível salvar a senha: %1</translation>
     </message>
@@ -5391,7 +5391,7 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="45"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="131"/>
         <source>Automatic server selection</source>
         <translation>Seleção automática de servidor</translation>
     </message>
@@ -5407,7 +5407,7 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="50"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="134"/>
         <source>Manual server selection</source>
         <translation>Seleção manual de servidor</translation>
     </message>
@@ -5423,7 +5423,7 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="55"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="137"/>
         <source>Community server selection</source>
         <translation>Seleção de servidor da comunidade</translation>
     </message>
@@ -5443,73 +5443,73 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <translation>Selecione uma rota para %1</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="73"/>
         <source>When to use it?</source>
         <translation>Quando usar?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
         <translation>Escolha a região em que você vai jogar e encontraremos nosso servidor mais próximo.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="133"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
         <translation>Selecione um dos nossos servidores próximo ao servidor em que você vai jogar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="136"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="138"/>
         <source>Select one of those listed community servers that you want to connect.</source>
         <translation>Selecione, na lista, o servidor da comunidade ao qual deseja se conectar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="281"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="518"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="520"/>
         <source>What&apos;s the difference?</source>
         <translation>Qual é a diferença?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Global</source>
         <translation>Global</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Continental</source>
         <translation>Continental</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="448"/>
         <source>Attention.</source>
         <translation>Atenção.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="447"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="449"/>
         <source>To guarantee stability and reduce latency when manually selecting, you must choose the Quorvel server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>Para garantir estabilidade e reduzir a latência na seleção manual, você deve escolher o servidor do Quorvel mais próximo do servidor do jogo; caso contrário, o serviço pode perder eficiência.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="533"/>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="542"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="544"/>
         <source>Manual</source>
         <translation>Manual</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="554"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="556"/>
         <source>Community</source>
         <translation>Comunidade</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="566"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="568"/>
         <source>Find out more </source>
         <translation>Saiba mais </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="567"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="569"/>
         <source>FAQ</source>
         <translation>Perguntas frequentes</translation>
     </message>
@@ -6935,45 +6935,45 @@ Ao otimizar essas rotas, reduzimos os atrasos e garantimos uma jogabilidade flui
 <context>
     <name>ServerCardsRow</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="204"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="332"/>
         <source>Add Server</source>
         <translation>Adicionar servidor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>ICMP (Default)</source>
         <translation>ICMP (padrão)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="250"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="287"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="264"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="277"/>
         <source>Insert Host or Server IP</source>
         <translation>Insira o host ou o IP do servidor</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="374"/>
         <source>Error!</source>
         <translation>Erro!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="384"/>
         <source>Host already under monitoring.</source>
         <translation>Este host já está sendo monitorado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="421"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="398"/>
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>Tente outro host ou endereço IP. &lt;a href=&quot;#&quot;&gt;Tentar novamente&lt;/a&gt;</translation>
     </message>
@@ -7076,7 +7076,7 @@ Ao otimizar essas rotas, reduzimos os atrasos e garantimos uma jogabilidade flui
         <translation>Central de ajuda</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="549"/>
         <source>(Recommended)</source>
         <translation>(Recomendado)</translation>
     </message>
@@ -7804,7 +7804,7 @@ Abra o Multi Internet para verificar.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="109"/>
+        <location filename="../app/startup.cpp" line="113"/>
         <source>Verify proxy rule file</source>
         <translation>Verificar arquivo de regras do proxy</translation>
     </message>
@@ -7822,32 +7822,32 @@ Abra o Multi Internet para verificar.</translation>
         <translation>manter os processadores ativos exige acesso de escrita ao dispositivo de latência da CPU (root)</translation>
     </message>
     <message>
-        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="71"/>
         <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
         <translation>alternar o Energy-Efficient Ethernet exige a capacidade CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="118"/>
         <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
         <translation>no Wayland o compositor define a repetição do teclado: as teclas rápidas precisam de uma sessão X11</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="62"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="124"/>
         <source>quick keys need an X11 display</source>
         <translation>as teclas rápidas precisam de uma tela X11</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="66"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="128"/>
         <source>the X11 display has no keyboard extension (XKB)</source>
         <translation>a tela X11 não tem a extensão de teclado (XKB)</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <location filename="../../platform/timer_slack.cpp" line="29"/>
         <source>this kernel does not let a program set another one&apos;s timer slack</source>
         <translation>este kernel não permite que um programa defina a folga de temporizador de outro</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="32"/>
+        <location filename="../../platform/timer_slack.cpp" line="33"/>
         <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
         <translation>definir a folga de temporizador de um jogo exige a capacidade CAP_SYS_NICE</translation>
     </message>
@@ -7855,6 +7855,451 @@ Abra o Multi Internet para verificar.</translation>
         <location filename="../../platform/windows_tweaks.cpp" line="16"/>
         <source>not available on Linux</source>
         <translation>não disponível no Linux</translation>
+    </message>
+    <message>
+        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <source>/dev/net/tun does not open for this user: %1</source>
+        <translation>/dev/net/tun não abre para este usuário: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <source>refused to run a command without an absolute path: %1</source>
+        <translation>um comando sem caminho absoluto não é executado: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <source>%1: no end within %2 ms</source>
+        <translation>%1: não terminou em %2 ms</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <source>exit status %1</source>
+        <translation>código de saída %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <source>signal %1</source>
+        <translation>sinal %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key folder &apos;%1&apos; belongs to another user</source>
+        <translation>A pasta de chaves &apos;%1&apos; pertence a outro usuário</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key file &apos;%1&apos; belongs to another user</source>
+        <translation>O arquivo de chave &apos;%1&apos; pertence a outro usuário</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key folder &apos;%1&apos; is open to other users</source>
+        <translation>A pasta de chaves &apos;%1&apos; está aberta a outros usuários</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key file &apos;%1&apos; is open to other users</source>
+        <translation>O arquivo de chave &apos;%1&apos; está aberto a outros usuários</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="58"/>
+        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
+        <translation>Não é possível examinar a pasta de chaves &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <source>Cannot create the key folder &apos;%1&apos;: %2</source>
+        <translation>Não é possível criar a pasta de chaves &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <source>The key folder &apos;%1&apos; is not a folder</source>
+        <translation>A pasta de chaves &apos;%1&apos; não é uma pasta</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <source>Cannot make a random key</source>
+        <translation>Não é possível gerar uma chave aleatória</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <source>Cannot create the key file &apos;%1&apos;: %2</source>
+        <translation>Não é possível criar o arquivo de chave &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <source>Cannot write the key file &apos;%1&apos;: %2</source>
+        <translation>Não é possível gravar o arquivo de chave &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
+        <translation>Não é possível pôr o arquivo de chave no lugar &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <source>Cannot open the key file &apos;%1&apos;: %2</source>
+        <translation>Não é possível abrir o arquivo de chave &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
+        <translation>Não é possível examinar o arquivo de chave &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <source>The key file &apos;%1&apos; is not a key</source>
+        <translation>O arquivo de chave &apos;%1&apos; não é uma chave</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <source>Cannot read the key file &apos;%1&apos;: %2</source>
+        <translation>Não é possível ler o arquivo de chave &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <source>Cannot make a random nonce</source>
+        <translation>Não é possível gerar um nonce aleatório</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <source>Cannot encrypt the data</source>
+        <translation>Não é possível criptografar os dados</translation>
+    </message>
+    <message>
+        <location filename="../../platform/debian_package.cpp" line="178"/>
+        <source>dpkg-deb gave no Package and Version fields</source>
+        <translation>dpkg-deb não deu os campos Package e Version</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="14"/>
+        <source>The file does not exist</source>
+        <translation>O arquivo não existe</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <source>The desktop has no icon for this type of file</source>
+        <translation>A área de trabalho não tem ícone para este tipo de arquivo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="8"/>
+        <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
+        <translation>A regra de firewall &quot;%1&quot; para %2 não tem efeito nesta plataforma</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="12"/>
+        <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
+        <translation>A regra de firewall &quot;%1&quot; não é removida: regras de firewall não têm efeito nesta plataforma</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="141"/>
+        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <source>reading the default routes failed: %1 (%2)</source>
+        <translation>a leitura das rotas padrão falhou: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
+        <translation>a rota padrão via %1 usa um objeto nexthop, que uma nova métrica perderia: ela fica como está</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
+        <translation>a rota padrão via %1 expira (aprendida dos anúncios de um roteador), o que uma nova métrica perderia: ela fica como está</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <source>adding the route failed: %1 (%2)</source>
+        <translation>a adição da rota falhou: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <source>removing the old route failed: %1 (%2)</source>
+        <translation>a remoção da rota antiga falhou: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <source>the address dump failed: %1</source>
+        <translation>a leitura dos endereços falhou: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="28"/>
+        <source>it is a symbolic link</source>
+        <translation>é um link simbólico</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="29"/>
+        <location filename="../../platform/output_file.cpp" line="38"/>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="41"/>
+        <source>it belongs to another user</source>
+        <translation>pertence a outro usuário</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <source>held by user %1 (uid %2), pid %3</source>
+        <translation>mantido pelo usuário %1 (uid %2), pid %3</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <source>held by uid %1, pid %2</source>
+        <translation>mantido por uid %1, pid %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <source>the owner lock&apos;s name is too long</source>
+        <translation>o nome da trava de dono é longo demais</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
+        <translation>obter a trava de dono requer a capacidade CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <source>another instance holds it</source>
+        <translation>outra instância a mantém</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <source>the signature is not an Ed25519 signature</source>
+        <translation>a assinatura não é uma assinatura Ed25519</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <source>the publisher&apos;s key is not a PEM public key</source>
+        <translation>a chave do editor não é uma chave pública PEM</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <source>the publisher&apos;s key is not an Ed25519 key</source>
+        <translation>a chave do editor não é uma chave Ed25519</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <source>the package cannot be read: %1</source>
+        <translation>não é possível ler o pacote: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <source>the signature cannot be checked</source>
+        <translation>não é possível verificar a assinatura</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <source>the signature does not match the publisher&apos;s key</source>
+        <translation>a assinatura não corresponde à chave do editor</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="30"/>
+        <source>the power-profiles daemon answered ActiveProfile with no text</source>
+        <translation>o serviço power-profiles respondeu ActiveProfile sem texto</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <source>the system bus is not connected</source>
+        <translation>o barramento do sistema não está conectado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="173"/>
+        <source>a datagram after the end of the dump</source>
+        <translation>um datagrama após o fim do despejo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="177"/>
+        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <source>a truncated netlink message</source>
+        <translation>uma mensagem netlink truncada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <source>a netlink message of another request (sequence %1)</source>
+        <translation>uma mensagem netlink de outra requisição (sequência %1)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <source>the route dump was interrupted by a change</source>
+        <translation>o despejo de rotas foi interrompido por uma alteração</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <source>the route dump failed, error %1</source>
+        <translation>o despejo de rotas falhou, erro %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <source>data after the end of the dump</source>
+        <translation>dados após o fim do despejo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <source>a truncated netlink error</source>
+        <translation>um erro netlink truncado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <source>the route dump was refused, error %1</source>
+        <translation>o despejo de rotas foi recusado, erro %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <source>a truncated route message</source>
+        <translation>uma mensagem de rota truncada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <source>%1 is not a directory</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 pertence a outro usuário</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <source>%1 can be changed by other users</source>
+        <translation>outros usuários podem alterar %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <source>Refused the runtime folder: %1</source>
+        <translation>Pasta de execução recusada: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <source>%1 is not an absolute path</source>
+        <translation>%1 não é um caminho absoluto</translation>
+    </message>
+    <message>
+        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <source>the termination signals are already taken</source>
+        <translation>os sinais de término já estão tomados</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
+        <translation>um administrador o cria para você com &quot;sudo ip tuntap add mode tun user %1 name %2&quot; e &quot;sudo ip link set %2 up&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <source>there is no TUN device %1 and only an administrator can make one: %2</source>
+        <translation>não há dispositivo TUN %1 e só um administrador pode criá-lo: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <source>cannot read the network device %1</source>
+        <translation>não é possível ler o dispositivo de rede %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <source>%1 is not a TUN device</source>
+        <translation>%1 não é um dispositivo TUN</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
+        <translation>o dispositivo TUN %1 não é deste usuário: %2 (depois de &quot;sudo ip tuntap del mode tun name %1&quot;)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
+        <translation>o dispositivo TUN %1 tem MTU de %2, não %3: um administrador executa &quot;sudo ip link set %1 mtu %3&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
+        <translation>o dispositivo TUN %1 está desativado: um administrador executa &quot;sudo ip link set %1 up&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <source>MTU of %1</source>
+        <translation>MTU de %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <source>queue length of %1</source>
+        <translation>tamanho da fila de %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <source>flags of %1</source>
+        <translation>flags de %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <source>bringing up %1</source>
+        <translation>ativar %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <source>TUN device %1</source>
+        <translation>dispositivo TUN %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <source>line %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <source>%1: expected NAME = VALUE</source>
+        <translation>%1: esperado NAME = VALUE</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <source>%1: unknown setting &quot;%2&quot;</source>
+        <translation>%1: configuração desconhecida &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <source>%1: %2 is set twice</source>
+        <translation>%1: %2 foi definido duas vezes</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <source>%1: &quot;%2&quot; is not a network device name</source>
+        <translation>%1: &quot;%2&quot; não é um nome de dispositivo de rede</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <source>both stack_device and wire_device are needed</source>
+        <translation>são necessários stack_device e wire_device</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <source>stack_device and wire_device must differ</source>
+        <translation>stack_device e wire_device devem ser diferentes</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <source>cannot read %1</source>
+        <translation>não é possível ler %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <source>%1 is too long for a configuration</source>
+        <translation>%1 é longo demais para uma configuração</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <source>the TUN pair needs two different device names</source>
+        <translation>o par TUN precisa de dois nomes de dispositivo diferentes</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <source>forwarding thread: %1</source>
+        <translation>thread de encaminhamento: %1</translation>
     </message>
 </context>
 <context>
@@ -7873,23 +8318,23 @@ Abra o Multi Internet para verificar.</translation>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="118"/>
+        <location filename="../services/app_updater.cpp" line="120"/>
         <source>Updating to %1</source>
         <translation>Atualizando para a versão %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="260"/>
+        <location filename="../services/app_updater.cpp" line="267"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>Não foi possível obter a assinatura do pacote: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="320"/>
-        <location filename="../services/app_updater.cpp" line="339"/>
+        <location filename="../services/app_updater.cpp" line="328"/>
+        <location filename="../services/app_updater.cpp" line="347"/>
         <source>Update downloaded</source>
         <translation>Atualização baixada</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="323"/>
+        <location filename="../services/app_updater.cpp" line="331"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7898,44 +8343,44 @@ or open it in your desktop&apos;s software installer.</source>
 ou abra-a no instalador de software da sua área de trabalho.</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="326"/>
+        <location filename="../services/app_updater.cpp" line="334"/>
         <source>Packages for other systems: %1</source>
         <translation>Pacotes para outros sistemas: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Open in software installer</source>
         <translation>Abrir no instalador de software</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="340"/>
+        <location filename="../services/app_updater.cpp" line="348"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>Nenhum instalador de software abriu %1. Instale-o com as ferramentas de pacotes do seu sistema:
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="346"/>
+        <location filename="../services/app_updater.cpp" line="354"/>
         <source>Failed to launch %1</source>
         <translation>Falha ao iniciar %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="355"/>
+        <location filename="../services/app_updater.cpp" line="364"/>
         <source>Update failed</source>
         <translation>Falha na atualização</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="295"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>O arquivo baixado não é um pacote Debian e foi removido: %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="309"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>O pacote baixado não é a atualização oferecida e foi removido: ele contém %1 %2, mas foi oferecido %3 %4, mais recente que %5.</translation>
     </message>
@@ -7956,12 +8401,12 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::DiagnosticsController</name>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring started</source>
         <translation>Monitoramento iniciado</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring stopped</source>
         <translation>Monitoramento parado</translation>
     </message>
@@ -7997,23 +8442,23 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="31"/>
+        <location filename="../storage/file_downloader.cpp" line="28"/>
         <source>The download is larger than %1 bytes</source>
         <translation>O download é maior que %1 bytes</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="72"/>
-        <location filename="../storage/file_downloader.cpp" line="179"/>
+        <location filename="../storage/file_downloader.cpp" line="80"/>
+        <location filename="../storage/file_downloader.cpp" line="188"/>
         <source>Network error %1: %2</source>
         <translation>Erro de rede %1: %2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="120"/>
+        <location filename="../storage/file_downloader.cpp" line="133"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>O download é maior que os %1 bytes informados</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <location filename="../storage/file_downloader.cpp" line="110"/>
         <source>The download stopped to keep %1 MB free on the disk of %2</source>
         <translation>O download foi interrompido para manter %1 MB livres no disco de %2</translation>
     </message>
@@ -8021,17 +8466,17 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>nenhum adaptador de rede aqui permite alternar o Energy-Efficient Ethernet</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>o perfil de energia precisa do power-profiles-daemon, que não responde</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
         <source>not available on this system</source>
         <translation>não disponível neste sistema</translation>
     </message>
@@ -8372,12 +8817,12 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::SsoFlow</name>
     <message>
-        <location filename="../login/sso_flow.cpp" line="45"/>
+        <location filename="../login/sso_flow.cpp" line="46"/>
         <source>Cannot listen for the sign-in redirect on port %1</source>
         <translation>Não é possível aguardar o redirecionamento de login na porta %1</translation>
     </message>
     <message>
-        <location filename="../login/sso_flow.cpp" line="52"/>
+        <location filename="../login/sso_flow.cpp" line="53"/>
         <source>Authentication successful. You may close this page and go back to the Quorvel app</source>
         <translation>Autenticação concluída. Você pode fechar esta página e voltar ao app do Quorvel</translation>
     </message>
@@ -8385,7 +8830,7 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="92"/>
+        <location filename="../shaper/socket_shaping.cpp" line="93"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: nenhuma interface de rede tem uma rota padrão</translation>
     </message>

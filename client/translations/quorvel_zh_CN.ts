@@ -730,7 +730,7 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="18"/>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="381"/>
         <source>Newest</source>
         <translation>最新</translation>
     </message>
@@ -775,12 +775,12 @@
         <translation>筛选</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="318"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="321"/>
         <source>Clear</source>
         <translation>清除</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="352"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="355"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
@@ -803,12 +803,12 @@
 <context>
     <name>CommunityServersFilterBar</name>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="226"/>
         <source>Filter</source>
         <translation>筛选</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/CommunityServers/CommunityServersFilterBar.qml" line="247"/>
         <source>Region</source>
         <translation>地区</translation>
     </message>
@@ -835,7 +835,7 @@
     <name>ConnectionDetails</name>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="25"/>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
@@ -845,87 +845,87 @@
         <translation>%1 连接详情</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="69"/>
         <source>General status</source>
         <translation>总体状态</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="72"/>
         <source>Quorvel server</source>
         <translation>Quorvel 服务器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="73"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="75"/>
         <source>Game server</source>
         <translation>游戏服务器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="78"/>
         <source>Duration</source>
         <translation>时长</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="79"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="81"/>
         <source>Protocol / Port</source>
         <translation>协议 / 端口</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="92"/>
         <source>Ping</source>
         <translation>延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="93"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="95"/>
         <source>Last ping</source>
         <translation>最近延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="98"/>
         <source>Average ping</source>
         <translation>平均延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="101"/>
         <source>Higher ping</source>
         <translation>最高延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="102"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="104"/>
         <source>Lower ping</source>
         <translation>最低延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="113"/>
         <source>Data connection</source>
         <translation>数据传输</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="116"/>
         <source>Bytes sent</source>
         <translation>已发送字节</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="119"/>
         <source>Bytes received</source>
         <translation>已接收字节</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="123"/>
         <source>Jitter</source>
         <translation>抖动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="126"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="128"/>
         <source>Packet loss</source>
         <translation>丢包</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="157"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="159"/>
         <source>Ping chart</source>
         <translation>延迟图表</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="164"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml" line="166"/>
         <source>Route details</source>
         <translation>线路详情</translation>
     </message>
@@ -991,27 +991,27 @@
         <translation>详情</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet inactive</source>
         <translation>多网络未激活</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="369"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
         <source>Multi internet enabled</source>
         <translation>多网络已启用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="371"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>需要注意：只有一个接口有可用服务，多网络目前未激活。你需要 2 个或更多接口。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="372"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>我们正在同时使用多个连接来优化你的应用，避免会话中断。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="422"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
         <source>Connection details</source>
         <translation>连接详情</translation>
     </message>
@@ -1554,47 +1554,47 @@
 <context>
     <name>Diagnostics</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="27"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="28"/>
         <source>Internet</source>
         <translation>互联网</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="33"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="34"/>
         <source>Gateway</source>
         <translation>网关</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="39"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="40"/>
         <source>Amazon AWS</source>
         <translation>Amazon AWS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="72"/>
         <source>Network Analyzer</source>
         <translation>网络分析器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="266"/>
         <source>Export result</source>
         <translation>导出结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="332"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="360"/>
         <source>How it works</source>
         <translation>工作原理</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Scanner</source>
         <translation>扫描器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Real-time monitoring</source>
         <translation>实时监控</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Diagnostics.qml" line="404"/>
         <source>Ping for games</source>
         <translation>游戏延迟</translation>
     </message>
@@ -1960,22 +1960,22 @@
 <context>
     <name>FTUETooltip</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="189"/>
         <source>Learn how to configure a route</source>
         <translation>了解如何配置线路</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="191"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="198"/>
         <source>Start step by step</source>
         <translation>分步开始</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="228"/>
         <source>You haven&apos;t finished the tutorial yet</source>
         <translation>你还没有完成教程</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="285"/>
+        <location filename="../qml/quorvel/content/views/Shared/FTUETooltip.qml" line="292"/>
         <source>Continue tutorial</source>
         <translation>继续教程</translation>
     </message>
@@ -1983,12 +1983,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="639"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>节能以太网（EEE）可在数据活动较少时降低功耗，但会影响性能。不过，要立即禁用 EEE，必须重启网络适配器，互联网连接也会中断。</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="645"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>立即禁用 EEE 并重启网络适配器？</translation>
     </message>
@@ -2303,22 +2303,22 @@
         <translation>申请游戏</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="138"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="192"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="195"/>
         <source>No results</source>
         <translation>无结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="194"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="197"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>未找到“%1”。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="196"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/GamesLibrary.qml" line="199"/>
         <source>Did not find what you wanted? &lt;a href=&quot;#&quot;&gt; Request Game &lt;/a&gt;</source>
         <translation>没找到想要的？&lt;a href=&quot;#&quot;&gt; 申请游戏 &lt;/a&gt;</translation>
     </message>
@@ -2361,37 +2361,37 @@
         <translation>可能是服务器问题或临时错误，请稍后重试。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="379"/>
         <source>All programs</source>
         <translation>所有程序</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="380"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="382"/>
         <source>Games</source>
         <translation>游戏</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="383"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="385"/>
         <source>Browser</source>
         <translation>浏览器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="386"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="388"/>
         <source>Voice</source>
         <translation>语音</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="391"/>
         <source>Launcher</source>
         <translation>启动器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="392"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="394"/>
         <source>Streaming</source>
         <translation>直播</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="395"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="397"/>
         <source>Emulator</source>
         <translation>模拟器</translation>
     </message>
@@ -3196,42 +3196,42 @@ to default.</source>
 <context>
     <name>InterfacesPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="65"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
         <source>Network priority set!</source>
         <translation>网络优先级已设置！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="67"/>
         <source>Your connections have been prioritized as selected. Multi Internet is active.</source>
         <translation>你的连接已按所选顺序设定优先级，多网络已激活。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="73"/>
         <source>Failed to set network priority!</source>
         <translation>网络优先级设置失败！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="70"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="74"/>
         <source>Please check your configuration and try again.</source>
         <translation>请检查你的配置并重试。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="144"/>
         <source>Set network priority order</source>
         <translation>设置网络优先级顺序</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="223"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="227"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="261"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="265"/>
         <source>Save changes</source>
         <translation>保存更改</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/MultiInternet/InterfacesPopup.qml" line="285"/>
         <source>Select a priority for each network.</source>
         <translation>为每个网络选择优先级。</translation>
     </message>
@@ -3244,54 +3244,54 @@ to default.</source>
         <translation>上次会话数据</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="124"/>
         <source>Rate connection</source>
         <translation>评价连接</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="180"/>
         <source>Duration</source>
         <translation>时长</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="236"/>
         <source>Lower ping</source>
         <translation>最低延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="234"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="242"/>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="249"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="245"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="252"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="241"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="244"/>
         <source>Average ping</source>
         <translation>平均延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="251"/>
         <source>Average Jitter</source>
         <translation>平均抖动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="258"/>
         <source>Packet loss</source>
         <translation>丢包</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="281"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="284"/>
         <source>No connections yet</source>
         <translation>暂无连接</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="282"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="285"/>
         <source>View data from your last session here and rate its quality.</source>
         <translation>在这里查看上次会话的数据并评价其质量。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/HomePage/LastSessionData.qml" line="286"/>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>准备好优化了吗？&lt;a href=&quot;#&quot;&gt; 添加连接 &lt;/a&gt;</translation>
     </message>
@@ -3444,197 +3444,197 @@ to default.</source>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="76"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;你的 %1 登录需要确认！&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="77"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
         <source>Go to Quorvel portal</source>
         <translation>前往 Quorvel 门户</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Login failed.</source>
         <translation>登录失败。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="101"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
         <source>Email or password does not match.</source>
         <translation>邮箱或密码不正确。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Email not approved.</source>
         <translation>邮箱未验证。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="103"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>请在 %1 登录以激活你的账号。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="110"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
         <source>This email is already linked with Discord.</source>
         <translation>此邮箱已与 Discord 关联。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>请使用你的 Discord 账号登录以继续。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="113"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
         <source>This email is already linked with Google.</source>
         <translation>此邮箱已与 Google 关联。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>请使用你的 Google 账号登录以继续。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
         <source>This email is already linked with Apple.</source>
         <translation>此邮箱已与 Apple 关联。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>请使用你的邮箱和密码登录以继续。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
         <source>There was a problem with this login method.</source>
         <translation>此登录方式出现问题。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>请使用邮箱和密码重试。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>Access Not Allowed.</source>
         <translation>不允许访问。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>你无法参加此封闭测试。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Authentication server changed.</source>
         <translation>认证服务器已变更。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Please re-enter email and password.</source>
         <translation>请重新输入邮箱和密码。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Your password has expired.</source>
         <translation>你的密码已过期。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="128"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>For better account protection, we ask that you </source>
         <translation>为了更好地保护你的账号，请</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
         <source>reset it now</source>
         <translation>立即重置密码</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>Warning.</source>
         <translation>警告。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>An unexpected error occurred.</source>
         <translation>发生意外错误。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Something went wrong!</source>
         <translation>出错了！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>请稍后重试。如果问题仍然存在，请</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>here</source>
         <translation>联系我们的客服中心</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="228"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
         <source>Email cannot be empty</source>
         <translation>邮箱不能为空</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="233"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
         <source>Please enter a valid Email</source>
         <translation>请输入有效的邮箱</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="244"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
         <source>Enter email</source>
         <translation>输入邮箱</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="296"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
         <source>Password cannot be empty</source>
         <translation>密码不能为空</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
         <source>Enter password</source>
         <translation>输入密码</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="408"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
         <source>Keep me logged in</source>
         <translation>保持登录状态</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="423"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
         <source>Forgot password?</source>
         <translation>忘记密码？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
         <source>Login</source>
         <translation>登录</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="623"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
         <source>Or continue with</source>
         <translation>或使用以下方式继续</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="645"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="654"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="685"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
         <source>Don&apos;t have an account?</source>
         <translation>还没有账号？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="696"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
         <source>Register</source>
         <translation>注册</translation>
     </message>
@@ -4065,7 +4065,7 @@ CONNECTION TO THE</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/MultiInternet/MultiInternet.qml" line="64"/>
-        <location filename="../multiinternet/multi_internet_controller.cpp" line="86"/>
+        <location filename="../multiinternet/multi_internet_controller.cpp" line="87"/>
         <source>Multi Internet</source>
         <translation>多网络</translation>
     </message>
@@ -4226,27 +4226,27 @@ CONNECTION TO THE</source>
         <translation>Quorvel 已关闭</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="150"/>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="309"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="315"/>
         <source>No results</source>
         <translation>无结果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="322"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="329"/>
         <source>We could not find &quot;%1&quot;.</source>
         <translation>未找到“%1”。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="337"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="344"/>
         <source>Didn&apos;t find what you were looking for?</source>
         <translation>没找到你要找的内容？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="362"/>
+        <location filename="../qml/quorvel/content/views/Shared/Navbar.qml" line="369"/>
         <source>Request application</source>
         <translation>申请应用</translation>
     </message>
@@ -4605,57 +4605,57 @@ Login again with your new password to continue using.</source>
         <translation>搜索</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="394"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="398"/>
         <source>Best servers</source>
         <translation>最佳服务器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="401"/>
         <source>Worst servers</source>
         <translation>最差服务器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="400"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="404"/>
         <source>Server region (A-Z)</source>
         <translation>服务器地区（A-Z）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="403"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="407"/>
         <source>Server region (Z-A)</source>
         <translation>服务器地区（Z-A）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Servers</source>
         <translation>服务器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Higher ping</source>
         <translation>最高延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Lower ping</source>
         <translation>最低延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="474"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="478"/>
         <source>Average ping</source>
         <translation>平均延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="535"/>
         <source>No ping checked yet</source>
         <translation>尚未检测延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="532"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="536"/>
         <source>Verify the game&apos;s latency without Quorvel. Data will appear here.</source>
         <translation>在不使用 Quorvel 的情况下检测游戏延迟，数据将显示在这里。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="533"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/PingMonitoring.qml" line="537"/>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>想测试性能？&lt;a href=&quot;#&quot;&gt;选择要测延迟的游戏&lt;/a&gt;</translation>
     </message>
@@ -4736,7 +4736,7 @@ Login again with your new password to continue using.</source>
         <translation>已阻止</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="200"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/PrioritySelector.qml" line="202"/>
         <source>Set your bandwidth first</source>
         <translation>请先设置带宽</translation>
     </message>
@@ -4802,37 +4802,37 @@ Login again with your new password to continue using.</source>
         <translation>搜索</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="177"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
         <source>Priority (Default)</source>
         <translation>优先级（默认）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="178"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
         <source>Application (A-Z)</source>
         <translation>应用（A-Z）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="179"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
         <source>Application (Z-A)</source>
         <translation>应用（Z-A）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="180"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
         <source>Download (High - Low)</source>
         <translation>下载（从高到低）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="184"/>
         <source>Download (Low - High)</source>
         <translation>下载（从低到高）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="182"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="185"/>
         <source>Upload (High - Low)</source>
         <translation>上传（从高到低）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="183"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/ProcessListToolbar.qml" line="186"/>
         <source>Upload (Low - High)</source>
         <translation>上传（从低到高）</translation>
     </message>
@@ -4931,23 +4931,23 @@ Login again with your new password to continue using.</source>
 <context>
     <name>ProtectedCredentialStore</name>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="71"/>
+        <location filename="../login/protected_credential_store.cpp" line="72"/>
         <source>It was saved by another user or has been altered.</source>
         <translation>它由其他用户保存，或已被篡改。</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="76"/>
-        <location filename="../login/protected_credential_store.cpp" line="88"/>
+        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="89"/>
         <source>Saved password</source>
         <translation>已保存的密码</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="77"/>
+        <location filename="../login/protected_credential_store.cpp" line="78"/>
         <source>The saved password cannot be read. Please log in again. %1</source>
         <translation>无法读取已保存的密码，请重新登录。%1</translation>
     </message>
     <message>
-        <location filename="../login/protected_credential_store.cpp" line="89"/>
+        <location filename="../login/protected_credential_store.cpp" line="90"/>
         <source>The password cannot be saved: %1</source>
         <translation>无法保存密码：%1</translation>
     </message>
@@ -5388,7 +5388,7 @@ Login again with your new password to continue using.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="45"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="131"/>
         <source>Automatic server selection</source>
         <translation>自动选择服务器</translation>
     </message>
@@ -5404,7 +5404,7 @@ Login again with your new password to continue using.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="50"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="134"/>
         <source>Manual server selection</source>
         <translation>手动选择服务器</translation>
     </message>
@@ -5420,7 +5420,7 @@ Login again with your new password to continue using.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="55"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="137"/>
         <source>Community server selection</source>
         <translation>选择社区服务器</translation>
     </message>
@@ -5440,73 +5440,73 @@ Login again with your new password to continue using.</source>
         <translation>为 %1 选择线路</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="71"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="73"/>
         <source>When to use it?</source>
         <translation>何时使用？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="132"/>
         <source>Choose the region you&apos;re going to play, and we will find our closest server.</source>
         <translation>选择你要游玩的地区，我们会为你找到最近的服务器。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="133"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="135"/>
         <source>Select one of our servers close to the server you&apos;re going to play.</source>
         <translation>选择一台离你要游玩的服务器较近的 Quorvel 服务器。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="136"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="138"/>
         <source>Select one of those listed community servers that you want to connect.</source>
         <translation>从列表中选择你要连接的社区服务器。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="281"/>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="518"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="283"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="520"/>
         <source>What&apos;s the difference?</source>
         <translation>有什么区别？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Global</source>
         <translation>全球</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="396"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="398"/>
         <source>Continental</source>
         <translation>按大洲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="446"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="448"/>
         <source>Attention.</source>
         <translation>注意。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="447"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="449"/>
         <source>To guarantee stability and reduce latency when manually selecting, you must choose the Quorvel server closest to the game server, otherwise the service may lose efficiency.</source>
         <translation>手动选择时，为确保稳定并降低延迟，你必须选择距离游戏服务器最近的 Quorvel 服务器，否则服务效果可能会下降。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="531"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="533"/>
         <source>Automatic</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="542"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="544"/>
         <source>Manual</source>
         <translation>手动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="554"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="556"/>
         <source>Community</source>
         <translation>社区</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="566"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="568"/>
         <source>Find out more </source>
         <translation>了解更多 </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="567"/>
+        <location filename="../qml/quorvel/content/views/GamePage/RegionSelection.qml" line="569"/>
         <source>FAQ</source>
         <translation>FAQ</translation>
     </message>
@@ -6932,45 +6932,45 @@ MTR 等工具会追踪这条路径，找出可能拖慢你的瓶颈。
 <context>
     <name>ServerCardsRow</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="204"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="355"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="181"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="332"/>
         <source>Add Server</source>
         <translation>添加服务器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>ICMP (Default)</source>
         <translation>ICMP（默认）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="231"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="208"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="250"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="287"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="264"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="277"/>
         <source>Insert Host or Server IP</source>
         <translation>输入主机或服务器 IP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="397"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="374"/>
         <source>Error!</source>
         <translation>错误！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="407"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="384"/>
         <source>Host already under monitoring.</source>
         <translation>该主机已在监控中。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="421"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardsRow.qml" line="398"/>
         <source>Try a different host or IP Address. &lt;a href=&quot;#&quot;&gt;Try again&lt;/a&gt;</source>
         <translation>请尝试其他主机或 IP 地址。&lt;a href=&quot;#&quot;&gt;重试&lt;/a&gt;</translation>
     </message>
@@ -7073,7 +7073,7 @@ MTR 等工具会追踪这条路径，找出可能拖慢你的瓶颈。
         <translation>帮助中心</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="547"/>
+        <location filename="../qml/quorvel/content/views/GamePage/ServersDropdown.qml" line="549"/>
         <source>(Recommended)</source>
         <translation>（推荐）</translation>
     </message>
@@ -7800,7 +7800,7 @@ Open Multi Internet to check.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../app/startup.cpp" line="109"/>
+        <location filename="../app/startup.cpp" line="113"/>
         <source>Verify proxy rule file</source>
         <translation>验证代理规则文件</translation>
     </message>
@@ -7818,32 +7818,32 @@ Open Multi Internet to check.</source>
         <translation>让处理器保持唤醒需要对 CPU 延迟设备的写权限（root）</translation>
     </message>
     <message>
-        <location filename="../../platform/energy_efficient_ethernet.cpp" line="74"/>
+        <location filename="../../platform/energy_efficient_ethernet.cpp" line="71"/>
         <source>switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability</source>
         <translation>切换节能以太网需要 CAP_NET_ADMIN 权限</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="56"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="118"/>
         <source>under Wayland the compositor sets the keyboard&apos;s repeat: quick keys need an X11 session</source>
         <translation>在 Wayland 下由合成器设置键盘重复：快速按键需要 X11 会话</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="62"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="124"/>
         <source>quick keys need an X11 display</source>
         <translation>快速按键需要 X11 显示</translation>
     </message>
     <message>
-        <location filename="../../platform/keyboard_repeat.cpp" line="66"/>
+        <location filename="../../platform/keyboard_repeat.cpp" line="128"/>
         <source>the X11 display has no keyboard extension (XKB)</source>
         <translation>X11 显示没有键盘扩展（XKB）</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="28"/>
+        <location filename="../../platform/timer_slack.cpp" line="29"/>
         <source>this kernel does not let a program set another one&apos;s timer slack</source>
         <translation>此内核不允许程序设置其他程序的定时器松弛</translation>
     </message>
     <message>
-        <location filename="../../platform/timer_slack.cpp" line="32"/>
+        <location filename="../../platform/timer_slack.cpp" line="33"/>
         <source>setting a game&apos;s timer slack needs the CAP_SYS_NICE capability</source>
         <translation>设置游戏的定时器松弛需要 CAP_SYS_NICE 权限</translation>
     </message>
@@ -7851,6 +7851,451 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/windows_tweaks.cpp" line="16"/>
         <source>not available on Linux</source>
         <translation>在 Linux 上不可用</translation>
+    </message>
+    <message>
+        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <source>/dev/net/tun does not open for this user: %1</source>
+        <translation>此用户无法打开 /dev/net/tun：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <source>refused to run a command without an absolute path: %1</source>
+        <translation>拒绝运行没有绝对路径的命令：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <source>%1: no end within %2 ms</source>
+        <translation>%1：%2 毫秒内未结束</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <source>exit status %1</source>
+        <translation>退出状态 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <source>signal %1</source>
+        <translation>信号 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key folder &apos;%1&apos; belongs to another user</source>
+        <translation>密钥文件夹“%1”属于其他用户</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <source>The key file &apos;%1&apos; belongs to another user</source>
+        <translation>密钥文件“%1”属于其他用户</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key folder &apos;%1&apos; is open to other users</source>
+        <translation>密钥文件夹“%1”对其他用户开放</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <source>The key file &apos;%1&apos; is open to other users</source>
+        <translation>密钥文件“%1”对其他用户开放</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="58"/>
+        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
+        <translation>无法检查密钥文件夹“%1”：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <source>Cannot create the key folder &apos;%1&apos;: %2</source>
+        <translation>无法创建密钥文件夹“%1”：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <source>The key folder &apos;%1&apos; is not a folder</source>
+        <translation>密钥文件夹“%1”不是文件夹</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <source>Cannot make a random key</source>
+        <translation>无法生成随机密钥</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <source>Cannot create the key file &apos;%1&apos;: %2</source>
+        <translation>无法创建密钥文件“%1”：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <source>Cannot write the key file &apos;%1&apos;: %2</source>
+        <translation>无法写入密钥文件“%1”：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
+        <translation>无法将密钥文件放到位“%1”：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <source>Cannot open the key file &apos;%1&apos;: %2</source>
+        <translation>无法打开密钥文件“%1”：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
+        <translation>无法检查密钥文件“%1”：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <source>The key file &apos;%1&apos; is not a key</source>
+        <translation>密钥文件“%1”不是密钥</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <source>Cannot read the key file &apos;%1&apos;: %2</source>
+        <translation>无法读取密钥文件“%1”：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <source>Cannot make a random nonce</source>
+        <translation>无法生成随机 nonce</translation>
+    </message>
+    <message>
+        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <source>Cannot encrypt the data</source>
+        <translation>无法加密数据</translation>
+    </message>
+    <message>
+        <location filename="../../platform/debian_package.cpp" line="178"/>
+        <source>dpkg-deb gave no Package and Version fields</source>
+        <translation>dpkg-deb 未给出 Package 和 Version 字段</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="14"/>
+        <source>The file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <source>The desktop has no icon for this type of file</source>
+        <translation>桌面没有此类文件的图标</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="8"/>
+        <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
+        <translation>针对 %2 的防火墙规则&quot;%1&quot;在此平台上无效</translation>
+    </message>
+    <message>
+        <location filename="../../platform/firewall.cpp" line="12"/>
+        <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
+        <translation>防火墙规则&quot;%1&quot;未删除：防火墙规则在此平台上无效</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="141"/>
+        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <source>reading the default routes failed: %1 (%2)</source>
+        <translation>读取默认路由失败：%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
+        <translation>经 %1 的默认路由使用 nexthop 对象，新的跃点数会使其丢失：保持原样</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
+        <translation>经 %1 的默认路由会过期（从路由器通告中获得），新的跃点数会使其丢失：保持原样</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <source>adding the route failed: %1 (%2)</source>
+        <translation>添加路由失败：%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <source>removing the old route failed: %1 (%2)</source>
+        <translation>删除旧路由失败：%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <source>the address dump failed: %1</source>
+        <translation>读取地址列表失败：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="28"/>
+        <source>it is a symbolic link</source>
+        <translation>它是符号链接</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="29"/>
+        <location filename="../../platform/output_file.cpp" line="38"/>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <location filename="../../platform/output_file.cpp" line="41"/>
+        <source>it belongs to another user</source>
+        <translation>它属于其他用户</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <source>held by user %1 (uid %2), pid %3</source>
+        <translation>由用户 %1（uid %2）、pid %3 持有</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <source>held by uid %1, pid %2</source>
+        <translation>由 uid %1、pid %2 持有</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <source>the owner lock&apos;s name is too long</source>
+        <translation>所有者锁的名称过长</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
+        <translation>获取所有者锁需要 CAP_NET_ADMIN 权能</translation>
+    </message>
+    <message>
+        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <source>another instance holds it</source>
+        <translation>另一个实例持有它</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <source>the signature is not an Ed25519 signature</source>
+        <translation>签名不是 Ed25519 签名</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <source>the publisher&apos;s key is not a PEM public key</source>
+        <translation>发布者的密钥不是 PEM 公钥</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <source>the publisher&apos;s key is not an Ed25519 key</source>
+        <translation>发布者的密钥不是 Ed25519 密钥</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <source>the package cannot be read: %1</source>
+        <translation>无法读取软件包：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <source>the signature cannot be checked</source>
+        <translation>无法校验签名</translation>
+    </message>
+    <message>
+        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <source>the signature does not match the publisher&apos;s key</source>
+        <translation>签名与发布者的密钥不符</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="30"/>
+        <source>the power-profiles daemon answered ActiveProfile with no text</source>
+        <translation>power-profiles 守护进程对 ActiveProfile 的应答没有文本</translation>
+    </message>
+    <message>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <source>the system bus is not connected</source>
+        <translation>系统总线未连接</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="173"/>
+        <source>a datagram after the end of the dump</source>
+        <translation>转储结束后的数据报</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="177"/>
+        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <source>a truncated netlink message</source>
+        <translation>被截断的 netlink 消息</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <source>a netlink message of another request (sequence %1)</source>
+        <translation>另一请求的 netlink 消息（序号 %1）</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <source>the route dump was interrupted by a change</source>
+        <translation>路由转储因变更而中断</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <source>the route dump failed, error %1</source>
+        <translation>路由转储失败，错误 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <source>data after the end of the dump</source>
+        <translation>转储结束后的数据</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <source>a truncated netlink error</source>
+        <translation>被截断的 netlink 错误</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <source>the route dump was refused, error %1</source>
+        <translation>路由转储被拒绝，错误 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <source>a truncated route message</source>
+        <translation>被截断的路由消息</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <source>%1 is not a directory</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <source>%1 belongs to another user</source>
+        <translation>%1 属于其他用户</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <source>%1 can be changed by other users</source>
+        <translation>其他用户可以更改 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <source>Refused the runtime folder: %1</source>
+        <translation>已拒绝运行时文件夹：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <source>%1 is not an absolute path</source>
+        <translation>%1 不是绝对路径</translation>
+    </message>
+    <message>
+        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <source>the termination signals are already taken</source>
+        <translation>终止信号已被占用</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
+        <translation>由管理员用&quot;sudo ip tuntap add mode tun user %1 name %2&quot;和&quot;sudo ip link set %2 up&quot;为你创建</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <source>there is no TUN device %1 and only an administrator can make one: %2</source>
+        <translation>没有 TUN 设备 %1，只有管理员能创建：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <source>cannot read the network device %1</source>
+        <translation>无法读取网络设备 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <source>%1 is not a TUN device</source>
+        <translation>%1 不是 TUN 设备</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
+        <translation>TUN 设备 %1 不属于此用户：%2（先执行&quot;sudo ip tuntap del mode tun name %1&quot;）</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
+        <translation>TUN 设备 %1 的 MTU 为 %2，而不是 %3：由管理员运行&quot;sudo ip link set %1 mtu %3&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
+        <translation>TUN 设备 %1 未启用：由管理员运行&quot;sudo ip link set %1 up&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <source>MTU of %1</source>
+        <translation>%1 的 MTU</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <source>queue length of %1</source>
+        <translation>%1 的队列长度</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <source>flags of %1</source>
+        <translation>%1 的标志</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <source>bringing up %1</source>
+        <translation>启用 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <source>TUN device %1</source>
+        <translation>TUN 设备 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <source>line %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <source>%1: expected NAME = VALUE</source>
+        <translation>%1：应为 NAME = VALUE</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <source>%1: unknown setting &quot;%2&quot;</source>
+        <translation>%1：未知设置&quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <source>%1: %2 is set twice</source>
+        <translation>%1：%2 设置了两次</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <source>%1: &quot;%2&quot; is not a network device name</source>
+        <translation>%1：&quot;%2&quot;不是网络设备名</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <source>both stack_device and wire_device are needed</source>
+        <translation>stack_device 和 wire_device 都需要</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <source>stack_device and wire_device must differ</source>
+        <translation>stack_device 和 wire_device 必须不同</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <source>cannot read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <source>%1 is too long for a configuration</source>
+        <translation>%1 作为配置过长</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <source>the TUN pair needs two different device names</source>
+        <translation>TUN 对需要两个不同的设备名</translation>
+    </message>
+    <message>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <source>forwarding thread: %1</source>
+        <translation>转发线程：%1</translation>
     </message>
 </context>
 <context>
@@ -7869,23 +8314,23 @@ Open Multi Internet to check.</source>
 <context>
     <name>quorvel::AppUpdater</name>
     <message>
-        <location filename="../services/app_updater.cpp" line="118"/>
+        <location filename="../services/app_updater.cpp" line="120"/>
         <source>Updating to %1</source>
         <translation>正在更新到版本 %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="260"/>
+        <location filename="../services/app_updater.cpp" line="267"/>
         <source>The package&apos;s signature could not be fetched: %1</source>
         <translation>无法获取安装包签名：%1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="320"/>
-        <location filename="../services/app_updater.cpp" line="339"/>
+        <location filename="../services/app_updater.cpp" line="328"/>
+        <location filename="../services/app_updater.cpp" line="347"/>
         <source>Update downloaded</source>
         <translation>更新已下载</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="323"/>
+        <location filename="../services/app_updater.cpp" line="331"/>
         <source>Version %1 was downloaded and its signature checked. Install it with your system&apos;s package tools:
 %2
 or open it in your desktop&apos;s software installer.</source>
@@ -7894,44 +8339,44 @@ or open it in your desktop&apos;s software installer.</source>
 或在桌面的软件安装程序中打开。</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="326"/>
+        <location filename="../services/app_updater.cpp" line="334"/>
         <source>Packages for other systems: %1</source>
         <translation>其他系统的软件包：%1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="327"/>
+        <location filename="../services/app_updater.cpp" line="335"/>
         <source>Open in software installer</source>
         <translation>在软件安装程序中打开</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="340"/>
+        <location filename="../services/app_updater.cpp" line="348"/>
         <source>No software installer opened %1. Install it with your system&apos;s package tools:
 %2</source>
         <translation>没有软件安装程序打开 %1。请使用系统的软件包工具安装：
 %2</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="346"/>
+        <location filename="../services/app_updater.cpp" line="354"/>
         <source>Failed to launch %1</source>
         <translation>无法启动 %1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="355"/>
+        <location filename="../services/app_updater.cpp" line="364"/>
         <source>Update failed</source>
         <translation>更新失败</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="295"/>
+        <location filename="../services/app_updater.cpp" line="302"/>
         <source>The downloaded file is not a Debian package and was removed: %1</source>
         <translation>下载的文件不是 Debian 软件包，已被删除：%1</translation>
     </message>
     <message>
-        <location filename="../services/app_updater.cpp" line="302"/>
+        <location filename="../services/app_updater.cpp" line="309"/>
         <source>The downloaded package is not the offered update and was removed: it holds %1 %2, where %3 %4, newer than %5, was offered.</source>
         <translation>下载的软件包不是所提供的更新，已被删除：它包含 %1 %2，而提供的是比 %5 更新的 %3 %4。</translation>
     </message>
@@ -7952,12 +8397,12 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::DiagnosticsController</name>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring started</source>
         <translation>监控已开始</translation>
     </message>
     <message>
-        <location filename="../diagnostics/diagnostics_controller.cpp" line="196"/>
+        <location filename="../diagnostics/diagnostics_controller.cpp" line="205"/>
         <source>Monitoring stopped</source>
         <translation>监控已停止</translation>
     </message>
@@ -7993,23 +8438,23 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FileDownloader</name>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="31"/>
+        <location filename="../storage/file_downloader.cpp" line="28"/>
         <source>The download is larger than %1 bytes</source>
         <translation>下载内容超过 %1 字节</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="72"/>
-        <location filename="../storage/file_downloader.cpp" line="179"/>
+        <location filename="../storage/file_downloader.cpp" line="80"/>
+        <location filename="../storage/file_downloader.cpp" line="188"/>
         <source>Network error %1: %2</source>
         <translation>网络错误 %1：%2</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="120"/>
+        <location filename="../storage/file_downloader.cpp" line="133"/>
         <source>The download is larger than the %1 bytes announced</source>
         <translation>下载内容超过了声明的 %1 字节</translation>
     </message>
     <message>
-        <location filename="../storage/file_downloader.cpp" line="105"/>
+        <location filename="../storage/file_downloader.cpp" line="110"/>
         <source>The download stopped to keep %1 MB free on the disk of %2</source>
         <translation>下载已停止，以便在 %2 所在的磁盘上保留 %1 MB 可用空间</translation>
     </message>
@@ -8017,17 +8462,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="569"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>此处没有网络适配器支持切换节能以太网</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="573"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>电源配置文件需要 power-profiles-daemon，但它没有响应</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="578"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
         <source>not available on this system</source>
         <translation>在此系统上不可用</translation>
     </message>
@@ -8368,12 +8813,12 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::SsoFlow</name>
     <message>
-        <location filename="../login/sso_flow.cpp" line="45"/>
+        <location filename="../login/sso_flow.cpp" line="46"/>
         <source>Cannot listen for the sign-in redirect on port %1</source>
         <translation>无法在端口 %1 上监听登录重定向</translation>
     </message>
     <message>
-        <location filename="../login/sso_flow.cpp" line="52"/>
+        <location filename="../login/sso_flow.cpp" line="53"/>
         <source>Authentication successful. You may close this page and go back to the Quorvel app</source>
         <translation>认证成功。你可以关闭此页面并返回 Quorvel 应用</translation>
     </message>
@@ -8381,7 +8826,7 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="92"/>
+        <location filename="../shaper/socket_shaping.cpp" line="93"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>流量整形在此平台上无效：没有承载默认路由的网络接口</translation>
     </message>

@@ -1,0 +1,91 @@
+#include "client/app/platform_text.h"
+#include "platform/data_protector.h"
+#include "platform/translatable.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+
+namespace quorvel::testing {
+namespace {
+
+// The platform layer's texts reach the window as the platform or the capture helper wrote them, in
+// English; the window shows them in the user's language, here German.
+class PlatformText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(german.load(QStringLiteral(QUORVEL_COMPILED_CATALOGUES "/quorvel_de_DE.qm")));
+        QCoreApplication::installTranslator(&german);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&german); }
+
+    static QString translated(const char* text) { return QCoreApplication::translate("platform", text); }
+
+private:
+    int argc = 1;
+    std::array<char*, 2> argv{const_cast<char*>("platform_text"), nullptr};
+    QCoreApplication application{argc, argv.data()};
+    QTranslator german;
+};
+
+TEST_F(PlatformText, ListsTheTextsThePlatformMarks) {
+    const auto texts = platform_texts();
+    const auto has = [&texts](std::string_view wanted) {
+        return std::any_of(texts.begin(), texts.end(), [wanted](const char* text) { return text == wanted; });
+    };
+    EXPECT_TRUE(has("the TUN device %1 is down: an administrator runs \"sudo ip link set %1 up\""));
+    EXPECT_TRUE(has("switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability"));
+}
+
+TEST_F(PlatformText, ShowsATextInTheUsersLanguage) {
+    const char* eee = "switching Energy-Efficient Ethernet needs the CAP_NET_ADMIN capability";
+    const char* down = "the TUN device %1 is down: an administrator runs \"sudo ip link set %1 up\"";
+    const char* refused = "Refused the runtime folder: %1";
+    const char* open = "%1 can be changed by other users";
+    struct Case {
+        const char* name;
+        std::string given;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"plain", eee, translated(eee)},
+        // A value that stands twice is one value.
+        {"values", platform::filled(down, {"qvtun0"}),
+         translated(down).replace(QStringLiteral("%1"), QStringLiteral("qvtun0"))},
+        // A reason inside a refusal is translated in its turn, and a value's own % stays.
+        {"nested", platform::filled(refused, {platform::filled(open, {"/tmp/100%1"})}),
+         translated(refused).replace(
+             QStringLiteral("%1"),
+             translated(open).replace(QStringLiteral("%1"), QStringLiteral("/tmp/100%1")))},
+        {"no marked text", "something else entirely", QStringLiteral("something else entirely")},
+        {"empty", "", QString()},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(shown_platform_text(test.given).toStdString(), test.shown.toStdString()) << test.name;
+    }
+    // The catalogue holds these: a translation that were the English would prove nothing.
+    EXPECT_NE(translated(eee), QString::fromUtf8(eee));
+    EXPECT_NE(translated(down), QString::fromUtf8(down));
+}
+
+// A text the platform layer really gives, as the window gets it.
+TEST_F(PlatformText, ShowsThePlatformsOwnTexts) {
+    try {
+        platform::KeyFileDataProtector protector("/proc/self/no-such-folder");
+        (void)protector.protect("secret", "purpose");
+        FAIL() << "a key folder that cannot be made was taken";
+    } catch (const std::exception& failure) {
+        const QString shown = shown_platform_text(failure.what());
+        EXPECT_TRUE(shown.contains(QStringLiteral("/proc/self/no-such-folder"))) << shown.toStdString();
+        EXPECT_NE(shown, QString::fromUtf8(failure.what()));
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Der Schlüsselordner"))) << shown.toStdString();
+    }
+}
+
+} // namespace
+} // namespace quorvel::testing
