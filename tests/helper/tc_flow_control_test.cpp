@@ -28,6 +28,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -755,10 +756,23 @@ TEST(TcFlowControl, AnEndedRunsUndoLeavesALiveOwnersTreeAlone) {
         const auto upload_before = qdiscs(client_device);
         const auto download_before = qdiscs(download);
         EXPECT_NE(download_before.find("htb"), std::string::npos);
+        // The record names the live tree with its very marks: only the owner's hold keeps it.
+        const auto root_mark = [](const std::string& device) {
+            return tc_qdisc_option(tc_show({"qdisc", "show", "dev", device}), "qdisc htb 51: root",
+                                   "default");
+        };
         RecordedChanges ended;
-        ended.root_qdiscs = {client_device, download};
-        ended.ingress_qdiscs = {client_device};
-        ended.ifb_devices = {download};
+        ended.root_qdiscs = {{client_device, {root_mark(client_device)}}, {download, {root_mark(download)}}};
+        ended.ingress_qdiscs = {{client_device,
+                                 {tc_qdisc_option(tc_show({"qdisc", "show", "dev", client_device}),
+                                                  "qdisc ingress ffff:", "ingress_block")}}};
+        const auto link = run_program({testing_support::ip_tool(), "link", "show", "dev", download}, 5s);
+        ended.ifb_devices = {{download, {link_hardware_address(link.output)}}};
+        for (const auto* marked : {&ended.root_qdiscs, &ended.ingress_qdiscs, &ended.ifb_devices}) {
+            for (const auto& [device, marks] : *marked) {
+                EXPECT_FALSE(marks.contains("")) << device << " shows no mark";
+            }
+        }
         EXPECT_EQ(undo_recorded_changes(ended), std::vector<std::string>{});
         EXPECT_EQ(qdiscs(client_device), upload_before);
         EXPECT_EQ(qdiscs(download), download_before) << "the live tree's download side was undone";
@@ -962,6 +976,80 @@ TEST(TcFlowControl, ARunKilledBetweenAnyTwoStepsOfItsTreeIsUndoneWhole) {
                 return {};
             }
         }
+    });
+}
+
+// A run killed with its tree built leaves its record. While no helper runs, what it left is removed
+// by hand and an administrator makes a tree of the same names: an htb root 51: with a class, an
+// ingress qdisc and a device of the ifb device's name. The next start's undo of that record, which
+// names the same objects with the marks the run gave its own, leaves all of the administrator's and
+// takes the record; so does the undo of an older helper's record, which names them without marks.
+// The shaper then refuses the device, saying whose it is.
+TEST(TcFlowControl, AStaleRecordsUndoLeavesWhatAnAdministratorMadeUnderItsNames) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the records";
+        }
+        const std::string said = testing_support::run_then_kill([&](const testing_support::Report& report) {
+            auto record = HelperRecord::create(records, ::getuid());
+            if (auto* why = std::get_if<std::string>(&record)) {
+                report(*why);
+            }
+            TcFlowControl control(client_device, recording_tc_runner(std::get<HelperRecord>(record)));
+            Tree tree;
+            auto failure = control.open();
+            report(failure.empty() ? build_tree(control, {0, global_Bps}, tree) : failure);
+        });
+        if (!said.empty()) {
+            return "the killed run: " + said;
+        }
+        const std::string ifb = "qvifb" + std::to_string(::if_nametoindex(client_device));
+        if (auto failure = run_steps({{"/usr/sbin/tc", "qdisc", "del", "dev", client_device, "root"},
+                                      {"/usr/sbin/tc", "qdisc", "del", "dev", client_device, "ingress"},
+                                      {testing_support::ip_tool(), "link", "del", "dev", ifb}});
+            !failure.empty()) {
+            return "removing what the killed run left: " + failure;
+        }
+        const auto planted = planted_traffic_control();
+        for (const auto& each : planted) {
+            if (auto failure = run_steps(each.make); !failure.empty()) {
+                return failure;
+            }
+        }
+        const auto before = traffic_control();
+        EXPECT_NE(before.find("the ifb device"), std::string::npos);
+        EXPECT_EQ(undo_ended_helpers(records, undo_recorded_changes), "");
+        EXPECT_EQ(traffic_control(), before)
+            << "the undo of the killed run removed what the administrator made";
+        EXPECT_TRUE(std::filesystem::is_empty(records)) << "the killed run's record stayed";
+
+        // An older helper's record, written without marks.
+        {
+            auto older = HelperRecord::create(records, ::getuid());
+            if (auto* why = std::get_if<std::string>(&older)) {
+                return *why;
+            }
+            std::ofstream(std::get<HelperRecord>(older).path(), std::ios::app)
+                << "root " << client_device << "\ningress " << client_device << "\nifb " << ifb << "\nroot "
+                << ifb << "\n";
+        }
+        EXPECT_EQ(undo_ended_helpers(records, undo_recorded_changes), "");
+        EXPECT_EQ(traffic_control(), before) << "the undo of an older helper's record removed what the "
+                                                "administrator made";
+        EXPECT_TRUE(std::filesystem::is_empty(records)) << "the older helper's record stayed";
+
+        TcFlowControl next(client_device);
+        const auto refusal = next.open();
+        EXPECT_NE(refusal.find("a root qdisc (htb 51:)"), std::string::npos) << refusal;
+        EXPECT_EQ(traffic_control(), before);
+        for (const auto& each : planted) {
+            if (auto failure = run_steps(each.remove); !failure.empty()) {
+                return failure;
+            }
+        }
+        return {};
     });
 }
 
