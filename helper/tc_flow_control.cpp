@@ -316,13 +316,19 @@ std::string TcFlowControl::unused_block() {
 
 void TcFlowControl::remove_devices() {
     if (devices_ready) {
-        if (made.root) {
+        // Only what still carries this instance's marks: what someone put in its place since is
+        // theirs. What is left unread stays in the record, whose undo goes by the same marks.
+        const auto qdiscs = tc_output({"qdisc", "show", "dev", upload_device}).output;
+        if (made.root && tc_qdisc_option(qdiscs, "qdisc htb " + root_handle() + " root", "default") ==
+                             hex_text(marks.default_minor)) {
             (void)tc({"qdisc", "del", "dev", upload_device, "root"});
         }
-        if (made.ingress) {
+        if (made.ingress &&
+            tc_qdisc_option(qdiscs, "qdisc ingress ffff:", "ingress_block") == marks.ingress_block) {
             (void)tc({"qdisc", "del", "dev", upload_device, "ingress"});
         }
-        if (made.ifb) {
+        if (made.ifb && link_hardware_address(runner({ip_path, "link", "show", "dev", ifb_device}).output) ==
+                            marks.ifb_address) {
             (void)ip({"link", "del", "dev", ifb_device});
         }
     }

@@ -979,6 +979,51 @@ TEST(TcFlowControl, ARunKilledBetweenAnyTwoStepsOfItsTreeIsUndoneWhole) {
     });
 }
 
+// What someone puts in the place of a part of a live tree (its ingress qdisc, removed and made
+// again by hand) is theirs: the shaper's end removes the rest of its tree and leaves that, and so
+// does the undo of the record that still names the part.
+TEST(TcFlowControl, APartOfALiveTreeSomeoneReplacedIsLeftAtItsEnd) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the record";
+        }
+        auto made = HelperRecord::create(records, ::getuid());
+        if (auto* why = std::get_if<std::string>(&made)) {
+            return *why;
+        }
+        HelperRecord& record = std::get<HelperRecord>(made);
+        const std::string tc = "/usr/sbin/tc";
+        {
+            TcFlowControl control(client_device, recording_tc_runner(record));
+            if (auto refusal = control.open(); !refusal.empty()) {
+                return refusal;
+            }
+            Tree tree;
+            if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+                return failure;
+            }
+            if (auto failure =
+                    run_steps({{tc, "qdisc", "del", "dev", client_device, "ingress"},
+                               {tc, "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"}});
+                !failure.empty()) {
+                return failure;
+            }
+        }
+        const auto ended = tc_show({"qdisc", "show", "dev", client_device});
+        EXPECT_NE(ended.find("qdisc ingress ffff:"), std::string::npos)
+            << "the shaper's end removed the ingress qdisc made in its place";
+        EXPECT_EQ(ended.find("qdisc htb 51:"), std::string::npos) << "the shaper's own root stayed";
+        EXPECT_EQ(undo_recorded_changes(record.read().value_or(RecordedChanges{})),
+                  std::vector<std::string>{});
+        EXPECT_NE(tc_show({"qdisc", "show", "dev", client_device}).find("qdisc ingress ffff:"),
+                  std::string::npos)
+            << "the undo removed the ingress qdisc made in the shaper's place";
+        return run_steps({{tc, "qdisc", "del", "dev", client_device, "ingress"}});
+    });
+}
+
 // A run killed with its tree built leaves its record. While no helper runs, what it left is removed
 // by hand and an administrator makes a tree of the same names: an htb root 51: with a class, an
 // ingress qdisc and a device of the ifb device's name. The next start's undo of that record, which
