@@ -122,23 +122,22 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
 }
 
 std::string NetfilterFlowDriver::foreign_tables() {
-    const auto found = ruleset.commented_families(table);
+    const auto found = ruleset.families_of(table);
     if (found.empty()) {
         return {};
     }
     std::string named;
     std::string removal;
-    for (const auto& [family, comment] : found) {
+    for (const auto& family : found) {
         named += std::string(named.empty() ? "" : " and ") + "\"" + family + " " + table + "\"";
         removal += std::string(removal.empty() ? "" : " and ") + "\"sudo nft delete table " + family + " " +
                    table + "\"";
     }
     const bool both = found.size() > 1;
     return std::string("the nftables ") + (both ? "tables " : "table ") + named + " that the capture needs " +
-           (both ? "are" : "is") +
-           " already there, made by someone else: Quorvel neither takes nor removes " +
-           (both ? "them" : "it") + " (remove " + (both ? "them" : "it") + " with " + removal +
-           " to capture here)";
+           (both ? "are" : "is") + " already there, and no record of the capture helper's holds " +
+           (both ? "them" : "it") + ": Quorvel neither takes nor removes " + (both ? "them" : "it") +
+           " (remove " + (both ? "them" : "it") + " with " + removal + " to capture here)";
 }
 
 std::string NetfilterFlowDriver::table_of(std::uint32_t user) {

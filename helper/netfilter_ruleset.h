@@ -95,7 +95,9 @@ public:
 
     // Whether a table of this name is in this namespace (for IPv4 or IPv6).
     [[nodiscard]] bool exists(const std::string& table);
-    // The families ("ip", "ip6") that hold a table of this name, each with its comment (empty
+    // The families of the driver's own ("ip", "ip6") that hold a table of this name.
+    [[nodiscard]] std::vector<std::string> families_of(const std::string& table);
+    // The same, each with its comment (empty
     // where it has none).
     [[nodiscard]] std::vector<std::pair<std::string, std::string>>
     commented_families(const std::string& table);
@@ -146,8 +148,6 @@ public:
 
 private:
     std::string run(const std::string& commands);
-    // The families of the driver's own ("ip", "ip6") that hold a table of this name.
-    std::vector<std::string> families_of(const std::string& table);
     // One element of a set (or map, with `data`) added or deleted as a netlink message of its
     // own: a text command would have the library list the ruleset first. Measured, a redirect and
     // its forget take some 16 us (p50; 44 us p99) against 470 us (4.8 ms p99) as commands.
