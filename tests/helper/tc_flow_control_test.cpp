@@ -979,6 +979,36 @@ TEST(TcFlowControl, ARunKilledBetweenAnyTwoStepsOfItsTreeIsUndoneWhole) {
     });
 }
 
+// An invocation that would make a qdisc or a device without a mark is refused before it runs: the
+// undo could never tell what it made from someone else's of the same name.
+TEST(TcFlowControl, AMakingWithoutItsMarkIsNeitherRecordedNorRun) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the record";
+        }
+        auto made = HelperRecord::create(records, ::getuid());
+        if (auto* why = std::get_if<std::string>(&made)) {
+            return *why;
+        }
+        HelperRecord& record = std::get<HelperRecord>(made);
+        const auto run = recording_tc_runner(record);
+        const std::string tc = "/usr/sbin/tc";
+        const auto clean = traffic_control();
+        for (const std::vector<std::string>& unmarked : std::vector<std::vector<std::string>>{
+                 {testing_support::ip_tool(), "link", "add", "name",
+                  "qvifb" + std::to_string(::if_nametoindex(client_device)), "type", "ifb"},
+                 {tc, "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"},
+                 {tc, "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"}}) {
+            EXPECT_FALSE(run(unmarked).ok()) << unmarked[1] << " " << unmarked[2] << " ran without a mark";
+        }
+        EXPECT_EQ(traffic_control(), clean);
+        EXPECT_EQ(record.read(), RecordedChanges{}) << "a making without its mark was recorded";
+        return {};
+    });
+}
+
 // What someone puts in the place of a part of a live tree (its ingress qdisc, removed and made
 // again by hand) is theirs: the shaper's end removes the rest of its tree and leaves that, and so
 // does the undo of the record that still names the part.
