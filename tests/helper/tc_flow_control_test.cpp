@@ -891,20 +891,29 @@ TEST(TcFlowControl, OpeningRefusesADeviceThatCarriesSomeoneElsesTrafficControl) 
     });
 }
 
+// A record as a helper makes one, in a folder of the test's own; or why there is none.
+struct RecordInFolder {
+    testing_support::TempDir folder;
+    std::filesystem::path records = folder.path() / "records";
+    std::variant<HelperRecord, std::string> made = make();
+
+    std::variant<HelperRecord, std::string> make() {
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return std::string("no folder for the record");
+        }
+        return HelperRecord::create(records, ::getuid());
+    }
+};
+
 // A device the helper has let go of while it runs on leaves its record: an administrator's own tree
 // of the same handle made there since is the administrator's, which the helper's end leaves.
 TEST(TcFlowControl, ATreeLetGoLeavesTheRecordAndAnAdministratorsTreeThereSurvivesTheUndo) {
     RUN_ON_LINK([](Link&) -> std::string {
-        const testing_support::TempDir folder;
-        const auto records = folder.path() / "records";
-        if (::mkdir(records.c_str(), 0700) != 0) {
-            return "no folder for the record";
-        }
-        auto made = HelperRecord::create(records, ::getuid());
-        if (auto* why = std::get_if<std::string>(&made)) {
+        RecordInFolder test;
+        if (auto* why = std::get_if<std::string>(&test.made)) {
             return *why;
         }
-        HelperRecord& record = std::get<HelperRecord>(made);
+        HelperRecord& record = std::get<HelperRecord>(test.made);
         {
             TcFlowControl control(client_device, recording_tc_runner(record));
             if (auto refusal = control.open(); !refusal.empty()) {
@@ -983,16 +992,11 @@ TEST(TcFlowControl, ARunKilledBetweenAnyTwoStepsOfItsTreeIsUndoneWhole) {
 // undo could never tell what it made from someone else's of the same name.
 TEST(TcFlowControl, AMakingWithoutItsMarkIsNeitherRecordedNorRun) {
     RUN_ON_LINK([](Link&) -> std::string {
-        const testing_support::TempDir folder;
-        const auto records = folder.path() / "records";
-        if (::mkdir(records.c_str(), 0700) != 0) {
-            return "no folder for the record";
-        }
-        auto made = HelperRecord::create(records, ::getuid());
-        if (auto* why = std::get_if<std::string>(&made)) {
+        RecordInFolder test;
+        if (auto* why = std::get_if<std::string>(&test.made)) {
             return *why;
         }
-        HelperRecord& record = std::get<HelperRecord>(made);
+        HelperRecord& record = std::get<HelperRecord>(test.made);
         const auto run = recording_tc_runner(record);
         const std::string tc = "/usr/sbin/tc";
         const auto clean = traffic_control();
@@ -1014,16 +1018,11 @@ TEST(TcFlowControl, AMakingWithoutItsMarkIsNeitherRecordedNorRun) {
 // does the undo of the record that still names the part.
 TEST(TcFlowControl, APartOfALiveTreeSomeoneReplacedIsLeftAtItsEnd) {
     RUN_ON_LINK([](Link&) -> std::string {
-        const testing_support::TempDir folder;
-        const auto records = folder.path() / "records";
-        if (::mkdir(records.c_str(), 0700) != 0) {
-            return "no folder for the record";
-        }
-        auto made = HelperRecord::create(records, ::getuid());
-        if (auto* why = std::get_if<std::string>(&made)) {
+        RecordInFolder test;
+        if (auto* why = std::get_if<std::string>(&test.made)) {
             return *why;
         }
-        HelperRecord& record = std::get<HelperRecord>(made);
+        HelperRecord& record = std::get<HelperRecord>(test.made);
         const std::string tc = "/usr/sbin/tc";
         {
             TcFlowControl control(client_device, recording_tc_runner(record));
