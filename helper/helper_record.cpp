@@ -48,6 +48,14 @@ bool valid_gateway(std::string_view text) {
     });
 }
 
+// A mark as the helper writes one: hexadecimal digits, with the "0x" or the colons of the form
+// the tool that shows the object prints it in, or a decimal number.
+bool valid_mark(std::string_view text) {
+    return !text.empty() && text.size() <= 32 && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == 'x' || c == ':';
+    });
+}
+
 template <typename Number>
 bool number(std::string_view text, Number& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -115,42 +123,30 @@ bool parse_entry(const std::vector<std::string_view>& word, RecordedChanges& cha
         changes.eee.try_emplace(std::string(word[1]), word[2] == "1");
         return true;
     }
-    const auto add_once = [](std::vector<std::string>& list, std::string_view name) {
-        if (std::find(list.begin(), list.end(), name) == list.end()) {
-            list.emplace_back(name);
-        }
-    };
-    if (word.size() == 3 && valid_name(word[1]) && word[2] == "-" &&
-        (kind == "root" || kind == "ingress" || kind == "ifb")) {
-        auto& list = kind == "root"      ? changes.root_qdiscs
-                     : kind == "ingress" ? changes.ingress_qdiscs
-                                         : changes.ifb_devices;
-        std::erase(list, word[1]);
+    const bool device_kind = kind == "root" || kind == "ingress" || kind == "ifb";
+    auto& devices = kind == "root"      ? changes.root_qdiscs
+                    : kind == "ingress" ? changes.ingress_qdiscs
+                                        : changes.ifb_devices;
+    if (device_kind && word.size() == 3 && valid_name(word[1]) && word[2] == "-") {
+        devices.erase(std::string(word[1]));
         return true;
     }
-    if (word.size() == 2 && valid_name(word[1])) {
-        if (kind == "root") {
-            add_once(changes.root_qdiscs, word[1]);
-            return true;
-        }
-        if (kind == "ingress") {
-            add_once(changes.ingress_qdiscs, word[1]);
-            return true;
-        }
-        if (kind == "ifb") {
-            add_once(changes.ifb_devices, word[1]);
-            return true;
-        }
+    // An older helper wrote no mark: its entry's mark is the empty one, which nothing carries.
+    if (device_kind && (word.size() == 2 || (word.size() == 3 && valid_mark(word[2]))) &&
+        valid_name(word[1])) {
+        devices[std::string(word[1])].insert(word.size() == 3 ? std::string(word[2]) : std::string());
+        return true;
     }
     std::uint32_t user = 0;
-    if (kind == "table" && (word.size() == 3 || word.size() == 4) && valid_name(word[1]) &&
+    if (kind == "table" && word.size() >= 3 && word.size() <= 5 && valid_name(word[1]) &&
         number(word[2], user)) {
         std::uint16_t queue = 0;
-        if (word.size() == 4 && !number(word[3], queue)) {
+        if ((word.size() >= 4 && !number(word[3], queue)) || (word.size() == 5 && !valid_mark(word[4]))) {
             return false;
         }
         changes.tables[std::string(word[1])] =
-            RecordedTable{user, word.size() == 4 ? std::optional(queue) : std::nullopt};
+            RecordedTable{user, word.size() >= 4 ? std::optional(queue) : std::nullopt,
+                          word.size() == 5 ? std::string(word[4]) : std::string()};
         return true;
     }
     return false;
@@ -465,35 +461,48 @@ std::string HelperRecord::forget_device(const std::string& kind, const std::stri
         return why;
     }
     const std::string entry = kind + " " + device;
-    return forget(entry, {entry});
+    if (auto why = forget(entry, {}); !why.empty()) {
+        return why;
+    }
+    // Made again, with the same mark or another, it is written again.
+    const std::lock_guard lock(mutex);
+    std::erase_if(written_once, [&](const std::string& line) { return line.starts_with(entry + " "); });
+    return {};
 }
 
-std::string HelperRecord::root_qdisc(const std::string& device) {
+std::string HelperRecord::marked_device(const char* kind, const std::string& device,
+                                        const std::string& mark) {
     if (auto why = check_entry_name(device); !why.empty()) {
         return why;
     }
-    return write("root " + device, true);
-}
-
-std::string HelperRecord::ingress_qdisc(const std::string& device) {
-    if (auto why = check_entry_name(device); !why.empty()) {
-        return why;
+    if (!valid_mark(mark)) {
+        return "\"" + mark + "\" is no mark the capture helper gives";
     }
-    return write("ingress " + device, true);
+    return write(std::string(kind) + " " + device + " " + mark, true);
 }
 
-std::string HelperRecord::ifb_device(const std::string& device) {
-    if (auto why = check_entry_name(device); !why.empty()) {
-        return why;
-    }
-    return write("ifb " + device, true);
+std::string HelperRecord::root_qdisc(const std::string& device, const std::string& mark) {
+    return marked_device("root", device, mark);
 }
 
-std::string HelperRecord::table(const std::string& table, std::uint32_t user, std::uint16_t datagram_queue) {
+std::string HelperRecord::ingress_qdisc(const std::string& device, const std::string& mark) {
+    return marked_device("ingress", device, mark);
+}
+
+std::string HelperRecord::ifb_device(const std::string& device, const std::string& mark) {
+    return marked_device("ifb", device, mark);
+}
+
+std::string HelperRecord::table(const std::string& table, std::uint32_t user, std::uint16_t datagram_queue,
+                                const std::string& mark) {
     if (auto why = check_entry_name(table); !why.empty()) {
         return why;
     }
-    return write("table " + table + " " + std::to_string(user) + " " + std::to_string(datagram_queue));
+    if (!valid_mark(mark)) {
+        return "\"" + mark + "\" is no mark the capture helper gives";
+    }
+    return write("table " + table + " " + std::to_string(user) + " " + std::to_string(datagram_queue) + " " +
+                 mark);
 }
 
 bool HelperRecord::exists() const noexcept {

@@ -41,14 +41,21 @@ struct RecordedMetric {
     bool operator==(const RecordedMetric&) const = default;
 };
 
-// An nftables table of the capture: the user it captures for, and the datagram queue its last run
+// An nftables table of the capture: the user it captures for, the datagram queue its last run
 // bound, whose mark that run's steered flows' entries carry (the runs before it forgot theirs as
-// they ended); none in a record of an older helper, which did not say.
+// they ended), and the mark in the table's comment; no queue and no mark in a record of an older
+// helper, which did not say.
 struct RecordedTable {
     std::uint32_t user = 0;
     std::optional<std::uint16_t> datagram_queue;
+    std::string mark;
     bool operator==(const RecordedTable&) const = default;
 };
+
+// Objects by name, each with the marks the helper gave what it made under that name (one per
+// making; the empty mark in a record of an older helper, which gave none, and which no object
+// carries).
+using MarkedObjects = std::map<std::string, std::set<std::string>>;
 
 // Everything one record holds, the latest entry of each thing winning (a metric keeps the first
 // original it was recorded with).
@@ -56,11 +63,12 @@ struct RecordedChanges {
     std::map<std::tuple<bool, unsigned, std::string>, RecordedMetric> metrics;
     // Energy-Efficient Ethernet by interface: whether it was on before.
     std::map<std::string, bool> eee;
-    // The devices the helper gave a root qdisc of its own, and an ingress qdisc.
-    std::vector<std::string> root_qdiscs;
-    std::vector<std::string> ingress_qdiscs;
-    // The ifb devices it made.
-    std::vector<std::string> ifb_devices;
+    // The devices the helper gave a root qdisc of its own, and an ingress qdisc, with the marks of
+    // those qdiscs: an htb root's default class, an ingress qdisc's filter block.
+    MarkedObjects root_qdiscs;
+    MarkedObjects ingress_qdiscs;
+    // The ifb devices it made, with their hardware addresses.
+    MarkedObjects ifb_devices;
     // The nftables tables it made.
     std::map<std::string, RecordedTable> tables;
     bool operator==(const RecordedChanges&) const = default;
@@ -127,13 +135,14 @@ public:
     // let go to other helpers.
     [[nodiscard]] std::string forget_metric(bool ipv6, unsigned interface_index, const std::string& gateway);
     [[nodiscard]] std::string forget_eee(const std::string& interface);
-    [[nodiscard]] std::string root_qdisc(const std::string& device);
-    [[nodiscard]] std::string ingress_qdisc(const std::string& device);
-    [[nodiscard]] std::string ifb_device(const std::string& device);
+    // What is about to be made, with the mark it is made with.
+    [[nodiscard]] std::string root_qdisc(const std::string& device, const std::string& mark);
+    [[nodiscard]] std::string ingress_qdisc(const std::string& device, const std::string& mark);
+    [[nodiscard]] std::string ifb_device(const std::string& device, const std::string& mark);
     // A root or ingress qdisc, or an ifb device, removed: `kind` is "root", "ingress" or "ifb".
     [[nodiscard]] std::string forget_device(const std::string& kind, const std::string& device);
     [[nodiscard]] std::string table(const std::string& table, std::uint32_t user,
-                                    std::uint16_t datagram_queue);
+                                    std::uint16_t datagram_queue, const std::string& mark);
 
     // Whether the file is still there (nothing has removed it).
     [[nodiscard]] bool exists() const noexcept;
@@ -153,6 +162,9 @@ private:
     // change the record took, none is made past that limit, and one refused would leave its entry
     // to be undone over what another helper or the administrator set since.
     [[nodiscard]] std::string write(const std::string& line, bool once = false, bool taken_out = false);
+    // Writes that `kind` (root, ingress, ifb) is about to be made on `device` with `mark`.
+    [[nodiscard]] std::string marked_device(const char* kind, const std::string& device,
+                                            const std::string& mark);
     // Writes `entry` taken back, and forgets that the lines `written` were written once.
     [[nodiscard]] std::string forget(const std::string& entry, std::initializer_list<std::string> written);
 

@@ -36,22 +36,34 @@ bool is(const std::vector<std::string>& arguments, std::size_t at, std::string_v
     return arguments.size() > at && arguments[at] == word;
 }
 
-// What an invocation is about to make: {kind, name}, or nothing.
-std::optional<std::pair<std::string, std::string>> made_by(const std::vector<std::string>& arguments) {
-    // tc qdisc add dev DEVICE root ... / tc qdisc add dev DEVICE handle ffff: ingress
+// The word after `key`; empty when there is none.
+std::string word_after(const std::vector<std::string>& arguments, std::string_view key) {
+    const auto found = std::find(arguments.begin(), arguments.end(), key);
+    return found != arguments.end() && found + 1 != arguments.end() ? *(found + 1) : std::string();
+}
+
+// What an invocation is about to make, and the mark it makes it with (empty: it gives none).
+struct Making {
+    std::string kind;
+    std::string name;
+    std::string mark;
+};
+std::optional<Making> made_by(const std::vector<std::string>& arguments) {
+    // tc qdisc add dev DEVICE root handle 51: htb default MARK / tc qdisc add dev DEVICE handle
+    // ffff: ingress_block MARK ingress
     if (is(arguments, 1, "qdisc") && is(arguments, 2, "add") && is(arguments, 3, "dev") &&
         arguments.size() > 5) {
         if (is(arguments, 5, "root")) {
-            return std::pair{std::string("root"), arguments[4]};
+            return Making{"root", arguments[4], word_after(arguments, "default")};
         }
         if (arguments.back() == "ingress") {
-            return std::pair{std::string("ingress"), arguments[4]};
+            return Making{"ingress", arguments[4], word_after(arguments, "ingress_block")};
         }
     }
-    // ip link add name DEVICE type ifb
+    // ip link add name DEVICE address MARK type ifb
     if (is(arguments, 1, "link") && is(arguments, 2, "add") && is(arguments, 3, "name") &&
         arguments.size() > 4) {
-        return std::pair{std::string("ifb"), arguments[4]};
+        return Making{"ifb", arguments[4], word_after(arguments, "address")};
     }
     return std::nullopt;
 }
@@ -74,6 +86,13 @@ std::vector<std::pair<std::string, std::string>> removed_by(const std::vector<st
 std::string root_qdisc_text() {
     const auto text = tc_class_id_text(TcFlowControl::handle_major << 16);
     return "qdisc htb " + text.substr(0, text.find(':') + 1) + " root";
+}
+
+// Whether `mark`, as the object shows it now, is one the record gave it: the empty mark (an older
+// helper's entry, or an object that shows none) is nobody's.
+bool marked_ours(const MarkedObjects& recorded, const std::string& name, const std::string& mark) {
+    const auto found = recorded.find(name);
+    return !mark.empty() && found != recorded.end() && found->second.contains(mark);
 }
 
 class Undo {
@@ -160,9 +179,18 @@ public:
         return "tc/" + device;
     }
 
+    // What the record names is removed only where it still carries the mark the record gave it:
+    // the same name on something else is what someone made there since (an administrator's htb
+    // root 51:, ingress qdisc or device qvifbN, while no helper ran), and an older helper's entry,
+    // which names no mark, is left too; a later start refuses what it finds there, and says how
+    // to remove it. Either way the entry is done with.
     void traffic_control(const RecordedChanges& changes) {
-        std::set<std::string> devices(changes.root_qdiscs.begin(), changes.root_qdiscs.end());
-        devices.insert(changes.ingress_qdiscs.begin(), changes.ingress_qdiscs.end());
+        std::set<std::string> devices;
+        for (const auto* recorded : {&changes.root_qdiscs, &changes.ingress_qdiscs}) {
+            for (const auto& [device, marks] : *recorded) {
+                devices.insert(device);
+            }
+        }
         for (const auto& device : devices) {
             if (::if_nametoindex(device.c_str()) == 0) {
                 continue;
@@ -173,25 +201,20 @@ public:
                 continue; // a live instance's tree now
             }
             const auto qdiscs = tool(tc_path, {"qdisc", "show", "dev", device});
-            if (contains(changes.ingress_qdiscs, device) &&
-                qdiscs.output.find("qdisc ingress ffff:") != std::string::npos) {
-                const auto filters = tool(tc_path, {"filter", "show", "dev", device, "ingress"});
-                const std::string ifb = tc_ifb_device_name(::if_nametoindex(device.c_str()));
-                // The redirect is added after its qdisc: a helper killed between the two left the
-                // qdisc without any filter, which passes everything on as before but would keep
-                // every later helper from shaping the device, taken for someone else's.
-                const bool unfiltered = filters.output.find_first_not_of(" \t\n") == std::string::npos;
-                if (filters.ok() &&
-                    (unfiltered || filters.output.find("to device " + ifb + ")") != std::string::npos)) {
-                    note(tool(tc_path, {"qdisc", "del", "dev", device, "ingress"}));
-                }
+            if (!qdiscs.ok()) {
+                failures.push_back(qdiscs.failure);
+                continue;
             }
-            if (contains(changes.root_qdiscs, device) &&
-                qdiscs.output.find(root_qdisc_text()) != std::string::npos) {
+            if (marked_ours(changes.ingress_qdiscs, device,
+                            tc_qdisc_option(qdiscs.output, "qdisc ingress ffff:", "ingress_block"))) {
+                note(tool(tc_path, {"qdisc", "del", "dev", device, "ingress"}));
+            }
+            if (marked_ours(changes.root_qdiscs, device,
+                            tc_qdisc_option(qdiscs.output, root_qdisc_text(), "default"))) {
                 note(tool(tc_path, {"qdisc", "del", "dev", device, "root"}));
             }
         }
-        for (const auto& ifb : changes.ifb_devices) {
+        for (const auto& [ifb, marks] : changes.ifb_devices) {
             if (!is_tc_ifb_device(ifb) || ::if_nametoindex(ifb.c_str()) == 0) {
                 continue;
             }
@@ -200,7 +223,12 @@ public:
             if (!owner) {
                 continue;
             }
-            note(tool(ip_path, {"link", "del", "dev", ifb}));
+            const auto shown = tool(ip_path, {"link", "show", "dev", ifb});
+            if (!shown.ok()) {
+                failures.push_back(shown.failure);
+            } else if (marked_ours(changes.ifb_devices, ifb, link_hardware_address(shown.output))) {
+                note(tool(ip_path, {"link", "del", "dev", ifb}));
+            }
         }
     }
 
@@ -215,14 +243,23 @@ public:
                 failures.push_back("\"" + table + "\" is no table of the capture");
                 continue;
             }
-            std::string held;
-            const auto owner = OwnerLock::take_own(table, user, &held);
-            if (!owner || !ruleset.exists(table)) {
+            // An older helper's entry names no mark: a table of the name may be anyone's, and is
+            // left with the flows of its queue (the capture's next start refuses it, saying how to
+            // remove it).
+            if (recorded.mark.empty()) {
                 continue;
             }
-            if (auto why = ruleset.remove(table); !why.empty()) {
+            std::string held;
+            const auto owner = OwnerLock::take_own(table, user, &held);
+            if (!owner) {
+                continue;
+            }
+            // Only the families whose table carries the mark: one of the name without it is
+            // someone else's, made since.
+            if (auto why = ruleset.remove_marked(table, recorded.mark); !why.empty()) {
                 failures.push_back(why);
             }
+            // The entries of the run's queue carry its marks, whoever removed its table.
             forget_steered_flows(recorded);
         }
     }
@@ -318,10 +355,11 @@ private:
 TcFlowControl::Runner recording_tc_runner(HelperRecord& record) {
     return [&record](const std::vector<std::string>& arguments) -> CommandOutcome {
         if (const auto made = made_by(arguments)) {
-            const auto& [kind, name] = *made;
-            const std::string why = kind == "root"      ? record.root_qdisc(name)
-                                    : kind == "ingress" ? record.ingress_qdisc(name)
-                                                        : record.ifb_device(name);
+            const auto& [kind, name, mark] = *made;
+            // Nothing is made without a mark: the undo would never know it for ours.
+            const std::string why = kind == "root"      ? record.root_qdisc(name, mark)
+                                    : kind == "ingress" ? record.ingress_qdisc(name, mark)
+                                                        : record.ifb_device(name, mark);
             if (!why.empty()) {
                 return {{}, why};
             }

@@ -198,8 +198,8 @@ int main() {
         setup.user = platform::acting_user_id();
         setup.make_device = make_device;
         setup.before_tables = [&record](const std::string& table, std::uint32_t user,
-                                        std::uint16_t datagram_queue) {
-            return record.table(table, user, datagram_queue);
+                                        std::uint16_t datagram_queue, const std::string& mark) {
+            return record.table(table, user, datagram_queue, mark);
         };
         auto driver = std::make_unique<platform::NetfilterFlowDriver>(devices, std::move(setup));
         auto* const netfilter = driver.get();

@@ -1,5 +1,6 @@
 #include "helper/netfilter_flow_driver.h"
 
+#include "helper/object_marks.h"
 #include "platform/acting_user.h"
 #include "platform/ip_protocols.h"
 #include "platform/kernel_path_text.h"
@@ -83,15 +84,19 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
         failure = "another instance holds the capture (the nftables tables \"" + table + "\"): " + held;
         return FlowStatus::fail;
     }
-    failure = ruleset.remove(table);
+    // What an ended run of ours left was undone from its record before this helper served anyone,
+    // by its mark: a table of the name now is someone else's (an administrator's, or an older
+    // helper's whose record named no mark), and neither taken over nor removed.
+    failure = foreign_tables();
     if (failure.empty()) {
         failure = open_queues();
     }
+    table_mark = random_mark_text();
     if (failure.empty() && setup.before_tables) {
-        failure = setup.before_tables(table, user, datagram_queue);
+        failure = setup.before_tables(table, user, datagram_queue, table_mark);
     }
     if (failure.empty()) {
-        failure = ruleset.install(table, connect_queue, datagram_queue, user);
+        failure = ruleset.install(table, connect_queue, datagram_queue, user, table_mark);
     }
     if (failure.empty()) {
         // A run of this queue that ended without free may have left flows marked as let go (the
@@ -114,6 +119,25 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     connect_worker = std::thread([this] { run_connect_worker(); });
     datagram_worker = std::thread([this] { run_datagram_worker(); });
     return FlowStatus::success;
+}
+
+std::string NetfilterFlowDriver::foreign_tables() {
+    const auto found = ruleset.families_of(table);
+    if (found.empty()) {
+        return {};
+    }
+    std::string named;
+    std::string removal;
+    for (const auto& family : found) {
+        named += std::string(named.empty() ? "" : " and ") + "\"" + family + " " + table + "\"";
+        removal += std::string(removal.empty() ? "" : " and ") + "\"sudo nft delete table " + family + " " +
+                   table + "\"";
+    }
+    const bool both = found.size() > 1;
+    return std::string("the nftables ") + (both ? "tables " : "table ") + named + " that the capture needs " +
+           (both ? "are" : "is") + " already there, and no record of the capture helper's holds " +
+           (both ? "them" : "it") + ": Quorvel neither takes nor removes " + (both ? "them" : "it") +
+           " (remove " + (both ? "them" : "it") + " with " + removal + " to capture here)";
 }
 
 std::string NetfilterFlowDriver::table_of(std::uint32_t user) {
@@ -153,7 +177,7 @@ void NetfilterFlowDriver::free() {
             return;
         }
         // Nothing is queued from now on; the workers answer what already waits, then end.
-        ruleset.remove(table);
+        ruleset.remove_marked(table, table_mark);
         connects.stop();
         datagrams.stop();
     }

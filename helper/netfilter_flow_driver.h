@@ -67,9 +67,12 @@
 //
 // Everything it installs lives in one nf_tables table per family named after the driver and the
 // user it captures for, owned through an owner lock of the same name (see OwnerLock::take_own)
-// from init until free has removed it: init removes a table an earlier run of the same user left,
-// and fails, leaving them alone, while another live instance of that user in the namespace owns
-// the tables; free removes its own. Each user has tables, queues and a lock of their own, so
+// from init until free has removed it. Each table carries a random mark of its run in its comment,
+// which the helper's record holds: what an earlier run left is undone from its record, by that
+// mark, before the helper serves anyone, so a table of the name that init finds is someone else's
+// (an administrator's) and init fails, naming it and how to remove it, and leaves it as it is; it
+// fails too while another live instance of that user in the namespace owns the tables. Free
+// removes its own, the tables that carry its mark. Each user has tables, queues and a lock of their own, so
 // several users of one machine capture side by side and none touches another's. The queue rules
 // let packets pass while nobody listens, and a full queue lets them pass too, so a crashed or
 // stalled driver holds no connect and no datagram for long.
@@ -113,9 +116,11 @@ public:
         std::optional<std::uint32_t> user;
         // The traffic control of one shaped device; by default the real one.
         std::function<std::unique_ptr<TcFlowControl>(const std::string& device)> make_device;
-        // Told the tables' name, and the datagram queue their steers will carry the mark of, before
-        // they are made: an answer other than empty fails init with it.
-        std::function<std::string(const std::string& table, std::uint32_t user, std::uint16_t datagram_queue)>
+        // Told the tables' name, the datagram queue their steers will carry the mark of, and the
+        // mark their comment will carry, before they are made: an answer other than empty fails
+        // init with it.
+        std::function<std::string(const std::string& table, std::uint32_t user, std::uint16_t datagram_queue,
+                                  const std::string& mark)>
             before_tables;
     };
 
@@ -247,6 +252,8 @@ private:
 
     // Binds both queues at the first free pair of numbers of the user.
     std::string open_queues();
+    // Why a table of the driver's name that is there now is in the way; empty when there is none.
+    std::string foreign_tables();
 
     // Datagrams and closes (netfilter_flow_datagrams.cpp).
     std::string open_datagrams(bool* taken);
@@ -323,6 +330,8 @@ private:
     // The user whose sockets are captured, and what is theirs; set by init.
     std::uint32_t user = 0;
     std::string table;
+    // The mark in the comment of the tables this run made: only tables that carry it are removed.
+    std::string table_mark;
     std::uint16_t connect_queue = 0;
     std::uint16_t datagram_queue = 0;
     // Held while the tables exist.

@@ -8,12 +8,15 @@
 #include <libnftnl/expr.h>
 #include <libnftnl/rule.h>
 #include <libnftnl/set.h>
+#include <libnftnl/table.h>
+#include <libnftnl/udata.h>
 #include <linux/netfilter.h>
 #include <linux/netfilter/nf_tables.h>
 #include <linux/netfilter/x_tables.h>
 #include <linux/netfilter/xt_NFQUEUE.h>
 #include <memory>
 #include <nftables/libnftables.h>
+#include <optional>
 #include <sstream>
 #include <sys/socket.h>
 #include <vector>
@@ -118,7 +121,70 @@ std::string add_queue_rule(const std::string& table, int family, const char* cha
     return failure;
 }
 
+// The comment of the table `table` of `family` ("ip", "ip6"), asked of the kernel itself: the
+// library lists a table only with its rules, which it cannot print here (see families_of). Empty
+// where it has none; nothing when the kernel could not be asked.
+std::optional<std::string> table_comment(const std::string& table, const std::string& family) {
+    const auto protocol = std::uint16_t(family == "ip6" ? NFPROTO_IPV6 : NFPROTO_IPV4);
+    const std::unique_ptr<nftnl_table, decltype(&nftnl_table_free)> asked(nftnl_table_alloc(),
+                                                                          &nftnl_table_free);
+    const std::unique_ptr<nftnl_table, decltype(&nftnl_table_free)> answer(nftnl_table_alloc(),
+                                                                           &nftnl_table_free);
+    const std::unique_ptr<mnl_socket, decltype(&mnl_socket_close)> socket(
+        mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC), &mnl_socket_close);
+    if (!asked || !answer || !socket || mnl_socket_bind(socket.get(), 0, MNL_SOCKET_AUTOPID) < 0) {
+        return std::nullopt;
+    }
+    nftnl_table_set_str(asked.get(), NFTNL_TABLE_NAME, table.c_str());
+    std::vector<char> buffer(MNL_SOCKET_BUFFER_SIZE);
+    constexpr std::uint32_t sequence = 1;
+    nlmsghdr* header = nftnl_nlmsg_build_hdr(buffer.data(), NFT_MSG_GETTABLE, protocol, NLM_F_ACK, sequence);
+    nftnl_table_nlmsg_build_payload(header, asked.get());
+    if (mnl_socket_sendto(socket.get(), header, header->nlmsg_len) < 0) {
+        return std::nullopt;
+    }
+    const auto read = [](const nlmsghdr* message, void* into) {
+        return nftnl_table_nlmsg_parse(message, static_cast<nftnl_table*>(into)) < 0 ? MNL_CB_ERROR
+                                                                                     : MNL_CB_OK;
+    };
+    const unsigned port = mnl_socket_get_portid(socket.get());
+    for (;;) {
+        const ssize_t length = mnl_socket_recvfrom(socket.get(), buffer.data(), buffer.size());
+        if (length <= 0) {
+            return std::nullopt;
+        }
+        const int ran = mnl_cb_run(buffer.data(), std::size_t(length), sequence, port, read, answer.get());
+        if (ran < 0) {
+            return std::nullopt;
+        }
+        if (ran == MNL_CB_STOP) {
+            break;
+        }
+    }
+    std::uint32_t size = 0;
+    const void* data = nftnl_table_is_set(answer.get(), NFTNL_TABLE_USERDATA)
+                           ? nftnl_table_get_data(answer.get(), NFTNL_TABLE_USERDATA, &size)
+                           : nullptr;
+    std::string comment;
+    if (data != nullptr) {
+        const auto each = [](const nftnl_udata* item, void* into) {
+            if (nftnl_udata_type(item) == NFTNL_UDATA_TABLE_COMMENT) {
+                const auto* text = static_cast<const char*>(nftnl_udata_get(item));
+                // Written with its terminating zero.
+                *static_cast<std::string*>(into) = std::string(text, ::strnlen(text, nftnl_udata_len(item)));
+            }
+            return 0;
+        };
+        (void)nftnl_udata_parse(data, size, each, &comment);
+    }
+    return comment;
+}
+
 } // namespace
+
+std::string netfilter_table_comment(const std::string& mark) {
+    return "made by the Quorvel capture helper, mark " + mark;
+}
 
 NetfilterRuleset::NetfilterRuleset() : context(nft_ctx_new(NFT_CTX_DEFAULT)) {
     if (context != nullptr) {
@@ -183,20 +249,44 @@ std::string NetfilterRuleset::remove(const std::string& table) {
     return failure;
 }
 
+std::vector<std::pair<std::string, std::string>>
+NetfilterRuleset::commented_families(const std::string& table) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (std::string& family : families_of(table)) {
+        auto comment = table_comment(table, family);
+        found.emplace_back(std::move(family), comment.value_or(""));
+    }
+    return found;
+}
+
+std::string NetfilterRuleset::remove_marked(const std::string& table, const std::string& mark) {
+    std::string failure;
+    for (const auto& [family, comment] : commented_families(table)) {
+        if (mark.empty() || comment != netfilter_table_comment(mark)) {
+            continue; // someone else's table of the name
+        }
+        if (auto error = run("delete table " + family + " " + table); failure.empty()) {
+            failure = std::move(error);
+        }
+    }
+    return failure;
+}
+
 std::string NetfilterRuleset::install(const std::string& table, std::uint16_t connect_queue,
-                                      std::uint16_t datagram_queue, std::uint32_t user) {
-    std::string failure = install_family(table, AF_INET, connect_queue, datagram_queue, user);
+                                      std::uint16_t datagram_queue, std::uint32_t user,
+                                      const std::string& mark) {
+    std::string failure = install_family(table, AF_INET, connect_queue, datagram_queue, user, mark);
     if (failure.empty()) {
-        failure = install_family(table, AF_INET6, connect_queue, datagram_queue, user);
+        failure = install_family(table, AF_INET6, connect_queue, datagram_queue, user, mark);
     }
     if (!failure.empty()) {
-        remove(table);
+        remove_marked(table, mark);
     }
     return failure;
 }
 
 std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user,
-                                 std::uint16_t datagram_queue) {
+                                 std::uint16_t datagram_queue, const std::string& table_mark) {
     const FamilyNames family_names = names(family);
     const std::string family_name = family_names.table;
     const std::string address = family_names.address_type;
@@ -213,6 +303,9 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     const std::string map = family_names.map;
     const std::string own = "meta skuid " + std::to_string(user) + " ";
     std::string text = "table " + family_name + " " + table + " {\n";
+    if (!table_mark.empty()) {
+        text += "  comment \"" + netfilter_table_comment(table_mark) + "\"\n";
+    }
     text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
     text += "    flags timeout\n  }\n";
     text += "  set " + std::string(passed_set) + " {\n    type inet_service\n  }\n";
@@ -331,8 +424,8 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
 
 std::string NetfilterRuleset::install_family(const std::string& table, int family,
                                              std::uint16_t connect_queue, std::uint16_t datagram_queue,
-                                             std::uint32_t user) {
-    const std::string text = netfilter_table_text(table, family, user, datagram_queue);
+                                             std::uint32_t user, const std::string& mark) {
+    const std::string text = netfilter_table_text(table, family, user, datagram_queue, mark);
     std::string failure = run(text);
     if (failure.empty()) {
         failure = add_queue_rule(table, family, connect_chain, connect_queue);

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct mnl_socket;
@@ -77,8 +78,13 @@ inline constexpr std::uint32_t steered_mark_base = 0x70000000;
 // `install` sends, and what the program's probe has the kernel check without committing it.
 // Connects and datagrams are taken only of sockets of user `user`: other users' traffic never
 // passes the queues. `datagram_queue` names the driver's marks.
+// `mark`, when given, goes in the table's comment (netfilter_table_comment): what tells the
+// capture helper's table from another of the name.
 [[nodiscard]] std::string netfilter_table_text(const std::string& table, int family, std::uint32_t user,
-                                               std::uint16_t datagram_queue);
+                                               std::uint16_t datagram_queue,
+                                               const std::string& table_mark = {});
+// The comment of a table made with `mark`.
+[[nodiscard]] std::string netfilter_table_comment(const std::string& mark);
 
 class NetfilterRuleset {
 public:
@@ -89,14 +95,23 @@ public:
 
     // Whether a table of this name is in this namespace (for IPv4 or IPv6).
     [[nodiscard]] bool exists(const std::string& table);
-    // Removes the tables of this name when they are there; empty when they are gone, otherwise
-    // why not.
+    // The families of the driver's own ("ip", "ip6") that hold a table of this name.
+    [[nodiscard]] std::vector<std::string> families_of(const std::string& table);
+    // The same, each with its comment (empty
+    // where it has none).
+    [[nodiscard]] std::vector<std::pair<std::string, std::string>>
+    commented_families(const std::string& table);
+    // Removes the tables of this name, whoever made them; empty when they are gone, otherwise why
+    // not.
     std::string remove(const std::string& table);
-    // Builds the tables (one for IPv4, one for IPv6), the SYNs of user `user`'s sockets going to
-    // queue `connect_queue` and datagrams to `datagram_queue` (both passed on when nobody
-    // listens). Empty when done, otherwise why not (nothing is left behind then).
+    // Removes the tables of this name that carry `mark` in their comment, and no other; empty when
+    // none of them is left, otherwise why not.
+    std::string remove_marked(const std::string& table, const std::string& mark);
+    // Builds the tables (one for IPv4, one for IPv6), marked `mark`, the SYNs of user `user`'s
+    // sockets going to queue `connect_queue` and datagrams to `datagram_queue` (both passed on
+    // when nobody listens). Empty when done, otherwise why not (nothing is left behind then).
     std::string install(const std::string& table, std::uint16_t connect_queue, std::uint16_t datagram_queue,
-                        std::uint32_t user);
+                        std::uint32_t user, const std::string& mark);
 
     // The connection from local_ip:local_port (AF_INET: the first 4 bytes of each address, or
     // AF_INET6) goes to to_ip:to_port instead. `forget` once the connection's first packet has
@@ -133,8 +148,6 @@ public:
 
 private:
     std::string run(const std::string& commands);
-    // The families of the driver's own ("ip", "ip6") that hold a table of this name.
-    std::vector<std::string> families_of(const std::string& table);
     // One element of a set (or map, with `data`) added or deleted as a netlink message of its
     // own: a text command would have the library list the ruleset first. Measured, a redirect and
     // its forget take some 16 us (p50; 44 us p99) against 470 us (4.8 ms p99) as commands.
@@ -142,7 +155,7 @@ private:
                         std::span<const std::uint8_t> key, std::span<const std::uint8_t> data = {},
                         std::uint64_t timeout_ms = 0);
     std::string install_family(const std::string& table, int family, std::uint16_t connect_queue,
-                               std::uint16_t datagram_queue, std::uint32_t user);
+                               std::uint16_t datagram_queue, std::uint32_t user, const std::string& mark);
 
     std::mutex mutex;
     nft_ctx* context;

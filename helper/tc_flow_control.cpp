@@ -1,5 +1,6 @@
 #include "helper/tc_flow_control.h"
 
+#include "helper/object_marks.h"
 #include "platform/owner_lock.h"
 #include "platform/privileges.h"
 
@@ -37,6 +38,27 @@ bool valid_device_name(const std::string& name) {
                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                       c == '-' || c == '_' || c == '.';
            });
+}
+
+// The htb roots' default class, the mark of a tree: far above the classes a tree may hold
+// (max_shaped_flows of them from first_rule_minor on) and below the blocking class (0xffff).
+constexpr std::uint32_t first_default_minor = 0x8000;
+constexpr std::uint32_t default_minors = 0xffff - first_default_minor;
+
+// A random hardware address of an individual, locally administered interface.
+std::string random_hardware_address() {
+    const std::uint64_t bits = random_mark(48);
+    char text[18];
+    std::snprintf(text, sizeof text, "%02x:%02x:%02x:%02x:%02x:%02x", unsigned(((bits >> 40) & 0xfc) | 0x02),
+                  unsigned((bits >> 32) & 0xff), unsigned((bits >> 24) & 0xff), unsigned((bits >> 16) & 0xff),
+                  unsigned((bits >> 8) & 0xff), unsigned(bits & 0xff));
+    return text;
+}
+
+std::string hex_text(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", value);
+    return text;
 }
 
 // The root qdisc's handle as tc writes it ("51:").
@@ -166,6 +188,8 @@ std::string TcFlowControl::open() {
         owner.reset();
         return foreign;
     }
+    marks.ifb_address = random_hardware_address();
+    marks.default_minor = first_default_minor + std::uint32_t(random_mark(32) % default_minors);
     opened = true;
     return {};
 }
@@ -195,7 +219,9 @@ std::string TcFlowControl::foreign_traffic_control() {
     }
     if (::if_nametoindex(ifb_device.c_str()) != 0) {
         return "the network device \"" + ifb_device + "\" that shaping \"" + upload_device +
-               "\" needs already exists, made by someone else";
+               "\" needs already exists, made by someone else: Quorvel neither takes nor removes it (remove "
+               "it with \"sudo ip link del dev " +
+               ifb_device + "\" to shape here)";
     }
     return {};
 }
@@ -247,20 +273,28 @@ bool TcFlowControl::ensure_devices() {
         return false;
     }
     const auto root = root_handle();
-    // Each step makes one thing; one that fails made nothing, and what another made stays.
+    const auto tree_default = hex_text(marks.default_minor);
+    marks.ingress_block = unused_block();
+    // Each step makes one thing, with its mark; one that fails made nothing, and what another made
+    // stays.
     made = {};
-    made.ifb = ip({"link", "add", "name", ifb_device, "type", "ifb"}).empty();
+    made.ifb = !marks.ingress_block.empty() &&
+               ip({"link", "add", "name", ifb_device, "address", marks.ifb_address, "type", "ifb"}).empty();
     bool built = made.ifb && ip({"link", "set", "dev", ifb_device, "up"}).empty();
-    made.root =
-        built &&
-        tc({"qdisc", "add", "dev", upload_device, "root", "handle", root, "htb", "default", "0"}).empty();
+    made.root = built && tc({"qdisc", "add", "dev", upload_device, "root", "handle", root, "htb", "default",
+                             tree_default})
+                             .empty();
     built = made.root &&
-            tc({"qdisc", "add", "dev", ifb_device, "root", "handle", root, "htb", "default", "0"}).empty();
-    made.ingress = built && tc({"qdisc", "add", "dev", upload_device, "handle", "ffff:", "ingress"}).empty();
-    built = made.ingress && tc({"filter", "add",    "dev",    upload_device, "parent",   "ffff:", "protocol",
-                                "all",    "pref",   "1",      "u32",         "match",    "u32",   "0",
-                                "0",      "action", "mirred", "egress",      "redirect", "dev",   ifb_device})
+            tc({"qdisc", "add", "dev", ifb_device, "root", "handle", root, "htb", "default", tree_default})
+                .empty();
+    made.ingress = built && tc({"qdisc", "add", "dev", upload_device, "handle", "ffff:", "ingress_block",
+                                marks.ingress_block, "ingress"})
                                 .empty();
+    // The block's filters are its own, added by its number.
+    built = made.ingress &&
+            tc({"filter", "add", "block", marks.ingress_block, "protocol", "all", "pref", "1", "u32", "match",
+                "u32", "0", "0", "action", "mirred", "egress", "redirect", "dev", ifb_device})
+                .empty();
     devices_ready = true;
     if (!built) {
         // What was made goes again; the flow controls stay, to be created once the devices are.
@@ -269,15 +303,32 @@ bool TcFlowControl::ensure_devices() {
     return built;
 }
 
+std::string TcFlowControl::unused_block() {
+    for (int tries = 0; tries < 8; ++tries) {
+        const std::string block = std::to_string(random_mark(32));
+        // tc refuses to list a block no qdisc has.
+        if (!tc_output({"filter", "show", "block", block}).ok()) {
+            return block;
+        }
+    }
+    return {};
+}
+
 void TcFlowControl::remove_devices() {
     if (devices_ready) {
-        if (made.root) {
+        // Only what still carries this instance's marks: what someone put in its place since is
+        // theirs. What is left unread stays in the record, whose undo goes by the same marks.
+        const auto qdiscs = tc_output({"qdisc", "show", "dev", upload_device}).output;
+        if (made.root && tc_qdisc_option(qdiscs, "qdisc htb " + root_handle() + " root", "default") ==
+                             hex_text(marks.default_minor)) {
             (void)tc({"qdisc", "del", "dev", upload_device, "root"});
         }
-        if (made.ingress) {
+        if (made.ingress &&
+            tc_qdisc_option(qdiscs, "qdisc ingress ffff:", "ingress_block") == marks.ingress_block) {
             (void)tc({"qdisc", "del", "dev", upload_device, "ingress"});
         }
-        if (made.ifb) {
+        if (made.ifb && link_hardware_address(runner({ip_path, "link", "show", "dev", ifb_device}).output) ==
+                            marks.ifb_address) {
             (void)ip({"link", "del", "dev", ifb_device});
         }
     }
@@ -301,7 +352,7 @@ TcClassId TcFlowControl::free_class(std::uint32_t preferred_minor) const {
         return major | preferred_minor;
     }
     for (std::uint32_t minor = first_rule_minor; minor <= 0xffff; ++minor) {
-        if (!taken(major | minor)) {
+        if (!taken(major | minor) && minor != marks.default_minor) {
             return major | minor;
         }
     }

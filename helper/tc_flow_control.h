@@ -111,6 +111,9 @@ private:
     // device's name taken); empty when it is free.
     [[nodiscard]] std::string foreign_traffic_control();
     [[nodiscard]] bool ensure_devices();
+    // A filter block of no qdisc yet, for the ingress qdisc: one in use would carry its filters
+    // to this device's traffic, and this device's to its own.
+    [[nodiscard]] std::string unused_block();
     void remove_devices();
     void tear_down();
     [[nodiscard]] TcClassId free_class(std::uint32_t preferred_minor) const;
@@ -132,6 +135,15 @@ private:
     std::optional<OwnerLock> owner;
     bool opened = false;
     bool devices_ready = false;
+    // The marks this instance gives what it makes, each set as the object is made, so that no step
+    // leaves an object of ours without its mark: the ifb device's hardware address, the htb roots'
+    // default class (one no class of the tree has, so that unclassified traffic goes direct as
+    // with none) and the ingress qdisc's filter block. The record names each with its mark.
+    struct Marks {
+        std::string ifb_address;
+        std::uint32_t default_minor = 0;
+        std::string ingress_block;
+    } marks;
     // What this instance made of the devices' tree: only that is removed again.
     struct Made {
         bool ifb = false;

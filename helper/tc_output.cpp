@@ -1,5 +1,6 @@
 #include "helper/tc_output.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -155,6 +156,28 @@ std::vector<TcFilterRule> parse_tc_filters(std::string_view text) {
         rules.push_back(std::move(rule));
     });
     return rules;
+}
+
+std::string tc_qdisc_option(std::string_view text, std::string_view qdisc, std::string_view option) {
+    const auto head = words(qdisc);
+    std::optional<std::string> found;
+    for_each_line(text, [&](std::string_view text_line, std::size_t) {
+        const auto line = words(text_line);
+        if (!found && line.size() >= head.size() && std::equal(head.begin(), head.end(), line.begin())) {
+            found = std::string(after(line, option).value_or(""));
+        }
+    });
+    return found.value_or("");
+}
+
+std::string link_hardware_address(std::string_view text) {
+    std::string found;
+    for_each_line(text, [&](std::string_view line, std::size_t) {
+        if (const auto address = after(words(line), "link/ether"); found.empty() && address) {
+            found = std::string(*address);
+        }
+    });
+    return found;
 }
 
 } // namespace platform

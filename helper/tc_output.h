@@ -37,4 +37,14 @@ struct TcFilterRule {
 
 [[nodiscard]] std::vector<TcFilterRule> parse_tc_filters(std::string_view text);
 
+// The word after `option` on the line of "tc qdisc show dev DEVICE" that begins with the words of
+// `qdisc` ("qdisc htb 51: root", "qdisc ingress ffff:"); empty when no such line, or no such
+// option on it.
+[[nodiscard]] std::string tc_qdisc_option(std::string_view text, std::string_view qdisc,
+                                          std::string_view option);
+
+// The hardware address "ip link show dev DEVICE" gives the device ("link/ether ADDRESS"); empty
+// when it gives none.
+[[nodiscard]] std::string link_hardware_address(std::string_view text);
+
 } // namespace platform

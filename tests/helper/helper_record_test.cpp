@@ -43,15 +43,19 @@ std::optional<HelperRecord> record_in(const testing_support::TempDir& folder) {
     return std::optional<HelperRecord>(std::move(std::get<HelperRecord>(made)));
 }
 
-// Every kind of entry reads back; a metric recorded twice keeps its first original and its last
-// value set, and the first Energy-Efficient Ethernet entry of an interface says how it was.
+// Every kind of entry reads back with its mark; a metric recorded twice keeps its first original
+// and its last value set, and the first Energy-Efficient Ethernet entry of an interface says how it
+// was. An older helper's entries, which name no mark, read with the empty one.
 TEST(HelperRecord, EveryEntryReadsBackAndTheFirstOriginalStands) {
     const auto record =
         parse_helper_record(head + "metric 4 3 10.0.0.1 100 7\nmetric 4 3 10.0.0.1 7 9\n"
-                                   "metric 6 3 fe80::1 100 5\neee eth0 1\neee eth0 0\nroot eth0\n"
-                                   "ingress eth0\nifb qvifb3\ntable nfqvorl_1000 1000 7157\n"
-                                   "table nfqvorl_1000 1000 7159\ntable nfqvorl_1000 1000 7157\n"
-                                   "table nfqvorl_7 7\n");
+                                   "metric 6 3 fe80::1 100 5\neee eth0 1\neee eth0 0\nroot eth0 0x8a3f\n"
+                                   "root eth0 0x9001\ningress eth0 305419896\nifb qvifb3 02:51:aa:bb:cc:dd\n"
+                                   "root eth1\ningress eth1\nifb qvifb4\n"
+                                   "table nfqvorl_1000 1000 7157 0123456789abcdef\n"
+                                   "table nfqvorl_1000 1000 7159 00000000000000aa\n"
+                                   "table nfqvorl_1000 1000 7157 fedcba9876543210\ntable nfqvorl_7 7\n"
+                                   "table nfqvorl_8 8 7173\n");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->network, (NamespaceId{4, 4026531992}));
     EXPECT_EQ(record->user, 1000U);
@@ -60,31 +64,34 @@ TEST(HelperRecord, EveryEntryReadsBackAndTheFirstOriginalStands) {
               (RecordedMetric{false, 3, "10.0.0.1", 100, 9, {7}}));
     EXPECT_EQ(changes.metrics.at({true, 3, "fe80::1"}).set, 5U);
     EXPECT_EQ(changes.eee, (std::map<std::string, bool>{{"eth0", true}}));
-    EXPECT_EQ(changes.root_qdiscs, std::vector<std::string>{"eth0"});
-    EXPECT_EQ(changes.ingress_qdiscs, std::vector<std::string>{"eth0"});
-    EXPECT_EQ(changes.ifb_devices, std::vector<std::string>{"qvifb3"});
-    // A table line of an older helper names no queue.
-    EXPECT_EQ(changes.tables, (std::map<std::string, RecordedTable>{{"nfqvorl_1000", {1000, 7157}},
-                                                                    {"nfqvorl_7", {7, std::nullopt}}}));
+    EXPECT_EQ(changes.root_qdiscs, (MarkedObjects{{"eth0", {"0x8a3f", "0x9001"}}, {"eth1", {""}}}));
+    EXPECT_EQ(changes.ingress_qdiscs, (MarkedObjects{{"eth0", {"305419896"}}, {"eth1", {""}}}));
+    EXPECT_EQ(changes.ifb_devices, (MarkedObjects{{"qvifb3", {"02:51:aa:bb:cc:dd"}}, {"qvifb4", {""}}}));
+    // The last table line of a name stands; one of an older helper names no mark, or no queue.
+    EXPECT_EQ(changes.tables,
+              (std::map<std::string, RecordedTable>{{"nfqvorl_1000", {1000, 7157, "fedcba9876543210"}},
+                                                    {"nfqvorl_7", {7, std::nullopt, ""}},
+                                                    {"nfqvorl_8", {8, 7173, ""}}}));
 }
 
 // A setting put back is taken out of the record, and a change after that says again how the setting
 // was then: the undo puts back what stood before the later change, not before the first.
 TEST(HelperRecord, ASettingPutBackIsForgottenAndALaterChangeStandsOnItsOwn) {
-    const auto record =
-        parse_helper_record(head + "metric 4 3 10.0.0.1 100 7\nmetric 4 3 10.0.0.1 -\n"
-                                   "metric 4 3 10.0.0.1 250 9\nmetric 4 4 10.0.0.1 100 7\n"
-                                   "metric 4 4 10.0.0.1 -\neee eth0 1\neee eth0 -\neee eth0 0\n"
-                                   "eee eth1 1\neee eth1 -\neee eth2 -\nroot eth0\ningress eth0\n"
-                                   "ifb qvifb3\nroot qvifb3\nroot eth0 -\nifb qvifb3 -\nroot qvifb3 -\n");
+    const auto record = parse_helper_record(
+        head + "metric 4 3 10.0.0.1 100 7\nmetric 4 3 10.0.0.1 -\n"
+               "metric 4 3 10.0.0.1 250 9\nmetric 4 4 10.0.0.1 100 7\n"
+               "metric 4 4 10.0.0.1 -\neee eth0 1\neee eth0 -\neee eth0 0\n"
+               "eee eth1 1\neee eth1 -\neee eth2 -\nroot eth0 0x8001\ningress eth0 7\n"
+               "ifb qvifb3 02:00:00:00:00:01\nroot qvifb3 0x8001\nroot eth0 -\nifb qvifb3 -\n"
+               "root qvifb3 -\n");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->changes.metrics,
               (std::map<std::tuple<bool, unsigned, std::string>, RecordedMetric>{
                   {{false, 3, "10.0.0.1"}, RecordedMetric{false, 3, "10.0.0.1", 250, 9}}}));
     EXPECT_EQ(record->changes.eee, (std::map<std::string, bool>{{"eth0", false}}));
-    EXPECT_EQ(record->changes.root_qdiscs, std::vector<std::string>{});
-    EXPECT_EQ(record->changes.ingress_qdiscs, std::vector<std::string>{"eth0"});
-    EXPECT_EQ(record->changes.ifb_devices, std::vector<std::string>{});
+    EXPECT_EQ(record->changes.root_qdiscs, MarkedObjects{});
+    EXPECT_EQ(record->changes.ingress_qdiscs, (MarkedObjects{{"eth0", {"7"}}}));
+    EXPECT_EQ(record->changes.ifb_devices, MarkedObjects{});
 
     // The writer says again how a setting was once its entry was taken out.
     const testing_support::TempDir folder;
@@ -157,7 +164,9 @@ TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
              head + "root eth0 eth1\n",
              head + "table nfqvorl_1000 -\n",
              head + "root ../eth0\n",
-             head + "root eth 0\n",
+             head + "root eth0 0x1 2\n",
+             head + "root eth0 0X1\n",
+             head + "ifb qvifb3 02:51;aa\n",
              head + "route eth0\n",
              head + "metric 5 3 10.0.0.1 100 7\n",
              head + "metric 4 03 10.0.0.1 100 7\n",
@@ -170,7 +179,8 @@ TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
              head + "table nfqvorl_1000\n",
              head + "table nfqvorl_1000 1000 x\n",
              head + "table nfqvorl_1000 1000 65536\n",
-             head + "table nfqvorl_1000 1000 7157 1\n",
+             head + "table nfqvorl_1000 1000 7157 1 2\n",
+             head + "table nfqvorl_1000 1000 7157 zz\n",
              head + "\n",
              head + " root eth0\n",
          }) {
@@ -181,9 +191,9 @@ TEST(HelperRecord, ATextThatIsNotExactlyARecordIsRefusedWhole) {
 // The helper ended, or refused a write, in the middle of a line: that change was never made, and
 // what the lines before it hold is undone.
 TEST(HelperRecord, ALastLineCutShortIsLeftOutAndTheLinesBeforeItStand) {
-    for (const auto& [text, qdiscs] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-             {head + "root eth0\nroot et", {"eth0"}},
-             {head + "root eth0\nroot eth1", {"eth0"}},
+    for (const auto& [text, qdiscs] : std::vector<std::pair<std::string, MarkedObjects>>{
+             {head + "root eth0 0x8001\nroot et", {{"eth0", {"0x8001"}}}},
+             {head + "root eth0 0x8001\nroot eth1 0x80", {{"eth0", {"0x8001"}}}},
              {head + "ro", {}},
          }) {
         const auto record = parse_helper_record(text);
@@ -210,15 +220,15 @@ TEST(HelperRecord, AWriteCutShortLeavesTheRecordWhole) {
     // Room for three bytes of the entry's ten.
     const rlimit cut{rlim_t(status.st_size) + 3, limit.rlim_max};
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &cut), 0);
-    const std::string refused = record->root_qdisc("eth0");
+    const std::string refused = record->root_qdisc("eth0", "0x1");
     ::setrlimit(RLIMIT_FSIZE, &limit);
     ::sigaction(SIGXFSZ, &before, nullptr);
     EXPECT_NE(refused, "") << "a write cut short was taken as made";
 
-    EXPECT_EQ(record->root_qdisc("eth1"), "");
+    EXPECT_EQ(record->root_qdisc("eth1", "0x1"), "");
     const auto read = record->read();
     ASSERT_TRUE(read) << "the record no longer reads";
-    EXPECT_EQ(read->root_qdiscs, std::vector<std::string>{"eth1"});
+    EXPECT_EQ(read->root_qdiscs, (MarkedObjects{{"eth1", {"0x1"}}}));
     record->remove();
 }
 
@@ -229,22 +239,22 @@ TEST(HelperRecord, PastItsLimitAChangeIsRefusedAndTheRecordStillReads) {
     testing_support::TempDir folder;
     auto record = record_in(folder);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->root_qdisc("eth0"), "");
+    EXPECT_EQ(record->root_qdisc("eth0", "0x1"), "");
     std::string refused;
     for (std::uint32_t set = 0; refused.empty() && set < 200'000; ++set) {
         refused = record->metric({false, 3, "10.0.0.1", 100, 1000 + set % 2});
     }
     EXPECT_NE(refused.find("has reached its limit"), std::string::npos) << refused;
     // The last few bytes, with lines shorter than the device's.
-    for (int device = 0; device < 1000 && record->root_qdisc("r" + std::to_string(device)).empty();
+    for (int device = 0; device < 1000 && record->root_qdisc("r" + std::to_string(device), "0x1").empty();
          ++device) {
     }
-    EXPECT_EQ(record->root_qdisc("eth0"), "") << "a device recorded already was refused";
+    EXPECT_EQ(record->root_qdisc("eth0", "0x1"), "") << "a device recorded already was refused";
     // Longer than the metric's line that found no room.
-    EXPECT_NE(record->ifb_device("qvifb12345678901234567890123456"), "");
+    EXPECT_NE(record->ifb_device("qvifb12345678901234567890123456", "0x1"), "");
     const auto read = record->read();
     ASSERT_TRUE(read) << "the record no longer reads";
-    EXPECT_EQ(read->root_qdiscs.front(), "eth0");
+    EXPECT_TRUE(read->root_qdiscs.contains("eth0"));
     EXPECT_TRUE(read->ifb_devices.empty());
     EXPECT_EQ(read->metrics.at({false, 3, "10.0.0.1"}).original, 100U);
     record->remove();
@@ -275,7 +285,7 @@ TEST(HelperRecord, HelpersStartingAtOnceEachHoldTheirOwnRecord) {
                     break;
                 }
                 auto& record = std::get<HelperRecord>(made);
-                (void)record.root_qdisc("eth0");
+                (void)record.root_qdisc("eth0", "0x1");
                 if (round % 4 == 0) {
                     // Ends without its undo, which is the next start's to make.
                     ++ended_unremoved;
@@ -326,7 +336,7 @@ TEST(HelperRecord, ARecordItsSupervisorRemovedIsNotUndoneAgain) {
         }
         // The supervisor's end, which holds the record but not the folder.
         auto& record = std::get<HelperRecord>(made);
-        (void)record.root_qdisc("eth0");
+        (void)record.root_qdisc("eth0", "0x1");
         record.remove();
     }
     ending = false;

@@ -83,6 +83,17 @@ std::string ruleset() {
     return listing.ok() ? listing.output : "cannot list: " + listing.failure;
 }
 
+// The body of a namespace whose crashed run keeps its record in `folder`: the namespace's process
+// ends without running destructors, so the folder goes with the body.
+std::function<std::string()> removing_folder_after(std::optional<testing_support::TempDir>& folder,
+                                                   std::function<std::string()> body) {
+    return [&folder, body = std::move(body)] {
+        auto failure = body();
+        folder.reset();
+        return failure;
+    };
+}
+
 // The elements of one set or map of the ruleset's listing (every table's), empty when it has none.
 std::string set_elements(const std::string& listing, const std::string& set,
                          const std::string& kind = "set") {
@@ -1911,7 +1922,7 @@ TEST(NetfilterFlowDriver, AnotherUsersCaptureSendingOnTheUsersSteeredFlowNeither
         const std::uint16_t others_queue = NetfilterFlowDriver::connect_queue_of(other, 0);
         NetfilterRuleset others;
         if (auto failure = others.install(NetfilterFlowDriver::table_of(other), others_queue,
-                                          std::uint16_t(others_queue + 1), other);
+                                          std::uint16_t(others_queue + 1), other, "0123456789abcdef");
             !failure.empty()) {
             return "the other user's tables: " + failure;
         }
@@ -3517,13 +3528,32 @@ TEST(NetfilterFlowDriver, AnotherUserHoldingTheLocksNameNeitherBlocksNorTakesThe
     });
 }
 
+// A run that crashes with its tables made leaves its record: the tables hold nothing while nobody
+// reads their queues, and the next helper's start undoes the record, after which the next capture
+// starts and its end leaves the namespace as it was.
 TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart) {
     std::string before;
-    const auto crash = [&before]() -> std::string {
+    std::optional<testing_support::TempDir> folder;
+    const auto crash = [&]() -> std::string {
         before = ruleset();
+        folder.emplace();
+        const auto records = folder->path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the record";
+        }
         const pid_t crashed = ::fork();
         if (crashed == 0) {
-            NetfilterFlowDriver driver;
+            auto made = HelperRecord::create(records, acting_user_id());
+            auto* record = std::get_if<HelperRecord>(&made);
+            if (record == nullptr) {
+                ::_exit(2);
+            }
+            NetfilterFlowDriver::Setup setup;
+            setup.before_tables = [record](const std::string& table, std::uint32_t user,
+                                           std::uint16_t datagrams, const std::string& mark) {
+                return record->table(table, user, datagrams, mark);
+            };
+            NetfilterFlowDriver driver({}, std::move(setup));
             Steering steering;
             const auto status = driver.init(flow_driver_name, steering);
             ::_exit(status == FlowStatus::success ? 0 : 1);
@@ -3532,7 +3562,7 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
         ::waitpid(crashed, &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "the run that crashes did not start";
     };
-    const auto after_crash = [&before]() -> std::string {
+    const auto after_crash = [&]() -> std::string {
         EXPECT_NE(ruleset().find(flow_driver_name), std::string::npos);
         // Nobody reads the queues any more: the connect passes, and so do datagrams.
         EXPECT_EQ(run_game().answer, "P 10.99.0.1:7000");
@@ -3541,6 +3571,8 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
             UdpGame game(peer_ip);
             EXPECT_EQ(game.round(), "P 10.99.0.1:7000");
         }
+        EXPECT_EQ(undo_ended_helpers(folder->path() / "records", undo_recorded_changes), "");
+        EXPECT_EQ(ruleset(), before) << "the crashed run's tables outlived the undo of its record";
 
         NetfilterFlowDriver driver;
         Steering steering;
@@ -3554,7 +3586,7 @@ TEST(NetfilterFlowDriver, WhatACrashedRunLeftHoldsNoConnectAndGoesAtTheNextStart
         EXPECT_EQ(ruleset(), before);
         return {};
     };
-    RUN_IN_NAMESPACE(after_crash, crash);
+    RUN_IN_NAMESPACE(removing_folder_after(folder, after_crash), crash);
 }
 
 // A connection-tracking entry with `mark`, as a steer leaves one: a datagram to the peer's PORT,
@@ -3636,9 +3668,9 @@ std::string crash_a_steering_run(const std::filesystem::path& records, std::uint
             ::_exit(4);
         }
         NetfilterFlowDriver::Setup setup;
-        setup.before_tables = [record](const std::string& table, std::uint32_t user,
-                                       std::uint16_t datagrams) {
-            return record->table(table, user, datagrams);
+        setup.before_tables = [record](const std::string& table, std::uint32_t user, std::uint16_t datagrams,
+                                       const std::string& mark) {
+            return record->table(table, user, datagrams, mark);
         };
         NetfilterFlowDriver driver({}, std::move(setup));
         const auto peer = boost::asio::ip::make_address(peer_ip);
@@ -3710,8 +3742,11 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
         if (!record) {
             return "the crashed run left no record that reads";
         }
-        const RecordedTable recorded{acting_user_id(), queue};
-        EXPECT_EQ(record->changes.tables.at(NetfilterFlowDriver::table_of(acting_user_id())), recorded);
+        const RecordedTable& recorded =
+            record->changes.tables.at(NetfilterFlowDriver::table_of(acting_user_id()));
+        EXPECT_EQ(recorded.user, acting_user_id());
+        EXPECT_EQ(recorded.datagram_queue, queue);
+        EXPECT_EQ(recorded.mark.size(), 16U) << "the table's entry names no mark";
         EXPECT_EQ(undo_recorded_changes(record->changes), std::vector<std::string>{});
         EXPECT_EQ(entries_marked(steered_mark(queue)), 0) << "a steered entry outlived the undo";
         EXPECT_EQ(entries_marked(driver_mark(queue)), 0) << "an entry marked the user's outlived the undo";
@@ -3719,14 +3754,7 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunsTablesEndsItsSteersAndNoOtherUser
         EXPECT_EQ(ruleset(), before);
         return {};
     };
-    // The namespace's process ends without running destructors: the folder goes with its body.
-    RUN_IN_NAMESPACE(
-        [&] {
-            auto failure = after_crash();
-            folder.reset();
-            return failure;
-        },
-        crash);
+    RUN_IN_NAMESPACE(removing_folder_after(folder, after_crash), crash);
 }
 
 // The run's queue is free once it has ended, and the next capture to bind it (another user's whose
@@ -3768,14 +3796,68 @@ TEST(NetfilterFlowDriver, TheUndoOfACrashedRunLeavesTheSteersOfTheCaptureThatBou
         next_capture.close();
         return {};
     };
-    // The namespace's process ends without running destructors: the folder goes with its body.
-    RUN_IN_NAMESPACE(
-        [&] {
-            auto failure = after_crash();
-            folder.reset();
-            return failure;
-        },
-        crash);
+    RUN_IN_NAMESPACE(removing_folder_after(folder, after_crash), crash);
+}
+
+// An administrator's table of the capture's name, with a chain of theirs: the capture's init
+// refuses it, naming it and how to remove it, and leaves it as it is. Made after a run of ours was
+// killed, and its tables removed by hand, it survives the undo of that run's record too, which the
+// next helper's start runs, and the record goes.
+TEST(NetfilterFlowDriver, AnAdministratorsTableOfTheCapturesNameIsNeitherTakenNorRemoved) {
+    std::optional<testing_support::TempDir> folder;
+    const auto crash = [&]() -> std::string {
+        folder.emplace();
+        return crash_a_steering_run(folder->path() / "records", 7330);
+    };
+    const auto after_crash = [&]() -> std::string {
+        const auto records = folder->path() / "records";
+        const std::string table = NetfilterFlowDriver::table_of(acting_user_id());
+        const auto record = only_record(records);
+        if (!record || !record->changes.tables.contains(table)) {
+            return "the killed run left no record of its tables";
+        }
+        constexpr std::chrono::seconds limit(10);
+        for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+                 {nft_program, "delete", "table", "ip", table},
+                 {nft_program, "delete", "table", "ip6", table},
+                 {nft_program, "add", "table", "ip", table},
+                 {nft_program,
+                  "add chain ip " + table + " administrators { type filter hook output priority 5; }"},
+                 {nft_program, "add", "rule", "ip", table, "administrators", "udp", "dport", "7331",
+                  "counter"}}) {
+            if (const auto ran = run_program(command, limit); !ran.ok()) {
+                return ran.failure;
+            }
+        }
+        const std::string before = ruleset();
+        EXPECT_EQ(undo_ended_helpers(records, undo_recorded_changes), "");
+        EXPECT_EQ(ruleset(), before) << "the undo of the killed run took the administrator's table";
+        EXPECT_TRUE(std::filesystem::is_empty(records)) << "the killed run's record stayed";
+
+        Steering steering;
+        NetfilterFlowDriver driver;
+        EXPECT_EQ(driver.init(flow_driver_name, steering), FlowStatus::fail) << "the table was taken over";
+        const std::string refusal = driver.init_error();
+        EXPECT_NE(refusal.find("\"ip " + table + "\""), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("sudo nft delete table ip " + table), std::string::npos) << refusal;
+        EXPECT_EQ(ruleset(), before) << "the refused init changed the administrator's table";
+        driver.free();
+        EXPECT_EQ(ruleset(), before) << "the refused capture's end removed the administrator's table";
+
+        // Gone again, the capture starts, and its end leaves nothing.
+        if (const auto removed = run_program({nft_program, "delete", "table", "ip", table}, limit);
+            !removed.ok()) {
+            return removed.failure;
+        }
+        const std::string clean = ruleset();
+        if (driver.init(flow_driver_name, steering) != FlowStatus::success) {
+            return "init once the table was gone: " + driver.init_error();
+        }
+        driver.free();
+        EXPECT_EQ(ruleset(), clean);
+        return {};
+    };
+    RUN_IN_NAMESPACE(removing_folder_after(folder, after_crash), crash);
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -755,10 +756,23 @@ TEST(TcFlowControl, AnEndedRunsUndoLeavesALiveOwnersTreeAlone) {
         const auto upload_before = qdiscs(client_device);
         const auto download_before = qdiscs(download);
         EXPECT_NE(download_before.find("htb"), std::string::npos);
+        // The record names the live tree with its very marks: only the owner's hold keeps it.
+        const auto root_mark = [](const std::string& device) {
+            return tc_qdisc_option(tc_show({"qdisc", "show", "dev", device}), "qdisc htb 51: root",
+                                   "default");
+        };
         RecordedChanges ended;
-        ended.root_qdiscs = {client_device, download};
-        ended.ingress_qdiscs = {client_device};
-        ended.ifb_devices = {download};
+        ended.root_qdiscs = {{client_device, {root_mark(client_device)}}, {download, {root_mark(download)}}};
+        ended.ingress_qdiscs = {{client_device,
+                                 {tc_qdisc_option(tc_show({"qdisc", "show", "dev", client_device}),
+                                                  "qdisc ingress ffff:", "ingress_block")}}};
+        const auto link = run_program({testing_support::ip_tool(), "link", "show", "dev", download}, 5s);
+        ended.ifb_devices = {{download, {link_hardware_address(link.output)}}};
+        for (const auto* marked : {&ended.root_qdiscs, &ended.ingress_qdiscs, &ended.ifb_devices}) {
+            for (const auto& [device, marks] : *marked) {
+                EXPECT_FALSE(marks.contains("")) << device << " shows no mark";
+            }
+        }
         EXPECT_EQ(undo_recorded_changes(ended), std::vector<std::string>{});
         EXPECT_EQ(qdiscs(client_device), upload_before);
         EXPECT_EQ(qdiscs(download), download_before) << "the live tree's download side was undone";
@@ -877,20 +891,29 @@ TEST(TcFlowControl, OpeningRefusesADeviceThatCarriesSomeoneElsesTrafficControl) 
     });
 }
 
+// A record as a helper makes one, in a folder of the test's own; or why there is none.
+struct RecordInFolder {
+    testing_support::TempDir folder;
+    std::filesystem::path records = folder.path() / "records";
+    std::variant<HelperRecord, std::string> made = make();
+
+    std::variant<HelperRecord, std::string> make() {
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return std::string("no folder for the record");
+        }
+        return HelperRecord::create(records, ::getuid());
+    }
+};
+
 // A device the helper has let go of while it runs on leaves its record: an administrator's own tree
 // of the same handle made there since is the administrator's, which the helper's end leaves.
 TEST(TcFlowControl, ATreeLetGoLeavesTheRecordAndAnAdministratorsTreeThereSurvivesTheUndo) {
     RUN_ON_LINK([](Link&) -> std::string {
-        const testing_support::TempDir folder;
-        const auto records = folder.path() / "records";
-        if (::mkdir(records.c_str(), 0700) != 0) {
-            return "no folder for the record";
-        }
-        auto made = HelperRecord::create(records, ::getuid());
-        if (auto* why = std::get_if<std::string>(&made)) {
+        RecordInFolder test;
+        if (auto* why = std::get_if<std::string>(&test.made)) {
             return *why;
         }
-        HelperRecord& record = std::get<HelperRecord>(made);
+        HelperRecord& record = std::get<HelperRecord>(test.made);
         {
             TcFlowControl control(client_device, recording_tc_runner(record));
             if (auto refusal = control.open(); !refusal.empty()) {
@@ -962,6 +985,145 @@ TEST(TcFlowControl, ARunKilledBetweenAnyTwoStepsOfItsTreeIsUndoneWhole) {
                 return {};
             }
         }
+    });
+}
+
+// An invocation that would make a qdisc or a device without a mark is refused before it runs: the
+// undo could never tell what it made from someone else's of the same name.
+TEST(TcFlowControl, AMakingWithoutItsMarkIsNeitherRecordedNorRun) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        RecordInFolder test;
+        if (auto* why = std::get_if<std::string>(&test.made)) {
+            return *why;
+        }
+        HelperRecord& record = std::get<HelperRecord>(test.made);
+        const auto run = recording_tc_runner(record);
+        const std::string tc = "/usr/sbin/tc";
+        const auto clean = traffic_control();
+        for (const std::vector<std::string>& unmarked : std::vector<std::vector<std::string>>{
+                 {testing_support::ip_tool(), "link", "add", "name",
+                  "qvifb" + std::to_string(::if_nametoindex(client_device)), "type", "ifb"},
+                 {tc, "qdisc", "add", "dev", client_device, "root", "handle", "51:", "htb"},
+                 {tc, "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"}}) {
+            EXPECT_FALSE(run(unmarked).ok()) << unmarked[1] << " " << unmarked[2] << " ran without a mark";
+        }
+        EXPECT_EQ(traffic_control(), clean);
+        EXPECT_EQ(record.read(), RecordedChanges{}) << "a making without its mark was recorded";
+        return {};
+    });
+}
+
+// What someone puts in the place of a part of a live tree (its ingress qdisc, removed and made
+// again by hand) is theirs: the shaper's end removes the rest of its tree and leaves that, and so
+// does the undo of the record that still names the part.
+TEST(TcFlowControl, APartOfALiveTreeSomeoneReplacedIsLeftAtItsEnd) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        RecordInFolder test;
+        if (auto* why = std::get_if<std::string>(&test.made)) {
+            return *why;
+        }
+        HelperRecord& record = std::get<HelperRecord>(test.made);
+        const std::string tc = "/usr/sbin/tc";
+        {
+            TcFlowControl control(client_device, recording_tc_runner(record));
+            if (auto refusal = control.open(); !refusal.empty()) {
+                return refusal;
+            }
+            Tree tree;
+            if (auto failure = build_tree(control, {0, global_Bps}, tree); !failure.empty()) {
+                return failure;
+            }
+            if (auto failure =
+                    run_steps({{tc, "qdisc", "del", "dev", client_device, "ingress"},
+                               {tc, "qdisc", "add", "dev", client_device, "handle", "ffff:", "ingress"}});
+                !failure.empty()) {
+                return failure;
+            }
+        }
+        const auto ended = tc_show({"qdisc", "show", "dev", client_device});
+        EXPECT_NE(ended.find("qdisc ingress ffff:"), std::string::npos)
+            << "the shaper's end removed the ingress qdisc made in its place";
+        EXPECT_EQ(ended.find("qdisc htb 51:"), std::string::npos) << "the shaper's own root stayed";
+        EXPECT_EQ(undo_recorded_changes(record.read().value_or(RecordedChanges{})),
+                  std::vector<std::string>{});
+        EXPECT_NE(tc_show({"qdisc", "show", "dev", client_device}).find("qdisc ingress ffff:"),
+                  std::string::npos)
+            << "the undo removed the ingress qdisc made in the shaper's place";
+        return run_steps({{tc, "qdisc", "del", "dev", client_device, "ingress"}});
+    });
+}
+
+// A run killed with its tree built leaves its record. While no helper runs, what it left is removed
+// by hand and an administrator makes a tree of the same names: an htb root 51: with a class, an
+// ingress qdisc and a device of the ifb device's name. The next start's undo of that record, which
+// names the same objects with the marks the run gave its own, leaves all of the administrator's and
+// takes the record; so does the undo of an older helper's record, which names them without marks.
+// The shaper then refuses the device, saying whose it is.
+TEST(TcFlowControl, AStaleRecordsUndoLeavesWhatAnAdministratorMadeUnderItsNames) {
+    RUN_ON_LINK([](Link&) -> std::string {
+        const testing_support::TempDir folder;
+        const auto records = folder.path() / "records";
+        if (::mkdir(records.c_str(), 0700) != 0) {
+            return "no folder for the records";
+        }
+        const std::string said = testing_support::run_then_kill([&](const testing_support::Report& report) {
+            auto record = HelperRecord::create(records, ::getuid());
+            if (auto* why = std::get_if<std::string>(&record)) {
+                report(*why);
+            }
+            TcFlowControl control(client_device, recording_tc_runner(std::get<HelperRecord>(record)));
+            Tree tree;
+            auto failure = control.open();
+            report(failure.empty() ? build_tree(control, {0, global_Bps}, tree) : failure);
+        });
+        if (!said.empty()) {
+            return "the killed run: " + said;
+        }
+        const std::string ifb = "qvifb" + std::to_string(::if_nametoindex(client_device));
+        if (auto failure = run_steps({{"/usr/sbin/tc", "qdisc", "del", "dev", client_device, "root"},
+                                      {"/usr/sbin/tc", "qdisc", "del", "dev", client_device, "ingress"},
+                                      {testing_support::ip_tool(), "link", "del", "dev", ifb}});
+            !failure.empty()) {
+            return "removing what the killed run left: " + failure;
+        }
+        const auto planted = planted_traffic_control();
+        for (const auto& each : planted) {
+            if (auto failure = run_steps(each.make); !failure.empty()) {
+                return failure;
+            }
+        }
+        const auto before = traffic_control();
+        EXPECT_NE(before.find("the ifb device"), std::string::npos);
+        EXPECT_EQ(undo_ended_helpers(records, undo_recorded_changes), "");
+        EXPECT_EQ(traffic_control(), before)
+            << "the undo of the killed run removed what the administrator made";
+        EXPECT_TRUE(std::filesystem::is_empty(records)) << "the killed run's record stayed";
+
+        // An older helper's record, written without marks.
+        {
+            auto older = HelperRecord::create(records, ::getuid());
+            if (auto* why = std::get_if<std::string>(&older)) {
+                return *why;
+            }
+            std::ofstream(std::get<HelperRecord>(older).path(), std::ios::app)
+                << "root " << client_device << "\ningress " << client_device << "\nifb " << ifb << "\nroot "
+                << ifb << "\n";
+        }
+        EXPECT_EQ(undo_ended_helpers(records, undo_recorded_changes), "");
+        EXPECT_EQ(traffic_control(), before) << "the undo of an older helper's record removed what the "
+                                                "administrator made";
+        EXPECT_TRUE(std::filesystem::is_empty(records)) << "the older helper's record stayed";
+
+        TcFlowControl next(client_device);
+        const auto refusal = next.open();
+        EXPECT_NE(refusal.find("a root qdisc (htb 51:)"), std::string::npos) << refusal;
+        EXPECT_EQ(traffic_control(), before);
+        for (const auto& each : planted) {
+            if (auto failure = run_steps(each.remove); !failure.empty()) {
+                return failure;
+            }
+        }
+        return {};
     });
 }
 

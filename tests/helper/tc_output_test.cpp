@@ -102,5 +102,26 @@ TEST(TcOutput, FilterListsNameEachRuleWithItsClass) {
                     .empty());
 }
 
+// The marks the undo reads: an htb root's default class, an ingress qdisc's block, a device's
+// hardware address, each from the line that names its object, and nothing where none stands.
+TEST(TcOutput, AnObjectsMarkComesFromItsOwnLine) {
+    const std::string qdiscs =
+        "qdisc htb 1: dev qvs0 parent 51:10 default 0x9 \n"
+        "qdisc htb 51: root refcnt 2 r2q 10 default 0xbeef direct_packets_stat 0 direct_qlen 1000\n"
+        "qdisc ingress ffff: parent ffff:fff1 ingress_block 305419896 ---------------- \n";
+    EXPECT_EQ(tc_qdisc_option(qdiscs, "qdisc htb 51: root", "default"), "0xbeef");
+    EXPECT_EQ(tc_qdisc_option(qdiscs, "qdisc ingress ffff:", "ingress_block"), "305419896");
+    EXPECT_EQ(tc_qdisc_option("qdisc ingress ffff: parent ffff:fff1 ----------------\n",
+                              "qdisc ingress ffff:", "ingress_block"),
+              "");
+    EXPECT_EQ(tc_qdisc_option("qdisc noqueue 0: root refcnt 2\n", "qdisc htb 51: root", "default"), "");
+    EXPECT_EQ(
+        link_hardware_address("5: qvifb4: <BROADCAST,NOARP,UP,LOWER_UP> mtu 1500 qdisc htb state UNKNOWN\n"
+                              "    link/ether 02:51:aa:bb:cc:dd brd ff:ff:ff:ff:ff:ff\n"),
+        "02:51:aa:bb:cc:dd");
+    EXPECT_EQ(link_hardware_address("1: lo: <LOOPBACK> mtu 65536\n    link/loopback 00:00:00:00:00:00\n"),
+              "");
+}
+
 } // namespace
 } // namespace platform
