@@ -83,7 +83,10 @@ ctest_turned() {
     local listing
     listing=$(mktemp)
     if ctest --test-dir "$1" --show-only=json-v1 >"$listing" 2>/dev/null; then
-        cmake -DLISTING="$listing" -P "$source_root/tests/ctest_turned_results.cmake" 2>&1
+        # Reading the whole listing in CMake takes seconds; most runs have neither property.
+        if grep -qE '"name" : "(WILL_FAIL|PASS_REGULAR_EXPRESSION)"' "$listing"; then
+            cmake -DLISTING="$listing" -P "$source_root/tests/ctest_turned_results.cmake" 2>&1
+        fi
     else
         echo "ctest could not list the tests of $1, so none is known not to be turned"
     fi
