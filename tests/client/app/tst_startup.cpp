@@ -249,22 +249,38 @@ struct RemovedAtEnd {
     std::filesystem::path path;
 };
 
-// The web API's stand-in offering an update whose package stops coming after its first 64 KiB and
-// holds the connection open: the download stays under way until the program stops.
+// The web API's stand-in offering an update that stays under way until the program stops: either
+// its package stops coming after its first 64 KiB and the connection is held open (the download
+// under way), or the whole package comes and its signature never does (the download ended, its
+// verification not begun).
 struct StalledUpdate {
-    StalledUpdate() {
-        testing_support::Reply stalled = testing_support::Reply::text(std::string(512 * 1024, 'x'));
-        stalled.stall_after = 64 * 1024;
-        server.set_reply(std::string(target), stalled);
+    enum class Stall { package, signature };
+    explicit StalledUpdate(Stall stall) {
+        testing_support::Reply package = testing_support::Reply::text(std::string(package_size, 'x'));
+        testing_support::Reply signature = testing_support::Reply::text("signature");
+        if (stall == Stall::package) {
+            package.stall_after = 64 * 1024;
+        } else {
+            signature.stall_after = 0;
+        }
+        server.set_reply(std::string(target), package);
+        server.set_reply(std::string(target) + ".sig", signature);
         updates.install(server);
         updates.set_answer(testing_support::UpdateService::answer(
             "6.1.0", "https://127.0.0.1:" + std::to_string(server.port()) + std::string(target)));
+    }
+    [[nodiscard]] bool signature_asked() const {
+        const auto requests = server.requests();
+        return std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+            return request.target == std::string(target) + ".sig";
+        });
     }
     ~StalledUpdate() { server.stop(); }
     StalledUpdate(const StalledUpdate&) = delete;
     StalledUpdate& operator=(const StalledUpdate&) = delete;
 
     static constexpr std::string_view target = "/updates/quorvel-6.1.0.deb";
+    static constexpr qint64 package_size = 512 * 1024;
     testing_support::IoThread io;
     testing_support::WebApiServer server{io.io_context(), testing_support::TestPki::shared().localhost()};
     testing_support::UpdateService updates;
@@ -743,7 +759,7 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("number");
         for (const char* state : {"start-up dialog", "dialog in the stop", "update check", "update download",
-                                  "hidden window", "shown window"}) {
+                                  "update verification", "hidden window", "shown window"}) {
             QTest::addRow("%s, SIGTERM", state) << state << SIGTERM;
             QTest::addRow("%s, SIGINT", state) << state << SIGINT;
             QTest::addRow("%s, SIGHUP", state) << state << SIGHUP;
@@ -783,9 +799,10 @@ private slots:
                              {"TST_STARTUP_STAY", "1"},
                              {"ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0"}});
             awaited = "update check";
-        } else if (state == "update download") {
+        } else if (state == "update download" || state == "update verification") {
             // Its TLS is cut off by the stop as the check's is above: no leak check either.
-            update.emplace();
+            update.emplace(state == "update download" ? StalledUpdate::Stall::package
+                                                      : StalledUpdate::Stall::signature);
             const QString authority = path("ca.pem");
             testing_support::TestPki::shared().write_ca_file(authority.toStdString());
             const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
@@ -804,9 +821,14 @@ private slots:
             awaited = "ready";
         }
         QVERIFY(waitForLine(*client, awaited));
-        if (update) {
+        if (state == "update download") {
             QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(package).size() > 0, qPrintable(logLines().join('\n')),
                                       child_wait_ms);
+        } else if (state == "update verification") {
+            // The downloader is done with the file: only the updater knows it unverified.
+            QTRY_VERIFY2_WITH_TIMEOUT(update->signature_asked(), qPrintable(logLines().join('\n')),
+                                      child_wait_ms);
+            QCOMPARE(QFileInfo(package).size(), StalledUpdate::package_size);
         }
         const auto pid = pid_t(client->processId());
         QCOMPARE(::kill(pid, number), 0);
