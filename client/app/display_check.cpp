@@ -1,7 +1,10 @@
 #include "client/app/display_check.h"
 
+#include "platform/display_probe.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,14 +29,64 @@ QString shown_variable(const char* name) {
                : QStringLiteral("%1=%2").arg(QLatin1String(name), qEnvironmentVariable(name));
 }
 
+QString cannot_open(const QString& why) {
+    return QStringLiteral("cannot open the display (%1, %2): %3")
+        .arg(shown_variable("DISPLAY"), shown_variable("WAYLAND_DISPLAY"), why);
+}
+
+// Why the display of one of Qt's platforms cannot be reached; empty when it can, or when the
+// platform needs no display server (offscreen, minimal, a frame buffer).
+std::string refusal_of(const QString& platform) {
+    if (platform == QLatin1String("xcb")) {
+        return qEnvironmentVariableIsEmpty("DISPLAY")
+                   ? std::string("DISPLAY is unset")
+                   : platform::x11_display_refusal(qEnvironmentVariable("DISPLAY").toStdString());
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        // Qt's own default socket name.
+        const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                 ? QStringLiteral("wayland-0")
+                                 : qEnvironmentVariable("WAYLAND_DISPLAY");
+        return platform::wayland_display_refusal(name.toStdString(),
+                                                 qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    }
+    return {};
+}
+
 } // namespace
 
 void require_display() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+    const QString chosen = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (chosen.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         throw std::runtime_error("needs a graphical display, and neither DISPLAY (X11) nor WAYLAND_DISPLAY "
                                  "(Wayland) is set: start it in a desktop session");
     }
+    // The platforms Qt tries in turn: the chosen list ("wayland;xcb", each with its options after
+    // a colon), else the display servers the session names.
+    QStringList platforms;
+    for (const QString& entry : chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        platforms << entry.section(QLatin1Char(':'), 0, 0);
+    }
+    if (platforms.isEmpty()) {
+        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+            platforms << QStringLiteral("xcb");
+        }
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            platforms << QStringLiteral("wayland");
+        }
+    }
+    std::string first_refusal;
+    for (const QString& platform : platforms) {
+        const std::string refusal = refusal_of(platform);
+        if (refusal.empty()) {
+            return;
+        }
+        if (first_refusal.empty()) {
+            first_refusal = refusal;
+        }
+    }
+    throw std::runtime_error(cannot_open(QString::fromStdString(first_refusal)).toStdString());
 }
 
 DisplayConnectionWatch::DisplayConnectionWatch() {
@@ -68,8 +121,7 @@ void DisplayConnectionWatch::hold(QtMsgType type, const QMessageLogContext& cont
             break;
         }
     }
-    const QString line = QStringLiteral("Quorvel: cannot open the display (%1, %2): %3\n")
-                             .arg(shown_variable("DISPLAY"), shown_variable("WAYLAND_DISPLAY"), why);
+    const QString line = QStringLiteral("Quorvel: ") + cannot_open(why) + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Nothing of the program runs yet that an orderly end would stop; the system drops the

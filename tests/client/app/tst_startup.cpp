@@ -14,6 +14,7 @@
 #include "tests/client/app/import_views_plugin.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -405,6 +406,37 @@ class StartupTest : public QObject {
             }
         }
         return lines;
+    }
+
+    // The user's folders a child started by `inUsersFolders` has: home, configuration, data,
+    // cache, state and runtime, all in this test's folder.
+    QMap<QString, QString> inUsersFolders(QMap<QString, QString> environment = {}) const {
+        for (const char* folder : {"home", "data", "cache", "state"}) {
+            QDir(dir->path()).mkpath(folder);
+        }
+        environment.insert("HOME", path("home"));
+        environment.insert("XDG_DATA_HOME", path("data"));
+        environment.insert("XDG_CACHE_HOME", path("cache"));
+        environment.insert("XDG_STATE_HOME", path("state"));
+        return environment;
+    }
+
+    // What `after` holds that `before` did not, one entry a line, for a failure's message.
+    static QString made(const QStringList& before, QStringList after) {
+        after.removeIf([&before](const QString& entry) { return before.contains(entry); });
+        return QStringLiteral("made: ") + after.join(QStringLiteral(", "));
+    }
+
+    // Every file and folder in this test's folder, by its path there.
+    QStringList profile() const {
+        QStringList entries;
+        QDirIterator it(dir->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            entries << QDir(dir->path()).relativeFilePath(it.next());
+        }
+        entries.sort();
+        return entries;
     }
 
 private slots:
@@ -954,6 +986,14 @@ private slots:
                                      << ":4711" << 1
                                      << QByteArray("Quorvel: cannot open the display (DISPLAY=:4711, "
                                                    "WAYLAND_DISPLAY unset): ");
+        QTest::newRow("unreachable, no platform chosen")
+            << QStringList{} << QString() << ":4711" << 1
+            << QByteArray("Quorvel: cannot open the display (DISPLAY=:4711, WAYLAND_DISPLAY unset): ");
+        QTest::newRow("no Wayland compositor")
+            << QStringList{} << "wayland"
+            << "" << 1
+            << QByteArray("Quorvel: cannot open the display (DISPLAY unset, WAYLAND_DISPLAY unset): no "
+                          "Wayland compositor at ");
         QTest::newRow("bad option") << QStringList{"--no-such"} << QString() << QString() << 2
                                     << QByteArray("Quorvel: Failed to parse command-line arguments: ");
     }
@@ -974,10 +1014,17 @@ private slots:
         }
         if (!platform.isEmpty()) {
             environment.insert("QT_QPA_PLATFORM", platform);
+        }
+        if (!display.isEmpty()) {
             environment.insert("DISPLAY", display);
+        }
+        const QMap<QString, QString> folders = inUsersFolders();
+        for (auto it = folders.begin(); it != folders.end(); ++it) {
+            environment.insert(it.key(), it.value());
         }
         client.setProcessEnvironment(environment);
         client.setWorkingDirectory(path("work"));
+        const QStringList before = profile();
         client.start(QCoreApplication::applicationFilePath(),
                      words + QStringList{"--logging", "--skip-update"});
         QCOMPARE(finish(client), status);
@@ -985,6 +1032,39 @@ private slots:
         QVERIFY2(error.startsWith(said), error.constData());
         QCOMPARE(error.count('\n'), 1);
         QVERIFY(client.readAllStandardOutput().isEmpty());
+        // A refused start makes nothing: no settings database, no instance lock, no log.
+        const QStringList after = profile();
+        QVERIFY2(after == before, qPrintable(made(before, after)));
+    }
+
+    // A start refused after the display opened (the diagnostics link unreachable, the log file
+    // not the user's own) makes no file in the user's folders either: the settings database
+    // comes only after both. The instance lock stays in the runtime folder, as after every run.
+    void aStartRefusedAfterTheDisplayMakesNoFile_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("diagnostics link") << "diagnostics link";
+        QTest::newRow("log file") << "log file";
+    }
+    void aStartRefusedAfterTheDisplayMakesNoFile() {
+        QFETCH(QString, refusal);
+        QDir(dir->path()).mkpath("work");
+        QStringList words;
+        if (refusal == "diagnostics link") {
+            // Without a log, which the start would write in the working folder as asked.
+            words = QStringList{"--diagnostics=127.0.0.1:9"};
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path("work/client.log")).constData(), 0666), 0);
+            words = QStringList{"--logging"};
+        }
+        const QMap<QString, QString> folders = inUsersFolders();
+        const QStringList before = profile();
+        QProcess& client = start(words, "work", folders);
+        QCOMPARE(finish(client), 1);
+        QStringList after = profile();
+        after.removeIf([](const QString& entry) {
+            return entry.startsWith(QLatin1String("run/")) && entry.endsWith(QLatin1String(".lock"));
+        });
+        QVERIFY2(after == before, qPrintable(made(before, after)));
     }
 
     void aLogFileThatIsNotTheUsersOwnIsRefusedAndLeftAlone() {
