@@ -4,12 +4,12 @@
 
 namespace platform {
 
-// Why the display server named by the environment cannot be reached, tried the way a window
-// library reaches it and closed again at once; empty when it answers. Nothing is written anywhere.
-// `display` is DISPLAY's form (":0", "host:1.0"): the X server must accept a connection.
-std::string x11_display_refusal(const std::string& display);
-// `display` is WAYLAND_DISPLAY's form: a socket name in `runtime_directory` (XDG_RUNTIME_DIR), or
-// an absolute path; the compositor must accept a connection on it.
-std::string wayland_display_refusal(const std::string& display, const std::string& runtime_directory);
+// Tries a display server the way a window library reaches it, and closes the connection again at
+// once; nothing is written anywhere.
+// True when the X server of `display` (DISPLAY's form: ":0", "host:1.0") accepts a connection.
+bool x11_display_answers(const std::string& display);
+// 0 when a Wayland compositor accepts a connection on the socket at `path`; else the errno of the
+// attempt (ENAMETOOLONG for a path no socket address holds).
+int wayland_connect_error(const std::string& path);
 
 } // namespace platform

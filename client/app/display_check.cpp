@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace quorvel {
 
@@ -38,17 +40,29 @@ QString cannot_open(const QString& why) {
 // platform needs no display server (offscreen, minimal, a frame buffer).
 std::string refusal_of(const QString& platform) {
     if (platform == QLatin1String("xcb")) {
-        return qEnvironmentVariableIsEmpty("DISPLAY")
-                   ? std::string("DISPLAY is unset")
-                   : platform::x11_display_refusal(qEnvironmentVariable("DISPLAY").toStdString());
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            return "DISPLAY is unset";
+        }
+        const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
+        // Xlib says nothing of why; the name is what the user can check.
+        return platform::x11_display_answers(display)
+                   ? std::string()
+                   : "no X server accepts a connection at \"" + display + "\"";
     }
     if (platform.startsWith(QLatin1String("wayland"))) {
-        // Qt's own default socket name.
-        const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                                 ? QStringLiteral("wayland-0")
-                                 : qEnvironmentVariable("WAYLAND_DISPLAY");
-        return platform::wayland_display_refusal(name.toStdString(),
-                                                 qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+        // Qt's own default socket name, in the runtime folder unless the name is a path.
+        const std::string name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                     ? std::string("wayland-0")
+                                     : qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+        std::string path = name;
+        if (name.front() != '/') {
+            if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+                return "XDG_RUNTIME_DIR is unset, so the Wayland socket \"" + name + "\" cannot be found";
+            }
+            path = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString() + '/' + name;
+        }
+        const int error = platform::wayland_connect_error(path);
+        return error == 0 ? std::string() : "no Wayland compositor at " + path + ": " + std::strerror(error);
     }
     return {};
 }
