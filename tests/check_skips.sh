@@ -7,6 +7,9 @@
 # (Disabled)" and counts as neither passed nor failed), a ctest test with the DISABLED property, or a
 # Qt Test function on a blacklist (BPASS, BFAIL, BXPASS, BXFAIL), whose failure counts for nothing:
 # none gives a reason the rule could weigh.
+# An expected failure is a failure: a Qt Test or Qt Quick Test case that says XFAIL (QEXPECT_FAIL,
+# expectFail) passes however wrong its check is, and a ctest test with WILL_FAIL or
+# PASS_REGULAR_EXPRESSION passes on a failing or crashed program. GoogleTest has no such mark.
 # Given two build folders, a case skipped in one for its build must have passed in the other.
 # usage: tests/check_skips.sh <build folder> [<the other build folder of the same run>]
 set -euo pipefail
@@ -53,6 +56,7 @@ skips_and_passes() {
         # A program run whole names only the disabled cases of enabled suites; its count has them all.
         match($0, /^  YOU HAVE [0-9]+ DISABLED TESTS?$/) { print "disabled\t" test "\t" substr($0, 3); next }
         match($0, /^(BPASS  |BFAIL  |BXPASS |BXFAIL ): /) { print "disabled\t" test "\t" substr($0, 10) " (blacklisted)"; next }
+        /^XFAIL  : / { print "disabled\t" test "\t" substr($0, 10) " (an expected failure)"; next }
     ' "$testing/LastTest.log"
 }
 
@@ -71,6 +75,22 @@ ctest_disabled() {
     local junit=$1/Testing/Temporary/LastTest.junit.xml
     [ -s "$junit" ] || return 0
     sed -n 's/.*<testcase name="\([^"]*\)".* status="disabled".*/\1/p' "$junit"
+}
+
+# The tests whose result ctest itself turns: a failure passes them (WILL_FAIL), or a line of their
+# output does whatever their status (PASS_REGULAR_EXPRESSION).
+ctest_turned() {
+    local listing
+    listing=$(mktemp)
+    if ctest --test-dir "$1" --show-only=json-v1 >"$listing" 2>/dev/null; then
+        # Reading the whole listing in CMake takes seconds; most runs have neither property.
+        if grep -qE '"name" : "(WILL_FAIL|PASS_REGULAR_EXPRESSION)"' "$listing"; then
+            cmake -DLISTING="$listing" -P "$source_root/tests/ctest_turned_results.cmake" 2>&1
+        fi
+    else
+        echo "ctest could not list the tests of $1, so none is known not to be turned"
+    fi
+    rm -f "$listing"
 }
 
 build=$1
@@ -102,6 +122,9 @@ done < <(ctest_skipped "$build")
 while read -r test; do
     [ -z "$test" ] || disabled+=("$test: disabled, ctest did not run it")
 done < <(ctest_disabled "$build")
+while read -r line; do
+    [ -z "$line" ] || disabled+=("$line")
+done < <(ctest_turned "$build")
 # Each disabled case once; a program's count of them only where no case is named (a disabled suite
 # of a program run whole), since every case of a program with one says that count.
 if [ ${#disabled[@]} -gt 0 ]; then

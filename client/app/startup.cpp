@@ -166,10 +166,8 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     const CommandLineInterface options(argc, argv);
     check_option_values(options);
+    // Before anything is made: a start refused for its display leaves no file and no lock.
     require_display();
-
-    std::string data_directory_failure;
-    const QDir data_directory = make_data_directory(data_directory_failure);
 
     std::vector<std::string> runtime_refusals;
     (void)platform::runtime_directory(nullptr, &runtime_refusals);
@@ -193,7 +191,7 @@ int run_client(int argc, char** argv, const StartupServices& services) {
     // The first open of the store, which makes it private, comes before the log: what it found
     // is logged once the log exists.
     QStringList store_findings;
-    if (read_high_dpi_switch(data_directory, &store_findings)) {
+    if (read_high_dpi_switch(QDir(data_directory_path()), &store_findings)) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     }
 
@@ -264,6 +262,10 @@ int run_client(int argc, char** argv, const StartupServices& services) {
         return 0;
     }
 
+    // Made only now, when no refusal of the start (the diagnostics link, the log) can come before
+    // the database is opened in it.
+    std::string data_directory_failure;
+    const QDir data_directory = make_data_directory(data_directory_failure);
     QString database_error;
     auto* storage = new DiskStorage(&app);
     if (!storage->open(data_directory, database_error)) {

@@ -101,7 +101,7 @@ bool DiskStorage::open(const QDir& folder, QString& error) {
         {
             auto locked = connection();
             db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-            const QString path = folder.filePath(QStringLiteral("storage.db"));
+            const QString path = folder.filePath(QLatin1String(file_name));
             findings_ += protect_database_file(folder, path);
             // Before the log exists they wait for the caller, who logs them once it does.
             if (logging_enabled()) {

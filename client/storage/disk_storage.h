@@ -20,6 +20,9 @@ class DiskStorage : public QObject, public SettingsCatalogue {
     Q_OBJECT
 
 public:
+    // The database's file in its folder.
+    static constexpr const char* file_name = "storage.db";
+
     // Builds every setting with its default. Touches no file.
     explicit DiskStorage(QObject* parent = nullptr);
     ~DiskStorage() override;

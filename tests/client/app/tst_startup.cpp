@@ -14,6 +14,7 @@
 #include "tests/client/app/import_views_plugin.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -249,22 +250,38 @@ struct RemovedAtEnd {
     std::filesystem::path path;
 };
 
-// The web API's stand-in offering an update whose package stops coming after its first 64 KiB and
-// holds the connection open: the download stays under way until the program stops.
+// The web API's stand-in offering an update that stays under way until the program stops: either
+// its package stops coming after its first 64 KiB and the connection is held open (the download
+// under way), or the whole package comes and its signature never does (the download ended, its
+// verification not begun).
 struct StalledUpdate {
-    StalledUpdate() {
-        testing_support::Reply stalled = testing_support::Reply::text(std::string(512 * 1024, 'x'));
-        stalled.stall_after = 64 * 1024;
-        server.set_reply(std::string(target), stalled);
+    enum class Stall { package, signature };
+    explicit StalledUpdate(Stall stall) {
+        testing_support::Reply package = testing_support::Reply::text(std::string(package_size, 'x'));
+        testing_support::Reply signature = testing_support::Reply::text("signature");
+        if (stall == Stall::package) {
+            package.stall_after = 64 * 1024;
+        } else {
+            signature.stall_after = 0;
+        }
+        server.set_reply(std::string(target), package);
+        server.set_reply(std::string(target) + ".sig", signature);
         updates.install(server);
         updates.set_answer(testing_support::UpdateService::answer(
             "6.1.0", "https://127.0.0.1:" + std::to_string(server.port()) + std::string(target)));
+    }
+    [[nodiscard]] bool signature_asked() const {
+        const auto requests = server.requests();
+        return std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+            return request.target == std::string(target) + ".sig";
+        });
     }
     ~StalledUpdate() { server.stop(); }
     StalledUpdate(const StalledUpdate&) = delete;
     StalledUpdate& operator=(const StalledUpdate&) = delete;
 
     static constexpr std::string_view target = "/updates/quorvel-6.1.0.deb";
+    static constexpr qint64 package_size = 512 * 1024;
     testing_support::IoThread io;
     testing_support::WebApiServer server{io.io_context(), testing_support::TestPki::shared().localhost()};
     testing_support::UpdateService updates;
@@ -389,6 +406,37 @@ class StartupTest : public QObject {
             }
         }
         return lines;
+    }
+
+    // The user's folders a child started by `inUsersFolders` has: home, configuration, data,
+    // cache, state and runtime, all in this test's folder.
+    QMap<QString, QString> inUsersFolders(QMap<QString, QString> environment = {}) const {
+        for (const char* folder : {"home", "data", "cache", "state"}) {
+            QDir(dir->path()).mkpath(folder);
+        }
+        environment.insert("HOME", path("home"));
+        environment.insert("XDG_DATA_HOME", path("data"));
+        environment.insert("XDG_CACHE_HOME", path("cache"));
+        environment.insert("XDG_STATE_HOME", path("state"));
+        return environment;
+    }
+
+    // What `after` holds that `before` did not, one entry a line, for a failure's message.
+    static QString made(const QStringList& before, QStringList after) {
+        after.removeIf([&before](const QString& entry) { return before.contains(entry); });
+        return QStringLiteral("made: ") + after.join(QStringLiteral(", "));
+    }
+
+    // Every file and folder in this test's folder, by its path there.
+    QStringList profile() const {
+        QStringList entries;
+        QDirIterator it(dir->path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            entries << QDir(dir->path()).relativeFilePath(it.next());
+        }
+        entries.sort();
+        return entries;
     }
 
 private slots:
@@ -743,7 +791,7 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("number");
         for (const char* state : {"start-up dialog", "dialog in the stop", "update check", "update download",
-                                  "hidden window", "shown window"}) {
+                                  "update verification", "hidden window", "shown window"}) {
             QTest::addRow("%s, SIGTERM", state) << state << SIGTERM;
             QTest::addRow("%s, SIGINT", state) << state << SIGINT;
             QTest::addRow("%s, SIGHUP", state) << state << SIGHUP;
@@ -783,9 +831,10 @@ private slots:
                              {"TST_STARTUP_STAY", "1"},
                              {"ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "detect_leaks=0"}});
             awaited = "update check";
-        } else if (state == "update download") {
+        } else if (state == "update download" || state == "update verification") {
             // Its TLS is cut off by the stop as the check's is above: no leak check either.
-            update.emplace();
+            update.emplace(state == "update download" ? StalledUpdate::Stall::package
+                                                      : StalledUpdate::Stall::signature);
             const QString authority = path("ca.pem");
             testing_support::TestPki::shared().write_ca_file(authority.toStdString());
             const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
@@ -804,9 +853,14 @@ private slots:
             awaited = "ready";
         }
         QVERIFY(waitForLine(*client, awaited));
-        if (update) {
+        if (state == "update download") {
             QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(package).size() > 0, qPrintable(logLines().join('\n')),
                                       child_wait_ms);
+        } else if (state == "update verification") {
+            // The downloader is done with the file: only the updater knows it unverified.
+            QTRY_VERIFY2_WITH_TIMEOUT(update->signature_asked(), qPrintable(logLines().join('\n')),
+                                      child_wait_ms);
+            QCOMPARE(QFileInfo(package).size(), StalledUpdate::package_size);
         }
         const auto pid = pid_t(client->processId());
         QCOMPARE(::kill(pid, number), 0);
@@ -932,6 +986,14 @@ private slots:
                                      << ":4711" << 1
                                      << QByteArray("Quorvel: cannot open the display (DISPLAY=:4711, "
                                                    "WAYLAND_DISPLAY unset): ");
+        QTest::newRow("unreachable, no platform chosen")
+            << QStringList{} << QString() << ":4711" << 1
+            << QByteArray("Quorvel: cannot open the display (DISPLAY=:4711, WAYLAND_DISPLAY unset): ");
+        QTest::newRow("no Wayland compositor")
+            << QStringList{} << "wayland"
+            << "" << 1
+            << QByteArray("Quorvel: cannot open the display (DISPLAY unset, WAYLAND_DISPLAY unset): no "
+                          "Wayland compositor at ");
         QTest::newRow("bad option") << QStringList{"--no-such"} << QString() << QString() << 2
                                     << QByteArray("Quorvel: Failed to parse command-line arguments: ");
     }
@@ -952,10 +1014,17 @@ private slots:
         }
         if (!platform.isEmpty()) {
             environment.insert("QT_QPA_PLATFORM", platform);
+        }
+        if (!display.isEmpty()) {
             environment.insert("DISPLAY", display);
+        }
+        const QMap<QString, QString> folders = inUsersFolders();
+        for (auto it = folders.begin(); it != folders.end(); ++it) {
+            environment.insert(it.key(), it.value());
         }
         client.setProcessEnvironment(environment);
         client.setWorkingDirectory(path("work"));
+        const QStringList before = profile();
         client.start(QCoreApplication::applicationFilePath(),
                      words + QStringList{"--logging", "--skip-update"});
         QCOMPARE(finish(client), status);
@@ -963,6 +1032,39 @@ private slots:
         QVERIFY2(error.startsWith(said), error.constData());
         QCOMPARE(error.count('\n'), 1);
         QVERIFY(client.readAllStandardOutput().isEmpty());
+        // A refused start makes nothing: no settings database, no instance lock, no log.
+        const QStringList after = profile();
+        QVERIFY2(after == before, qPrintable(made(before, after)));
+    }
+
+    // A start refused after the display opened (the diagnostics link unreachable, the log file
+    // not the user's own) makes no file in the user's folders either: the settings database
+    // comes only after both. The instance lock stays in the runtime folder, as after every run.
+    void aStartRefusedAfterTheDisplayMakesNoFile_data() {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("diagnostics link") << "diagnostics link";
+        QTest::newRow("log file") << "log file";
+    }
+    void aStartRefusedAfterTheDisplayMakesNoFile() {
+        QFETCH(QString, refusal);
+        QDir(dir->path()).mkpath("work");
+        QStringList words;
+        if (refusal == "diagnostics link") {
+            // Without a log, which the start would write in the working folder as asked.
+            words = QStringList{"--diagnostics=127.0.0.1:9"};
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path("work/client.log")).constData(), 0666), 0);
+            words = QStringList{"--logging"};
+        }
+        const QMap<QString, QString> folders = inUsersFolders();
+        const QStringList before = profile();
+        QProcess& client = start(words, "work", folders);
+        QCOMPARE(finish(client), 1);
+        QStringList after = profile();
+        after.removeIf([](const QString& entry) {
+            return entry.startsWith(QLatin1String("run/")) && entry.endsWith(QLatin1String(".lock"));
+        });
+        QVERIFY2(after == before, qPrintable(made(before, after)));
     }
 
     void aLogFileThatIsNotTheUsersOwnIsRefusedAndLeftAlone() {

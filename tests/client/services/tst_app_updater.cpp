@@ -398,6 +398,35 @@ private slots:
         QVERIFY(!QFileInfo::exists(file));
     }
 
+    // The program stops once the package is in and before it is verified (its signature never
+    // comes): the downloader is done with the file, and the updater alone removes it.
+    void aStopBeforeTheVerificationLeavesNoUnverifiedPackage() {
+        Service service;
+        const std::string target = "/updates/quorvel-6.1.1.deb";
+        const std::string package = UpdateService::debian_package("quorvel", "6.1.1", "unverified");
+        service.server.set_reply(target, Reply::text(package));
+        Reply silent = Reply::text("signature");
+        silent.stall_after = 0;
+        service.server.set_reply(target + ".sig", silent);
+        service.updates.set_answer(UpdateService::answer("6.1.1", service.base() + target));
+
+        client_test::AppFixture fixture({"--ws", "127.0.0.1:" + std::to_string(service.server.port())});
+        QVERIFY(fixture.opened);
+        fixture.app->init(fixture.storage);
+        QPointer<AppUpdater> updater;
+        QTRY_VERIFY_WITH_TIMEOUT((updater = fixture.app->findChild<AppUpdater*>()) != nullptr, 30000);
+        const auto signature_asked = [&] {
+            const auto requests = service.server.requests();
+            return std::any_of(requests.begin(), requests.end(),
+                               [&](const auto& request) { return request.target == target + ".sig"; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(signature_asked(), 30000);
+        const QString file = QDir(updater->updatesFolder()).filePath("quorvel-6.1.1.deb");
+        QCOMPARE(QFileInfo(file).size(), qint64(package.size()));
+        delete updater.data();
+        QVERIFY(!QFileInfo::exists(file));
+    }
+
     // The signature covers the bytes alone: a package the publisher once signed is kept only when
     // its own control fields name the program at the offered version, newer than the running one.
     void packageIsTheOfferedVersion_data() {

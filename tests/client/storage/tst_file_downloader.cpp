@@ -5,15 +5,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 using client_test::HttpFileServer;
 using quorvel::FileDownloader;
 
 class FileDownloaderTest : public QObject {
     Q_OBJECT
+
+    // The most a socket read of Qt's network thread takes at once.
+    static constexpr qint64 one_read_bytes = 64 * 1024;
 
     QNetworkAccessManager network;
     QTemporaryDir dir;
@@ -227,6 +233,39 @@ private slots:
         }
         QVERIFY(!QFileInfo::exists(partial));
         QCOMPARE(contents(whole), QByteArray("whole"));
+    }
+
+    // A reader that takes nothing of what arrives (a program busy elsewhere) has the network
+    // thread read ahead of it by the bound and no more: the rest of the body waits in the socket,
+    // and comes once the reader takes again.
+    void aStalledReaderHoldsNoMoreThanTheReadAhead() {
+        HttpFileServer server(false);
+        QByteArray body(8 * 1024 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < body.size(); ++i) {
+            body[i] = char(i % 251);
+        }
+        server.route("/large", {200, body});
+        Download download;
+        const QString path = dir.filePath("large");
+        start(download, server.url("/large"), path);
+        auto* reply = download.downloader.findChild<QNetworkReply*>();
+        QVERIFY(reply != nullptr);
+        reply->blockSignals(true);
+        qint64 held = 0;
+        for (int step = 0; step < 40; ++step) {
+            QTest::qWait(50);
+            held = std::max(held, reply->bytesAvailable());
+        }
+        // One read of the network thread may end past the bound before it stops reading.
+        QVERIFY2(held <= FileDownloader::read_ahead_bytes + one_read_bytes,
+                 qPrintable(QStringLiteral("%1 bytes held for a stalled reader").arg(held)));
+        QVERIFY2(held >= FileDownloader::read_ahead_bytes / 2,
+                 qPrintable(QStringLiteral("only %1 bytes came ahead of the reader").arg(held)));
+        reply->blockSignals(false);
+        emit reply->readyRead();
+        QVERIFY(download.completed.wait(30000));
+        QCOMPARE(download.completed[0][0].toString(), QString());
+        QCOMPARE(contents(path), body);
     }
 };
 

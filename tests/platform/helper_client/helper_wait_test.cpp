@@ -8,12 +8,17 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -25,6 +30,61 @@ constexpr auto limit = 400ms;
 // The limit, the supervisor's grace before it ends its stopped server, and a loaded machine's
 // slack.
 constexpr auto bound = 10s;
+
+// Ends the test program, naming the wait it is in, once that wait has lasted `bound`: a wait on
+// the helper that the product leaves unbounded would otherwise hang the test until ctest's own
+// time-out (600 s under the sanitizers), which says nothing of which wait it was.
+class WaitWatch {
+public:
+    explicit WaitWatch(std::string first_wait)
+        : wait(std::move(first_wait))
+        , deadline(std::chrono::steady_clock::now() + bound)
+        , watcher([this] { watch(); }) {}
+    ~WaitWatch() {
+        {
+            const std::lock_guard lock(mutex);
+            ended = true;
+        }
+        woken.notify_one();
+        watcher.join();
+    }
+    WaitWatch(const WaitWatch&) = delete;
+    WaitWatch& operator=(const WaitWatch&) = delete;
+
+    // The next wait, with a bound of its own.
+    void now(std::string next_wait) {
+        {
+            const std::lock_guard lock(mutex);
+            wait = std::move(next_wait);
+            deadline = std::chrono::steady_clock::now() + bound;
+        }
+        woken.notify_one();
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex);
+        while (!ended) {
+            if (woken.wait_until(lock, deadline) == std::cv_status::timeout && !ended &&
+                std::chrono::steady_clock::now() >= deadline) {
+                const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+                std::fprintf(stderr, "%s.%s: FAILED: %s did not end within %lld s\n",
+                             test != nullptr ? test->test_suite_name() : "?",
+                             test != nullptr ? test->name() : "?", wait.c_str(),
+                             static_cast<long long>(std::chrono::seconds(bound).count()));
+                std::fflush(stderr);
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool ended = false;
+    std::string wait;
+    std::chrono::steady_clock::time_point deadline;
+    std::thread watcher;
+};
 
 // The process `parent` started last, waited for a while; -1 when none came.
 pid_t child_of(pid_t parent) {
@@ -93,6 +153,7 @@ std::chrono::steady_clock::duration timed(Call&& call) {
 // The thread that changes a route metric asks the helper under its lock: a stopped helper gives
 // it the error within the limit, and a second thread gets the lock and the same error after it.
 TEST(HelperWait, AStoppedHelperGivesTheMetricChangeAnErrorWithinTheLimit) {
+    WaitWatch watch("the metric change's answer");
     auto stopped = std::make_shared<StoppedHelper>();
     MachineSettingsHelper helper([stopped] { return (*stopped)(); }, limit);
     MachineSettingsHelper::Answer answer;
@@ -104,6 +165,7 @@ TEST(HelperWait, AStoppedHelperGivesTheMetricChangeAnErrorWithinTheLimit) {
         });
         answer = helper.ask(HelperMessage::machine_metric,
                             [](HelperWriter& writer) { writer.u8(4).u32(999999).u32(10); });
+        watch.now("the probe's answer after the metric change's");
         other.join();
     });
     EXPECT_EQ(answer.error, ETIMEDOUT);
@@ -113,9 +175,11 @@ TEST(HelperWait, AStoppedHelperGivesTheMetricChangeAnErrorWithinTheLimit) {
     EXPECT_LT(took, bound);
     EXPECT_FALSE(helper.running());
     EXPECT_TRUE(stopped->gone());
+    watch.now("the machine settings' helper's end");
 }
 
 TEST(HelperWait, AStoppedHelperFailsTheFlowFilterStartWithWhy) {
+    WaitWatch watch("the flow filter's start");
     auto stopped = std::make_shared<StoppedHelper>();
     HelperFlowDriver driver(
         {}, [stopped] { return (*stopped)(); }, limit);
@@ -126,9 +190,11 @@ TEST(HelperWait, AStoppedHelperFailsTheFlowFilterStartWithWhy) {
     EXPECT_EQ(driver.init_error(), "the capture helper did not answer within 400 ms");
     EXPECT_LT(took, bound);
     EXPECT_TRUE(stopped->gone());
+    watch.now("the flow driver's end");
 }
 
 TEST(HelperWait, AStoppedHelperFailsTheTrafficControlOpeningWithWhy) {
+    WaitWatch watch("the traffic control's opening");
     StoppedHelper stopped;
     ShapedDevicesOpening opening;
     const auto took = timed([&] { opening = HelperTrafficControl::open({"lo"}, std::ref(stopped), limit); });
@@ -136,6 +202,7 @@ TEST(HelperWait, AStoppedHelperFailsTheTrafficControlOpeningWithWhy) {
     EXPECT_EQ(opening.failure, "the capture helper did not answer within 400 ms");
     EXPECT_LT(took, bound);
     EXPECT_TRUE(stopped.gone());
+    watch.now("the traffic control's end");
 }
 
 } // namespace
