@@ -367,7 +367,7 @@ private slots:
         const auto errors = log->texts(LogLevel::error);
         QCOMPARE(std::count(errors.begin(), errors.end(),
                             std::string(
-                                "Injecting new packets is not implementes for Windows Packet Filter (TODO)")),
+                                "Injecting new packets is not implemented for the packet filter")),
                  1);
         engine->stop(true);
         const std::weak_ptr<WinpkFilterThread> weak = engine;

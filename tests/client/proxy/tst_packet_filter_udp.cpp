@@ -555,7 +555,7 @@ private slots:
         QCOMPARE(game->inbound_calls.load(), app_calls);
         QCOMPARE(rewriter->calls.load(), rewriter_calls);
         QCOMPARE(contains(LogLevel::error,
-                          "Injecting new packets is not implementes for Windows Packet Filter (TODO)"),
+                          "Injecting new packets is not implemented for the packet filter"),
                  app_inbound == Verdict::replaced);
     }
 

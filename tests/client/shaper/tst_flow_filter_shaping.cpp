@@ -354,12 +354,15 @@ private slots:
 
             QCOMPARE(QString::fromStdString(global_class_rate()), QStringLiteral("80Mbit"));
             QVERIFY(!shaper->setEnabled(false));
-            QVERIFY(filtered(0));
-            // Off, the machine's traffic is held to no limit of the shaper's.
-            QCOMPARE(QString::fromStdString(global_class_rate()), QStringLiteral("10Gbit"));
+            // Off, nothing of the shaper's stays on the devices.
+            const auto qdiscs = tc_show({"qdisc", "show", "dev", stack_device});
+            QVERIFY2(qdiscs.find("htb") == std::string::npos && qdiscs.find("ingress") == std::string::npos,
+                     qdiscs.c_str());
+            QVERIFY2(::if_nametoindex(download_device().c_str()) == 0, download_device().c_str());
             expectFree(received, "the shaper was switched off");
             QVERIFY(shaper->setEnabled(true));
-            QVERIFY(filtered(2));
+            QVERIFY(eventually([] { return filtered(2); }));
+            QCOMPARE(QString::fromStdString(global_class_rate()), QStringLiteral("80Mbit"));
         }
         // The ended child's sockets live on as orphans until the kernel has sent what they held,
         // at the class's limit: up to two full send buffers (4 MB each), about half a minute, and
