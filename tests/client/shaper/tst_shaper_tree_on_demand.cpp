@@ -4,6 +4,7 @@
 // shaper stands on any device of the namespace before the switch, after "Turn off" or once the
 // capture stops; the shaper's tree stands exactly while it is on. This program moves itself,
 // before any thread starts, into a network namespace of its own joined by a veth pair to a peer.
+#include <QScopeGuard>
 #include <QtTest>
 
 // After Qt Test: moc cannot parse <compare> (the first include of the library's types) when it is
@@ -11,7 +12,6 @@
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
-#include "helper/netfilter_probe.h"
 #include "platform/command_runner.h"
 #include "testing/capture_network.h"
 #include "tests/client/app/failed_case_log.h"
@@ -19,10 +19,10 @@
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/shaper/rate_sink.h"
 #include "tests/client/shaper/shaper_rig.h"
+#include "tests/client/shaper/shaping_network.h"
 
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 using namespace shaper_test;
 
@@ -72,20 +72,14 @@ class ShaperTreeOnDemandTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!namespace_refusal.empty()) {
-            QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
+        auto built = shaping_network(namespace_refusal, stack_device, wire_device);
+        if (!built.skip.empty()) {
+            QSKIP_WITHOUT_CAPABILITY(built.skip.c_str());
         }
-        if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
-            QSKIP_WITHOUT_CAPABILITY(refusal.c_str());
+        if (!built.failure.empty()) {
+            QFAIL(built.failure.c_str());
         }
-        if (::access("/usr/sbin/tc", X_OK) != 0) {
-            QSKIP_WITHOUT_CAPABILITY("the tc tool is not installed");
-        }
-        auto built = testing_support::CaptureNetwork::build_on_veth(stack_device, wire_device);
-        if (auto* error = std::get_if<std::string>(&built)) {
-            QFAIL(error->c_str());
-        }
-        network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
+        network = std::move(built.network);
     }
 
     void cleanup() {
@@ -120,6 +114,12 @@ private slots:
         auto engine = std::make_shared<quorvel::WinpkFilterThread>(
             quorvel::WinpkFilterThread::mode_flow_filter, std::make_shared<quorvel::ProtocolControlBlocks>(),
             std::move(environment));
+        // A failed check stops the capture too: the next row starts from the namespace as it was.
+        const auto stop = qScopeGuard([&engine] {
+            if (engine) {
+                engine->stop(true);
+            }
+        });
         engine->set_tcp_server_ports(4000, 4001);
         QVERIFY(engine->start());
         QVERIFY(shaper->currentFlowControl() != nullptr);
