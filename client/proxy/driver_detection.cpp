@@ -108,8 +108,8 @@ bool DriverDetection::is_nfsdk_service_running() {
     if (status.lookup != platform::FlowServiceLookup::found) {
         return false;
     }
-    log_debug_fmt(log_format("Flow filter service: status=%1%, error=%2%, system error=%3%") % status.current_state %
-                  status.service_exit_code % status.system_exit_code);
+    log_debug_fmt(log_format("Flow filter service: status=%1%, error=%2%, system error=%3%") %
+                  status.current_state % status.service_exit_code % status.system_exit_code);
     return status.current_state == platform::flow_service_running;
 }
 

@@ -80,8 +80,9 @@ private slots:
         QVERIFY(QDBusConnection::systemBus().isConnected());
         QCOMPARE(flush_resolved_caches().status, DnsCacheFlushResult::Status::no_entry_point);
         flush_windows_dns_cache();
-        QCOMPARE(log->lines(), (std::vector<client_test::CapturedLog::Line>{
-                                   {LogLevel::warning, "systemd-resolved offers no way to flush the DNS cache"}}));
+        QCOMPARE(log->lines(),
+                 (std::vector<client_test::CapturedLog::Line>{
+                     {LogLevel::warning, "systemd-resolved offers no way to flush the DNS cache"}}));
     }
 
     void resolvedFlushes() {
