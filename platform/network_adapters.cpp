@@ -1,6 +1,7 @@
 #include "platform/network_adapters.h"
 
 #include "platform/file_io.h"
+#include "platform/network_interface_list.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,23 +49,38 @@ std::string hardware_address(std::string text) {
 
 } // namespace
 
-AdapterDirectory::AdapterDirectory(std::filesystem::path net_class_dir, std::filesystem::path database_dir)
+std::vector<NamespaceLink> own_namespace_links() {
+    std::vector<NamespaceLink> links;
+    for (const auto& listed : system_network_interface_list()->interfaces()) {
+        links.push_back({listed.index, listed.name, listed.hardware_address});
+    }
+    return links;
+}
+
+AdapterDirectory::AdapterDirectory(std::filesystem::path net_class_dir, std::filesystem::path database_dir,
+                                   NamespaceLinks namespace_links)
     : net_class(std::move(net_class_dir))
-    , device_database(std::move(database_dir)) {
+    , device_database(std::move(database_dir))
+    , links(std::move(namespace_links)) {
+}
+
+bool AdapterDirectory::shows(const NamespaceLink& link) const {
+    std::string index;
+    return read_whole_file(net_class / link.name / "ifindex", index) == 0 &&
+           without_trailing_space(index) == std::to_string(link.index);
 }
 
 std::optional<std::vector<std::string>> AdapterDirectory::physical_names(std::string& error) const {
     std::error_code ec;
-    std::filesystem::directory_iterator entries(net_class, ec);
-    if (ec) {
-        error = net_class.string() + ": " + ec.message();
+    if (!std::filesystem::is_directory(net_class, ec)) {
+        error = net_class.string() + ": " + (ec ? ec.message() : std::string("not a directory"));
         return std::nullopt;
     }
     std::vector<std::string> names;
-    for (const auto& entry : entries) {
+    for (const auto& link : links ? links() : std::vector<NamespaceLink>()) {
         // Only an interface with a device behind it has this link.
-        if (std::filesystem::exists(entry.path() / "device", ec)) {
-            names.push_back(entry.path().filename().native());
+        if (shows(link) && std::filesystem::exists(net_class / link.name / "device", ec)) {
+            names.push_back(link.name);
         }
     }
     std::sort(names.begin(), names.end());
@@ -72,20 +88,31 @@ std::optional<std::vector<std::string>> AdapterDirectory::physical_names(std::st
 }
 
 std::optional<PhysicalAdapter> AdapterDirectory::read(const std::string& name, std::string& error) const {
-    const auto dir = net_class / name;
-    std::string address;
+    const auto listed = links ? links() : std::vector<NamespaceLink>();
+    const auto found = std::find_if(listed.begin(), listed.end(),
+                                    [&](const NamespaceLink& link) { return link.name == name; });
+    if (found == listed.end()) {
+        error = name + ": no network device of this network namespace";
+        return std::nullopt;
+    }
+    return read(*found, error);
+}
+
+std::optional<PhysicalAdapter> AdapterDirectory::read(const NamespaceLink& link, std::string& error) const {
+    const auto dir = net_class / link.name;
     std::string index;
-    if (const int failure = read_whole_file(dir / "address", address); failure != 0) {
-        error = name + ": address: " + std::strerror(failure);
-        return std::nullopt;
-    }
     if (const int failure = read_whole_file(dir / "ifindex", index); failure != 0) {
-        error = name + ": ifindex: " + std::strerror(failure);
+        error = link.name + ": ifindex: " + std::strerror(failure);
         return std::nullopt;
     }
-    PhysicalAdapter adapter{name, {}, hardware_address(std::move(address))};
+    if (without_trailing_space(index) != std::to_string(link.index)) {
+        error =
+            link.name + ": " + net_class.string() + " shows another network namespace's device of that name";
+        return std::nullopt;
+    }
+    PhysicalAdapter adapter{link.name, {}, hardware_address(link.hardware_address)};
     std::string record;
-    if (read_whole_file(device_database / ("n" + without_trailing_space(index)), record) == 0) {
+    if (read_whole_file(device_database / ("n" + std::to_string(link.index)), record) == 0) {
         adapter.product = database_property(record, "ID_MODEL_FROM_DATABASE");
         if (adapter.product.empty()) {
             adapter.product = database_property(record, "ID_MODEL");

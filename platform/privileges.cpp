@@ -10,28 +10,44 @@
 namespace platform {
 namespace {
 
+struct PrivilegeCapability {
+    std::string_view privilege;
+    int capability;
+    std::string_view capability_name;
+};
+
 // The rights the program asks for, each with the capability that grants the same power here.
-constexpr std::array<std::pair<std::string_view, int>, 9> privilege_capabilities{{
-    {"SeShutdownPrivilege", CAP_SYS_BOOT},
-    {"SeIncreaseBasePriorityPrivilege", CAP_SYS_NICE},
-    {"SeDebugPrivilege", CAP_SYS_PTRACE},
-    {"SeProfileSingleProcessPrivilege", CAP_SYS_ADMIN},
-    {"SeIncreaseQuotaPrivilege", CAP_SYS_RESOURCE},
-    {"SeLockMemoryPrivilege", CAP_IPC_LOCK},
-    {"SeSystemtimePrivilege", CAP_SYS_TIME},
-    {"SeBackupPrivilege", CAP_DAC_READ_SEARCH},
-    {"SeRestorePrivilege", CAP_DAC_OVERRIDE},
+constexpr std::array<PrivilegeCapability, 9> privilege_capabilities{{
+    {"SeShutdownPrivilege", CAP_SYS_BOOT, "CAP_SYS_BOOT"},
+    {"SeIncreaseBasePriorityPrivilege", CAP_SYS_NICE, "CAP_SYS_NICE"},
+    {"SeDebugPrivilege", CAP_SYS_PTRACE, "CAP_SYS_PTRACE"},
+    {"SeProfileSingleProcessPrivilege", CAP_SYS_ADMIN, "CAP_SYS_ADMIN"},
+    {"SeIncreaseQuotaPrivilege", CAP_SYS_RESOURCE, "CAP_SYS_RESOURCE"},
+    {"SeLockMemoryPrivilege", CAP_IPC_LOCK, "CAP_IPC_LOCK"},
+    {"SeSystemtimePrivilege", CAP_SYS_TIME, "CAP_SYS_TIME"},
+    {"SeBackupPrivilege", CAP_DAC_READ_SEARCH, "CAP_DAC_READ_SEARCH"},
+    {"SeRestorePrivilege", CAP_DAC_OVERRIDE, "CAP_DAC_OVERRIDE"},
 }};
+
+const PrivilegeCapability* find_privilege(std::string_view privilege) noexcept {
+    for (const auto& entry : privilege_capabilities) {
+        if (entry.privilege == privilege) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
 std::optional<int> capability_for_privilege(std::string_view privilege) noexcept {
-    for (const auto& [name, capability] : privilege_capabilities) {
-        if (name == privilege) {
-            return capability;
-        }
-    }
-    return std::nullopt;
+    const auto* found = find_privilege(privilege);
+    return found != nullptr ? std::optional<int>(found->capability) : std::nullopt;
+}
+
+std::string_view capability_name_for_privilege(std::string_view privilege) noexcept {
+    const auto* found = find_privilege(privilege);
+    return found != nullptr ? found->capability_name : std::string_view();
 }
 
 bool holds_capability(int capability) noexcept {

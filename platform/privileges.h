@@ -9,6 +9,9 @@ namespace platform {
 // grants them as capabilities. This is the capability that stands for a privilege, nothing for a
 // privilege that has none.
 [[nodiscard]] std::optional<int> capability_for_privilege(std::string_view privilege) noexcept;
+// The name the system gives that capability ("CAP_SYS_RESOURCE"), for the user; empty for a
+// privilege that has none.
+[[nodiscard]] std::string_view capability_name_for_privilege(std::string_view privilege) noexcept;
 
 enum class PrivilegeChange {
     done,

@@ -21,13 +21,20 @@ void add_city(protocol::InitialData2& data, std::int32_t id, const char* name, s
     city.set_country_code(packed_country_code(country));
 }
 
+// `game_server`: the demo game's server there, which the game ping measures with a datagram its
+// echo sends back.
 void add_datacenter(protocol::InitialData2& data, std::int32_t id, std::int32_t city_id, const char* subnet,
-                    const char* alias) {
+                    const char* game_server, const char* alias) {
     auto& datacenter = *data.add_sorted_datacenters();
     datacenter.set_id(id);
     datacenter.set_city_id(city_id);
     datacenter.add_ranges__subnet(ipv4(subnet));
     datacenter.add_ranges__mask(24);
+    // The service sends the address in network byte order.
+    datacenter.set_ipv4(boost::endian::native_to_big(ipv4(game_server)));
+    datacenter.set_protocol(protocol::INTERNET_PROTOCOL_UDP);
+    datacenter.set_port(demo_app_server_port);
+    datacenter.set_payload("ping");
     datacenter.set_alias(alias);
 }
 
@@ -90,8 +97,8 @@ protocol::InitialData2 loopback_initial_data(const LoopbackNetwork& ports) {
     // Ordinary public ranges: the capture leaves the special-purpose ones (documentation,
     // private, loopback) to the system, so a game server there would never be relayed. Only a
     // private network of a test or a development run gives them hosts.
-    add_datacenter(data, 1, 1, "45.10.21.0", "fra-games");
-    add_datacenter(data, 2, 2, "45.10.22.0", "ams-games");
+    add_datacenter(data, 1, 1, "45.10.21.0", demo_game_servers[0], "fra-games");
+    add_datacenter(data, 2, 2, "45.10.22.0", demo_game_servers[1], "ams-games");
     add_final(data, 1, "fra", "Frankfurt 1", "DE");
     add_final(data, 2, "ams", "Amsterdam 1", "NL");
     add_bridge(data, 1, "Loopback A", "127.0.0.2", "DE", ports);
@@ -105,6 +112,9 @@ protocol::InitialData2 loopback_initial_data(const LoopbackNetwork& ports) {
     app.set_name("Demo Arena");
     app.set_tag("demo-arena");
     app.set_protocol(protocol::APP_PROTOCOL_BOTH);
+    // Its datacenters' game servers answer the game ping, whose regions the ping-for-games route
+    // names.
+    app.set_use_datacenter_ip_to_measure_ping(true);
     // The game's servers by port, and its lobby by the name the game looks up.
     app.set_proxy_rules(std::string(demo_app_rules));
     for (const std::int32_t final_id : {1, 2}) {

@@ -26,7 +26,7 @@ std::vector<NetworkAdapterInfo> physical_network_adapters(const platform::Adapte
         std::string error;
         const auto names = directory.physical_names(error);
         if (!names) {
-            log_error("Cannot get adapters via WMI: " + error);
+            log_error("Cannot list the network adapters: " + error);
             return adapters;
         }
         for (const auto& name : *names) {
@@ -39,7 +39,7 @@ std::vector<NetworkAdapterInfo> physical_network_adapters(const platform::Adapte
                 {to_u16(adapter->name), to_u16(adapter->product), to_u16(adapter->mac_address)});
         }
     } catch (const std::exception& error) {
-        log_error(std::string("Cannot get adapters via WMI: ") + error.what());
+        log_error(std::string("Cannot list the network adapters: ") + error.what());
     }
     return adapters;
 }

@@ -355,7 +355,7 @@ bool QuorvelApp::setMultiInternetEnabled(bool enabled) {
     if (enabled) {
         const std::optional<DivertDriver> driver = selectDivertDriver();
         if (!driver || *driver != DivertDriver::flow_filter) {
-            log_error("Cannot enable multi-internet without WFP");
+            log_error("Cannot enable multi-internet without the flow filter");
             return false;
         }
         if (network_interfaces_model == nullptr || !network_interfaces_model->startDiscovery(false, true)) {

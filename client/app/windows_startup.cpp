@@ -29,7 +29,7 @@ WindowsStartup::WindowsStartup() : WindowsStartup(quorvel::config_home().toStdSt
 }
 
 WindowsStartup::WindowsStartup(std::filesystem::path config) : config_home(std::move(config)) {
-    log_info("WindowsStartup initialized");
+    log_info("Autostart initialized");
 }
 
 void WindowsStartup::add(const QString& name, const QString& program, const QString& arguments,

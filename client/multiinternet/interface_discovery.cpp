@@ -200,7 +200,8 @@ void NetworkInterfacesModel::finishDiscovery(const std::shared_ptr<DiscoveryRun>
             continue;
         }
         std::string error;
-        if (const auto adapter = adapters.read(record->name.toStdString(), error)) {
+        // Its index is the kernel's, from our own namespace.
+        if (const auto adapter = adapters.read({record->index, record->name.toStdString(), {}}, error)) {
             record->device = QString::fromStdString(adapter->product);
         } else {
             log_error_fmt(log_format("Cannot fill description for network interface #%1%: %2%") %

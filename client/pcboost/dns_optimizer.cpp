@@ -184,7 +184,7 @@ void DnsOptimizer::checkWindowsLocalDns() {
         return !address.isEmpty() && localRanges.lookup_text(address.toStdString());
     };
     windowsUsesLocalDns = local(windowsEntry->primaryIp()) || local(windowsEntry->secondaryIp());
-    log_debug_fmt(log_format("[DNS] Windows uses local DNS servers: %1%") % (windowsUsesLocalDns ? 1 : 0));
+    log_debug_fmt(log_format("[DNS] The system uses local DNS servers: %1%") % (windowsUsesLocalDns ? 1 : 0));
 }
 
 bool DnsOptimizer::startTest() {

@@ -57,13 +57,12 @@ RamCleanup::RamCleanup(std::shared_ptr<platform::MemoryCleanup> memory_cleanup,
         }
         return raised;
     };
-    if (!can_raise(quota_privilege)) {
-        log_warning("[RamCleanup] Quota privilege unavailable");
-        return;
-    }
-    if (!can_raise(profiling_privilege)) {
-        log_warning("[RamCleanup] Profiling privilege unavailable");
-        return;
+    for (const std::string_view privilege : {quota_privilege, profiling_privilege}) {
+        if (!can_raise(privilege)) {
+            missing_capability = std::string(platform::capability_name_for_privilege(privilege));
+            log_warning("[RamCleanup] Unavailable: the program does not hold " + missing_capability);
+            return;
+        }
     }
     is_available = true;
 }

@@ -32,6 +32,10 @@ public:
                PrivilegeSwitch privileges);
 
     [[nodiscard]] bool available() const noexcept { return is_available; }
+    // Why not, when not: the capability whose privilege the check could not raise
+    // ("CAP_SYS_RESOURCE"), or empty when the system offers no way to page out another process's
+    // memory at all.
+    [[nodiscard]] const std::string& missingCapability() const noexcept { return missing_capability; }
     // Raises or drops the privileges the steps need, for the calling thread.
     void setPrivileges(bool enable) const;
 
@@ -55,6 +59,7 @@ private:
     std::filesystem::path root;
     PrivilegeSwitch privileges;
     bool is_available = false;
+    std::string missing_capability;
     std::unordered_set<std::string> whitelist;
 };
 

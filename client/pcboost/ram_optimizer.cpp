@@ -90,6 +90,10 @@ bool RamOptimizer::isAvailable() {
     return cleanup().available();
 }
 
+QString RamOptimizer::missingCapability() {
+    return QString::fromStdString(cleanup().missingCapability());
+}
+
 std::optional<platform::MemoryStatus> RamOptimizer::memoryStatus() const {
     auto status = platform::read_memory_status(services.proc_root);
     if (!status) {

@@ -55,6 +55,9 @@ public:
     ~RamOptimizer() override;
 
     Q_INVOKABLE bool isAvailable();
+    // Why the cleaner is unavailable: the capability its check found missing, or empty when this
+    // system does not offer it at all.
+    Q_INVOKABLE QString missingCapability();
     Q_INVOKABLE bool optimizeRam();
     Q_INVOKABLE void abortOptimization();
     Q_INVOKABLE void updateStats();

@@ -282,6 +282,9 @@ void GamesPingController::onPingSuccess(std::size_t index, int rtt) {
         return;
     }
     auto& target = targets[index];
+    // The result's 0 stands for a server that never answered: an answer within the first
+    // millisecond (a server on this machine or next to it) counts as 1 ms.
+    rtt = std::max(rtt, 1);
     target.min = std::min(target.min, rtt);
     target.max = std::max(target.max, rtt);
     ++target.count;

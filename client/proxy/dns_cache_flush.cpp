@@ -59,20 +59,20 @@ void flush_windows_dns_cache(const DnsCacheFlushCall& call) noexcept {
         const DnsCacheFlushResult result = call ? call() : DnsCacheFlushResult{};
         switch (result.status) {
         case DnsCacheFlushResult::Status::no_entry_point:
-            log_warning("No function found to flush Windows DNS Cache");
+            log_warning("systemd-resolved offers no way to flush the DNS cache");
             break;
         case DnsCacheFlushResult::Status::flushed:
-            log_debug("Windows DNS Cache cleared");
+            log_debug("DNS cache flushed through systemd-resolved");
             Diagnostics::sendEvent("dns_cache_clear", "");
             break;
         case DnsCacheFlushResult::Status::failed:
-            log_error("Cannot flush Windows DNS Cache (error " + result.error + ")");
+            log_error("Cannot flush the DNS cache (error " + result.error + ")");
             break;
         }
     } catch (const std::exception& error) {
-        log_error(std::string("Cannot flush Windows DNS Cache") + error.what());
+        log_error(std::string("Cannot flush the DNS cache") + error.what());
     } catch (...) {
-        log_error("Cannot flush Windows DNS Cache");
+        log_error("Cannot flush the DNS cache");
     }
 }
 

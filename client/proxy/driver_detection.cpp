@@ -47,8 +47,8 @@ void DriverDetection::detect() {
     packet_filter_available = is_winpkfilter_driver_loaded(true, *capture_backends);
     flow_filter_available = is_nfsdk_service_running();
     flow_backend = capture_backends->flow_filter_backend();
-    log_debug_fmt(log_format("Winpkfilter available? %1%") % yes_no(packet_filter_available));
-    log_debug_fmt(log_format("Nfsdk available? %1%") % yes_no(flow_filter_available));
+    log_debug_fmt(log_format("Packet filter (TUN pair) available? %1%") % yes_no(packet_filter_available));
+    log_debug_fmt(log_format("Flow filter (netfilter) available? %1%") % yes_no(flow_filter_available));
     if (!flow_backend.name.empty()) {
         log_debug_fmt(log_format("Flow-filter backend: %1%") % flow_backend.name);
     } else if (!flow_backend.refusal.empty()) {
@@ -82,7 +82,7 @@ void DriverDetection::start_flow_filter_service() {
         log_warning("Service manager is not available");
         return;
     case platform::FlowServiceLookup::not_installed:
-        log_info("The nfsdk driver is not installed");
+        log_info("The flow filter's service is not installed");
         return;
     case platform::FlowServiceLookup::query_failed:
         return;
@@ -93,7 +93,7 @@ void DriverDetection::start_flow_filter_service() {
         return;
     }
     if (const int error = capture_backends->start_flow_filter_service(); error != 0) {
-        log_error_fmt(log_format("nfsdk service start failed, error=%1%") % error);
+        log_error_fmt(log_format("The flow filter's service did not start, error=%1%") % error);
         return;
     }
     sleep(service_start_wait);
@@ -108,8 +108,8 @@ bool DriverDetection::is_nfsdk_service_running() {
     if (status.lookup != platform::FlowServiceLookup::found) {
         return false;
     }
-    log_debug_fmt(log_format("nfsdk service: status=%1%, error=%2%, winerr=%3%") % status.current_state %
-                  status.service_exit_code % status.system_exit_code);
+    log_debug_fmt(log_format("Flow filter service: status=%1%, error=%2%, system error=%3%") %
+                  status.current_state % status.service_exit_code % status.system_exit_code);
     return status.current_state == platform::flow_service_running;
 }
 

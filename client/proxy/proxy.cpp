@@ -53,7 +53,7 @@ void Proxy::add_firewall_rules() {
         }
     } catch (const std::exception& error) {
         if (logging_enabled()) {
-            log_error(std::string("[Proxy] Cannot re-create Windows Firewall rules for local server: ") +
+            log_error(std::string("[Proxy] Cannot re-create the firewall rules of the local server: ") +
                       error.what());
         }
     }

@@ -314,7 +314,7 @@ bool WinpkFilterThread::on_inbound_udp_frame(platform::PacketDriver& api,
         log_error("[Proxy] Cannot inject modified inbound packet to MSTCP");
         return false;
     case UdpPacketFilter::Verdict::replaced:
-        log_error("Injecting new packets is not implementes for Windows Packet Filter (TODO)");
+        log_error("Injecting new packets is not implemented for the packet filter");
         break;
     case UdpPacketFilter::Verdict::pass:
         break;

@@ -70,14 +70,14 @@ void WinpkFilterThread::run_winpktfilter() {
     try {
         packet_filter_loop(filter, entered);
     } catch (const std::exception& error) {
-        log_error(std::string("[Proxy] WinpkFilter thread interrupted: ") + error.what());
+        log_error(std::string("[Proxy] Capture thread interrupted: ") + error.what());
     } catch (...) {
         // Anything else would end the process; the stop work must always see the end.
-        log_error("[Proxy] WinpkFilter thread interrupted: unknown exception");
+        log_error("[Proxy] Capture thread interrupted: unknown exception");
     }
     capturing.store(false);
     if (entered) {
-        log_debug("[Proxy] Leave: WinpkFilter thread");
+        log_debug("[Proxy] Leave: capture thread");
     }
     // The adapters go back to normal mode while the driver is still held.
     filter.reset();
@@ -131,7 +131,7 @@ void WinpkFilterThread::packet_filter_loop(std::unique_ptr<WinpkFilter>& filter,
         give_up(QStringLiteral("Cannot update filter rules"));
         return;
     }
-    log_debug("[Proxy] Enter: WinpkFilter thread");
+    log_debug("[Proxy] Enter: capture thread");
     entered = true;
     auto stop_signal = platform::ManualResetEvent::create(error);
     if (!stop_signal.valid()) {

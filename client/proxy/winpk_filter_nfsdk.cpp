@@ -62,7 +62,7 @@ bool WinpkFilterThread::start_nfsdk() {
     if (status != platform::FlowStatus::success) {
         const int cause = errno;
         const auto* helper = dynamic_cast<const platform::HelperFlowDriver*>(flow_driver.get());
-        log_error_fmt(log_format("Failed to connect to nfsdk driver: %1% / %2%%3%") %
+        log_error_fmt(log_format("Failed to connect to the flow filter: %1% / %2%%3%") %
                       static_cast<int>(status) % cause %
                       (helper != nullptr ? " (" + helper->init_error() + ")" : std::string()));
         flow_driver.reset();
@@ -78,7 +78,7 @@ bool WinpkFilterThread::start_nfsdk() {
     // until it has one.
     if (platform::FlowControl* control = flow_driver->flow_control(); control == nullptr) {
         const auto* netfilter = dynamic_cast<const platform::HelperFlowDriver*>(flow_driver.get());
-        log_warning("Nfsdk driver offers no flow control: traffic shaping has no effect" +
+        log_warning("The flow filter offers no flow control: traffic shaping has no effect" +
                     (netfilter != nullptr ? " (" + netfilter->flow_control_error() + ")" : std::string()));
     } else if (!environment.traffic_shaper->initFlowControl(control)) {
         release_flow_driver();
@@ -96,7 +96,7 @@ bool WinpkFilterThread::start_nfsdk() {
     // shaper's block reaches them.
     environment.traffic_shaper->setBlockingWatcher([this] { (void)set_flow_filter_rules(); });
     close_active_tcp_connections_to_proxify(nullptr);
-    log_debug("Nfsdk started");
+    log_debug("Flow filter started");
     return true;
 }
 
@@ -125,7 +125,7 @@ void WinpkFilterThread::stop_nfsdk() {
         }
         flow_sockets.sockets.clear();
     }
-    log_debug("Nfsdk stopped");
+    log_debug("Flow filter stopped");
 }
 
 void WinpkFilterThread::tcp_connect_request(platform::EndpointId id, platform::FlowTcpConnection& record) {

@@ -59,22 +59,22 @@ bool check_nf_status(platform::FlowStatus status, std::string_view operation, st
     if (status == platform::FlowStatus::success) {
         return true;
     }
-    log_error_fmt(log_format("Nfsdk %1% (#%2%) failed: %3%") % operation % id % nf_status_text(status));
+    log_error_fmt(log_format("Flow filter %1% (#%2%) failed: %3%") % operation % id % nf_status_text(status));
     return false;
 }
 
 std::optional<bool> check_nfsdk_driver_version(const platform::FlowDriver& driver) {
     const std::string version = driver.driver_version();
     if (version.empty()) {
-        log_warning("Nfsdk empty version: was the driver moved?");
+        log_warning("Flow filter: empty version: was the capture helper moved?");
         return std::nullopt;
     }
     const std::uint32_t extensions = driver.extensions_version();
-    log_debug_fmt(log_format("Nfsdk driver version: %1% (extensions v%2%)") % version % extensions);
+    log_debug_fmt(log_format("Flow filter version: %1% (extensions v%2%)") % version % extensions);
     if (extensions == nfsdk_extensions_version && version == nfsdk_driver_version) {
         return true;
     }
-    log_warning_fmt(log_format("Nfsdk bad driver version detected. Expected %1% (extensions v%2%)") %
+    log_warning_fmt(log_format("Flow filter: bad version detected. Expected %1% (extensions v%2%)") %
                     nfsdk_driver_version % nfsdk_extensions_version);
     return false;
 }

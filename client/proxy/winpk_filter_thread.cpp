@@ -227,11 +227,11 @@ void WinpkFilterThread::add_to_index(const std::u16string& name, App* app) {
     try {
         patterns.push_back(PatternEntry{PathPattern(name), std::make_shared<AppList>(AppList{app})});
     } catch (const std::logic_error& error) {
-        log_error_fmt(log_format("[WinpkFilterThread] error: %1%") % error.what());
+        log_error_fmt(log_format("[CaptureEngine] error: %1%") % error.what());
         if (environment.show_error) {
             environment.show_error(
                 QStringLiteral("Error"),
-                QStringLiteral("[WinpkFilterThread] error: %1").arg(QString::fromUtf8(error.what())));
+                QStringLiteral("[CaptureEngine] error: %1").arg(QString::fromUtf8(error.what())));
         }
     }
 }
@@ -329,9 +329,9 @@ void WinpkFilterThread::stop_now() {
         if (stop_event.valid()) {
             stop_event.set();
         }
-        log_debug("WinpkFilter wait termination...");
+        log_debug("Capture engine: waiting for its thread to end...");
         capture_done.wait(lock, [this] { return capture_finished; });
-        log_debug("WinpkFilter stopped");
+        log_debug("Capture engine stopped");
     }
     close_expired_detached_connections();
     emit stopped();

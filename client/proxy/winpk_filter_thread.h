@@ -126,7 +126,7 @@ class WinpkFilterThread : public CaptureEngine,
     Q_OBJECT
 
 public:
-    static constexpr std::string_view countable_name = "WinpkFilterThread";
+    static constexpr std::string_view countable_name = "CaptureEngine";
     static constexpr int mode_packet_filter = 0;
     static constexpr int mode_flow_filter = 1;
 

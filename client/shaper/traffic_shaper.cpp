@@ -86,12 +86,19 @@ bool TrafficShaper::isShapingActive() const {
 bool TrafficShaper::setEnabled(bool on) {
     const auto driver = environment.divert_driver ? environment.divert_driver() : std::nullopt;
     if (driver == DivertDriver::packet_filter) {
-        log_debug("TrafficShaper is disabled for Legacy NDIS driver");
+        log_debug("TrafficShaper is disabled for the packet filter");
         return false;
     }
     if (on && environment.drweb_present && environment.drweb_present()) {
         log_debug("[TrafficShaper] Cannot enable because of Dr.Web conflict");
         return false;
+    }
+    if (enabled.load() == on) {
+        return on;
+    }
+    // Before the switch is seen: a flow bound meanwhile finds the queues its rule hangs under.
+    if (auto* control = flowControl.load(); on && control != nullptr && globalHandle.load() == 0) {
+        (void)buildTree(*control);
     }
     if (enabled.exchange(on) == on) {
         return on;
@@ -124,13 +131,9 @@ bool TrafficShaper::setEnabled(bool on) {
                 deleteClassHandles(*shaping_class);
             }
         }
-        // The global class outlives the switch on the capture's own flow control: unless it is
-        // opened up too, everything on the machine stays held to the last limit. The classes'
-        // rules stay off until the switch comes on again.
-        if (const auto global = globalHandle.load(); global != 0) {
-            checkNfStatus(driverControl().modify(global, globalFlowData(false)), "open global flow control",
-                          0);
-        }
+        // Nothing of the shaper stays on the network devices while it is off; the classes and
+        // their flows stay, to be attached again when the switch comes back on.
+        removeTree();
     }
     emit classes_stats_reset();
     if (on) {

@@ -96,7 +96,8 @@ public:
     void enableTemporarily();
 
     // The capture engine, when the flow-filter driver starts (with the driver's flow control,
-    // kept until resetFlowControl) and stops.
+    // kept until resetFlowControl) and stops. The shaping tree goes onto the network devices only
+    // while the shaper is switched on: kept, the control alone changes nothing on the machine.
     virtual bool initFlowControl(platform::FlowControl* control);
     virtual void resetFlowControl();
     // The flow control from initFlowControl, null after resetFlowControl.
@@ -193,6 +194,12 @@ private:
     platform::FlowHandle addRuleFlowControl(const ShapingRule& rule, bool active);
     // Deletes the tree and forgets the classes and flows; keeps the driver's flow control.
     void resetTree();
+    // The global class and its two queues on the driver's flow control; on a failure nothing of
+    // it stays and the note says which step failed.
+    bool buildTree(platform::FlowControl& control);
+    // Takes the tree and whatever it put on the network devices away, keeping the classes and
+    // their flows for the next switch-on; their handles must be deleted first.
+    void removeTree();
     [[nodiscard]] platform::FlowControl& driverControl() const;
     // With the class's handlesMutex held.
     bool ensureMonitorHandle(ShapingClass& shaping_class);

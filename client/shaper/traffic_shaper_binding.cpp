@@ -84,7 +84,7 @@ std::shared_ptr<ShapingClass> TrafficShaper::bindEndpoint(std::uint64_t endpoint
 bool TrafficShaper::shapeConnection(std::uint64_t endpoint_id, int protocol,
                                     const std::shared_ptr<ShapingClass>& shaping_class, bool shape,
                                     bool proxied, App* app) {
-    if (globalHandle.load() == 0 || !shaping_class) {
+    if (flowControl.load() == nullptr || !shaping_class) {
         return false;
     }
     const FlowKey key{endpoint_id, protocol == protocol_tcp};
@@ -120,7 +120,7 @@ bool TrafficShaper::shapeConnection(std::uint64_t endpoint_id, int protocol,
 
 bool TrafficShaper::ignoreFlow(std::uint64_t endpoint_id, int protocol) {
     // Without flow control no flow is attached, and the next driver's ids start over.
-    if (globalHandle.load() == 0) {
+    if (flowControl.load() == nullptr) {
         return true;
     }
     const FlowKey key{endpoint_id, protocol == protocol_tcp};

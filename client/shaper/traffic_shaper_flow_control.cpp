@@ -87,6 +87,17 @@ bool TrafficShaper::initFlowControl(platform::FlowControl* control) {
         log_error("[TrafficShaper] The capture driver offers no flow control");
         return false;
     }
+    // Switched off, the devices stay as the user had them until the switch comes on.
+    if (enabled.load() && !buildTree(*control)) {
+        // The capture engine lets the driver go without a reset after this failure.
+        flowControl.store(nullptr);
+        return false;
+    }
+    setBackendNote({});
+    return true;
+}
+
+bool TrafficShaper::buildTree(platform::FlowControl& control) {
     FlowHandle global = 0;
     FlowHandle primary = 0;
     FlowHandle secondary = 0;
@@ -101,16 +112,14 @@ bool TrafficShaper::initFlowControl(platform::FlowControl* control) {
         return false;
     };
     const bool built =
-        step(control->add(globalFlowData(isShapingActive()), global), "init global flow control") &&
-        step(control->add({}, primary), "init primary flow control") &&
-        step(control->add({}, secondary), "init secondary flow control") &&
-        step(control->chain(global, queue_params(0, true)), "configure global flow control") &&
-        step(control->chain(primary, queue_params(global, true)), "configure primary flow control") &&
-        step(control->chain(secondary, queue_params(primary, true)), "configure secondary flow control");
+        step(control.add(globalFlowData(isShapingActive()), global), "init global flow control") &&
+        step(control.add({}, primary), "init primary flow control") &&
+        step(control.add({}, secondary), "init secondary flow control") &&
+        step(control.chain(global, queue_params(0, true)), "configure global flow control") &&
+        step(control.chain(primary, queue_params(global, true)), "configure primary flow control") &&
+        step(control.chain(secondary, queue_params(primary, true)), "configure secondary flow control");
     if (!built) {
-        (void)control->remove(0);
-        // The capture engine lets the driver go without a reset after this failure.
-        flowControl.store(nullptr);
+        (void)control.remove(0);
         setBackendNote(tr("The traffic shaper could not set up traffic control on the network devices (%1). "
                           "The log says more.")
                            .arg(failed));
@@ -119,8 +128,18 @@ bool TrafficShaper::initFlowControl(platform::FlowControl* control) {
     globalHandle.store(global);
     primaryHandle.store(primary);
     secondaryHandle.store(secondary);
-    setBackendNote({});
     return true;
+}
+
+void TrafficShaper::removeTree() {
+    if (globalHandle.exchange(0) == 0) {
+        return;
+    }
+    primaryHandle.store(0);
+    secondaryHandle.store(0);
+    // The whole control at once: its devices' root and ingress qdiscs and the download device go
+    // with the last class, which removing the classes one by one would leave standing.
+    checkNfStatus(driverControl().remove(0), "delete flow control tree", 0);
 }
 
 void TrafficShaper::resetFlowControl() {

@@ -5108,9 +5108,14 @@ Login again with your new password to continue using.</source>
         <translation>الأسباب المحتملة:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="110"/>
-        <source>Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs&apos; memory needs</source>
-        <translation>يفتقر Quorvel إلى صلاحية CAP_SYS_ADMIN اللازمة لنقل ذاكرة البرامج الأخرى إلى التخزين الاحتياطي</translation>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
+        <translation>لا يملك Quorvel الصلاحية %1 التي يطلبها فحص منظّف الذاكرة</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
+        <translation>لا حاجة إلى تغيير أي شيء: يعمل Quorvel دون أي صلاحية، لذا لا يُتاح منظّف الذاكرة على هذا النظام، ويدير Linux ذاكرة برامجك بنفسه</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
@@ -5121,11 +5126,6 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>What you can try:</source>
         <translation>ما يمكنك تجربته:</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="123"/>
-        <source>Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again</source>
-        <translation>امنح Quorvel الصلاحية (sudo setcap cap_sys_admin+ep على ملف البرنامج) ثم شغّله مجددًا</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>

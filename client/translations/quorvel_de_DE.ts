@@ -5096,9 +5096,14 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
         <translation>Mögliche Ursachen:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="110"/>
-        <source>Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs&apos; memory needs</source>
-        <translation>Quorvel fehlt die Berechtigung CAP_SYS_ADMIN, die zum Auslagern des Speichers anderer Programme nötig ist</translation>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
+        <translation>Quorvel besitzt die Berechtigung %1 nicht, nach der die Prüfung der RAM-Bereinigung fragt</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
+        <translation>Es muss nichts geändert werden: Quorvel läuft ohne jede Berechtigung, daher wird die RAM-Bereinigung auf diesem System nicht angeboten, und Linux verwaltet den Speicher Ihrer Programme selbst</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
@@ -5109,11 +5114,6 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>What you can try:</source>
         <translation>Das kannst du versuchen:</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="123"/>
-        <source>Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again</source>
-        <translation>Gib Quorvel die Berechtigung (sudo setcap cap_sys_admin+ep auf seine Programmdatei) und starte es neu</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>

@@ -5069,8 +5069,13 @@ Login again with your new password to continue using.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="110"/>
-        <source>Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs&apos; memory needs</source>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5081,11 +5086,6 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>What you can try:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="123"/>
-        <source>Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

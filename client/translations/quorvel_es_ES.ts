@@ -5096,9 +5096,14 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <translation>Posibles causas:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="110"/>
-        <source>Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs&apos; memory needs</source>
-        <translation>Quorvel no tiene la capacidad CAP_SYS_ADMIN, necesaria para paginar la memoria de otros programas</translation>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
+        <translation>Quorvel no tiene la capacidad %1, que pide la comprobación del limpiador de RAM</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
+        <translation>No hace falta cambiar nada: Quorvel funciona sin ninguna capacidad, así que el limpiador de RAM no se ofrece en este sistema, y Linux gestiona por sí mismo la memoria de tus programas</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
@@ -5109,11 +5114,6 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>What you can try:</source>
         <translation>Qué puedes probar:</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="123"/>
-        <source>Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again</source>
-        <translation>Dale a Quorvel esa capacidad (sudo setcap cap_sys_admin+ep sobre su archivo de programa) y vuelve a iniciarlo</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>

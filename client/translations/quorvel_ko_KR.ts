@@ -5093,9 +5093,14 @@ Login again with your new password to continue using.</source>
         <translation>가능한 원인:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="110"/>
-        <source>Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs&apos; memory needs</source>
-        <translation>Quorvel에 CAP_SYS_ADMIN 권한이 없습니다. 다른 프로그램의 메모리를 페이지 아웃하려면 이 권한이 필요합니다</translation>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
+        <translation>Quorvel에는 RAM 클리너 검사에 필요한 %1 권한이 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
+        <translation>바꿀 것은 없습니다. Quorvel은 어떤 권한도 없이 실행되므로 이 시스템에서는 RAM 클리너가 제공되지 않으며, Linux가 프로그램의 메모리를 직접 관리합니다</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
@@ -5106,11 +5111,6 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>What you can try:</source>
         <translation>시도해 볼 방법:</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="123"/>
-        <source>Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again</source>
-        <translation>Quorvel에 권한을 부여(프로그램 파일에 sudo setcap cap_sys_admin+ep 실행)한 후 다시 시작하세요</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>

@@ -5096,9 +5096,14 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <translation>Possíveis causas:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="110"/>
-        <source>Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs&apos; memory needs</source>
-        <translation>O Quorvel não tem a capacidade CAP_SYS_ADMIN, necessária para paginar a memória de outros programas</translation>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
+        <translation>O Quorvel não tem a capacidade %1, que a verificação do limpador de RAM exige</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
+        <translation>Nada precisa mudar: o Quorvel funciona sem nenhuma capacidade, por isso o limpador de RAM não é oferecido neste sistema, e o Linux gerencia sozinho a memória dos seus programas</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
@@ -5109,11 +5114,6 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>What you can try:</source>
         <translation>O que você pode tentar:</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="123"/>
-        <source>Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again</source>
-        <translation>Dê ao Quorvel essa capacidade (sudo setcap cap_sys_admin+ep no arquivo do programa) e inicie-o novamente</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>

@@ -5093,9 +5093,14 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
         <translation>Nguyên nhân có thể:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="110"/>
-        <source>Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs&apos; memory needs</source>
-        <translation>Quorvel thiếu quyền CAP_SYS_ADMIN, cần thiết để đẩy bộ nhớ của chương trình khác ra vùng hoán đổi</translation>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
+        <translation>Quorvel không có quyền %1 mà bước kiểm tra của trình dọn dẹp RAM yêu cầu</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
+        <translation>Không cần thay đổi gì: Quorvel chạy mà không có quyền đặc biệt nào, nên tính năng dọn dẹp RAM không được cung cấp trên hệ thống này, và Linux tự quản lý bộ nhớ của các chương trình của bạn</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
@@ -5106,11 +5111,6 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>What you can try:</source>
         <translation>Bạn có thể thử:</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="123"/>
-        <source>Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again</source>
-        <translation>Cấp quyền này cho Quorvel (sudo setcap cap_sys_admin+ep trên tệp chương trình) rồi khởi động lại</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>

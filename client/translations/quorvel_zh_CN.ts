@@ -5093,9 +5093,14 @@ Login again with your new password to continue using.</source>
         <translation>可能的原因：</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="110"/>
-        <source>Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs&apos; memory needs</source>
-        <translation>Quorvel 缺少 CAP_SYS_ADMIN 权限，而将其他程序的内存换出需要该权限</translation>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
+        <translation>Quorvel 不具备内存清理检查所需的 %1 权能</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
+        <translation>无需做任何更改：Quorvel 在不具备任何权能的情况下运行，因此本系统不提供内存清理，Linux 会自行管理您程序的内存</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
@@ -5106,11 +5111,6 @@ Login again with your new password to continue using.</source>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>What you can try:</source>
         <translation>你可以尝试：</translation>
-    </message>
-    <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="123"/>
-        <source>Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again</source>
-        <translation>为 Quorvel 授予该权限（对其程序文件执行 sudo setcap cap_sys_admin+ep），然后重新启动</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>

@@ -256,6 +256,23 @@ snapshot 01-introduction
 for _ in 1 2 3; do open_page intro-next; done
 snapshot 02-login-form
 
+# What of the traffic shaper's traffic control stands on the devices of the run's network (its
+# root and ingress qdiscs, its download devices), one line each; nothing while the shaper is off.
+shaper_traces() {
+    local pid enter
+    pid=$(cat "$home/run/network.pid")
+    enter=(nsenter --target "$pid" --net)
+    [ "$(id -u)" -eq 0 ] || enter=(nsenter --target "$pid" --user --net --preserve-credentials)
+    { "${enter[@]}" tc qdisc show; "${enter[@]}" ip -o link show; } | grep -E ' htb |qdisc ingress|qvifb' || true
+}
+# The shaper is off in a new profile: the capture that feeds it runs, and the devices stay as the
+# run made them.
+check_no_shaper_traces() {
+    local traces
+    traces=$(shaper_traces)
+    [ -z "$traces" ] || fail "the traffic shaper's traffic control stands on the run's devices $1, though it is off: $traces"
+}
+
 # The effective capabilities of a process, as the kernel shows them.
 effective_capabilities() { sed -n 's/^CapEff:[[:space:]]*//p' "/proc/$1/status"; }
 # The program of QUORVEL_RUN_AS holds nothing; the helper it started is the installed one, runs as
@@ -297,6 +314,7 @@ click login
 wait_for 300 "the login" said "POST /v2/client/login"
 # The home page lies under "Starting Proxy" until the capture runs.
 wait_for 300 "the capture to start" logged 'Proxy is now running'
+check_no_shaper_traces "once the capture runs"
 [ -z "${QUORVEL_RUN_AS:-}" ] || check_rights_of_run_user
 wait_for 300 "the home page" drawn
 settle 20
@@ -421,6 +439,7 @@ cards_show_figures() {
 wait_for 120 "every monitoring card to show its average ping" cards_show_figures
 settle 5
 snapshot 18-monitoring
+check_no_shaper_traces "after the walk"
 
 status=0
 stop_run || status=$?

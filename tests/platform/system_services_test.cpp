@@ -64,8 +64,10 @@ TEST(MachineInfo, ReadsTheFirmwareNamesAndLibraryVersions) {
 
 class AdapterTree : public ::testing::Test {
 protected:
+    // In the tree and among the namespace's links.
     void adapter(const std::string& name, const std::string& address, int index, bool device,
                  const char* driver = nullptr) {
+        links.push_back({index, name, address});
         const auto dir = tree.path() / "net" / name;
         write_file(dir / "address", address + "\n");
         write_file(dir / "ifindex", std::to_string(index) + "\n");
@@ -79,7 +81,11 @@ protected:
             }
         }
     }
+    [[nodiscard]] AdapterDirectory directory() const {
+        return AdapterDirectory(tree.path() / "net", tree.path() / "udev", [this] { return links; });
+    }
     TempDir tree;
+    std::vector<NamespaceLink> links;
 };
 
 TEST_F(AdapterTree, ListsInterfacesWithADeviceAndNamesTheirProducts) {
@@ -92,7 +98,7 @@ TEST_F(AdapterTree, ListsInterfacesWithADeviceAndNamesTheirProducts) {
                "I:123\nE:ID_MODEL_ID=0x8168\nE:ID_MODEL_FROM_DATABASE=RTL8111/8168 PCI Express Gigabit\n");
     write_file(tree.path() / "udev" / "n4", "E:ID_MODEL=Modem_Model\n");
 
-    const AdapterDirectory directory(tree.path() / "net", tree.path() / "udev");
+    const AdapterDirectory directory = this->directory();
     std::string error;
     const auto names = directory.physical_names(error);
     ASSERT_TRUE(names.has_value()) << error;
@@ -108,6 +114,30 @@ TEST_F(AdapterTree, ListsInterfacesWithADeviceAndNamesTheirProducts) {
     EXPECT_FALSE(directory.read("gone0", error).has_value());
     EXPECT_NE(error.find("gone0"), std::string::npos);
     EXPECT_FALSE(AdapterDirectory(tree.path() / "missing").physical_names(error).has_value());
+}
+
+// A development run's closed world: its own network namespace under the machine's /sys, which
+// shows the machine's devices. Only what our namespace has, under the same index, counts.
+TEST_F(AdapterTree, LeavesOutTheDevicesOfAnotherNamespacesDirectory) {
+    adapter("enp3s0", "3c:7c:3f:1a:2b:0c", 2, true, "r8169");
+    adapter("eth0", "52:54:00:12:34:56", 3, true, "virtio_net");
+    write_file(tree.path() / "net" / "uplink" / "ifindex", "7\n");
+    // Ours: loopback, a veth end the directory does not show, and an eth0 of another index.
+    links = {{1, "lo", ""},
+             {2, "enp3s0", "3C:7C:3F:1A:2B:0C"},
+             {9, "uplink", "02:00:00:00:00:01"},
+             {5, "eth0", "02:00:00:00:00:02"}};
+    std::string error;
+    const auto names = directory().physical_names(error);
+    ASSERT_TRUE(names.has_value()) << error;
+    EXPECT_EQ(*names, (std::vector<std::string>{"enp3s0"}));
+    EXPECT_FALSE(directory().read("eth0", error).has_value());
+    EXPECT_NE(error.find("another network namespace"), std::string::npos) << error;
+    EXPECT_FALSE(directory().read("wlan9", error).has_value());
+    EXPECT_NE(error.find("no network device of this network namespace"), std::string::npos) << error;
+    // The namespace's own figures, not the directory's.
+    EXPECT_EQ(directory().read("enp3s0", error), (PhysicalAdapter{"enp3s0", "r8169", "3C:7C:3F:1A:2B:0C"}))
+        << error;
 }
 
 TEST(SetInterfaceUp, SwitchesAnInterfaceInANamespaceOfItsOwn) {

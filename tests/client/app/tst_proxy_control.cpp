@@ -552,7 +552,7 @@ private slots:
         QSignalSpy changed(&harness.app, &QuorvelApp::enableMultiInternetChanged);
         harness.app.networkInterfacesModel()->discovery_starter = [] { return true; };
         QVERIFY(!harness.app.setMultiInternetEnabled(true));
-        QVERIFY(logged("Cannot enable multi-internet without WFP"));
+        QVERIFY(logged("Cannot enable multi-internet without the flow filter"));
         QVERIFY(!harness.app.multiInternetEnabled());
 
         harness.fixture.storage->packet_redirection.method2.set(QStringLiteral("nfsdk"));

@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(proxy_started.front().front().value<quorvel::DivertDriver>(),
                  quorvel::DivertDriver::packet_filter);
         // The engine switches the adapter to capturing on its own thread after the start returned.
-        QTRY_VERIFY_WITH_TIMEOUT(logged("[Proxy] Enter: WinpkFilter thread"), proxy_end_to_end_wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(logged("[Proxy] Enter: capture thread"), proxy_end_to_end_wait_ms);
         QString seen;
         QTRY_VERIFY2_WITH_TIMEOUT((seen = game_seen_from(*network, "udp")) ==
                                       QString::fromUtf8(capture_relay_ipv4),

@@ -359,11 +359,14 @@ class StartupTest : public QObject {
     static QStringList flow_filter_detection_lines() {
         const std::string refusal = platform::netfilter_flow_refusal();
         if (refusal.empty()) {
-            return {"[Debug] nfsdk service: status=4, error=0, winerr=0", "[Debug] Winpkfilter available? no",
-                    "[Debug] Nfsdk available? yes", "[Debug] Flow-filter backend: netfilter"};
+            return {"[Debug] Flow filter service: status=4, error=0, system error=0",
+                    "[Debug] Packet filter (TUN pair) available? no",
+                    "[Debug] Flow filter (netfilter) available? yes",
+                    "[Debug] Flow-filter backend: netfilter"};
         }
-        return {"[Info ] The nfsdk driver is not installed", "[Debug] Winpkfilter available? no",
-                "[Debug] Nfsdk available? no",
+        return {"[Info ] The flow filter's service is not installed",
+                "[Debug] Packet filter (TUN pair) available? no",
+                "[Debug] Flow filter (netfilter) available? no",
                 "[Info ] The flow filter is unavailable: " + QString::fromStdString(refusal)};
     }
 

@@ -118,18 +118,21 @@ private slots:
         adapter("eth0", "3c:7c:3f:1a:2b:0c", true);
         adapter("eth1", "", false);
         system_info_write_file(root / "udev" / "n2", "E:ID_MODEL_FROM_DATABASE=Ethernet Controller I225-V\n");
-        const platform::AdapterDirectory directory(root / "net", root / "udev");
+        // eth1's entry has another index than the namespace's link of that name.
+        const auto links = [] {
+            return std::vector<platform::NamespaceLink>{{2, "eth0", "3C:7C:3F:1A:2B:0C"}, {3, "eth1", ""}};
+        };
+        const platform::AdapterDirectory directory(root / "net", root / "udev", links);
         const auto adapters = quorvel::physical_network_adapters(directory);
         QVERIFY((adapters == std::vector<quorvel::NetworkAdapterInfo>{
                                  {u"eth0", u"Ethernet Controller I225-V", u"3C:7C:3F:1A:2B:0C"}}));
-        const auto errors = log->texts(LogLevel::error);
-        QCOMPARE(errors.size(), std::size_t{1});
-        QVERIFY(errors[0].starts_with("Cannot process network adapter: eth1: address: "));
+        // Not a device of this namespace: left out, as nothing to complain of.
+        QVERIFY(log->texts(LogLevel::error).empty());
 
         log->clear();
         QVERIFY(quorvel::physical_network_adapters(platform::AdapterDirectory(root / "none")).empty());
         QCOMPARE(log->texts(LogLevel::error).size(), std::size_t{1});
-        QVERIFY(log->texts(LogLevel::error)[0].starts_with("Cannot get adapters via WMI: "));
+        QVERIFY(log->texts(LogLevel::error)[0].starts_with("Cannot list the network adapters: "));
 
         log->clear();
         system_info_write_file(root / "empty" / ".keep", "");

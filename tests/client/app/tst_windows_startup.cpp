@@ -56,7 +56,7 @@ private slots:
         startup.remove(QStringLiteral("Quorvel"));
         QVERIFY(!startup.exists(QStringLiteral("Quorvel")));
         startup.remove(QStringLiteral("Quorvel")); // a missing entry is no error
-        QCOMPARE(log->texts(LogLevel::info).front(), std::string("WindowsStartup initialized"));
+        QCOMPARE(log->texts(LogLevel::info).front(), std::string("Autostart initialized"));
     }
 
     void eachUserHasAnEntryOfItsOwn() {

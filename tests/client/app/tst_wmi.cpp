@@ -447,6 +447,14 @@ private slots:
                                                                 {LogLevel::debug, "WMI is accessable"}}));
         QCOMPARE(actions.run_command("net start winmgmt", std::chrono::seconds(1)).started, false);
     }
+
+    // What the start-up runs here: the log speaks of no WMI check, as there is no WMI.
+    void theStartUpsCheckSaysThereIsNoWmi() {
+        quorvel::check_and_repair_wmi();
+        QVERIFY(
+            (log->lines() == std::vector<CapturedLog::Line>{
+                                 {LogLevel::debug, "No WMI on this system: nothing to check or repair"}}));
+    }
 };
 
 QTEST_MAIN(WmiTest)

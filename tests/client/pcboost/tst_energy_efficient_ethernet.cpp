@@ -42,6 +42,8 @@ public:
         int index = 2;
         for (const auto& adapter : adapters) {
             const auto dir = root / "net" / adapter.name;
+            // A link of this program's namespace, which the tree shows under the same index.
+            links.push_back({index, adapter.name, adapter.mac});
             write_file(dir / "ifindex", std::to_string(index) + "\n");
             write_file(dir / "address", (adapter.mac.empty() ? "00:00:00:00:00:00" : adapter.mac) + "\n");
             std::filesystem::create_directories(root / "devices" / adapter.name);
@@ -68,7 +70,7 @@ public:
     }
 
     [[nodiscard]] platform::AdapterDirectory directory() const {
-        return platform::AdapterDirectory(root / "net", root / "udev");
+        return platform::AdapterDirectory(root / "net", root / "udev", [this] { return links; });
     }
 
     platform::FakeEeeSwitch eee;
@@ -76,6 +78,7 @@ public:
 private:
     QTemporaryDir temp;
     std::filesystem::path root = temp.path().toStdString();
+    std::vector<platform::NamespaceLink> links;
 };
 
 // The lines of one level that start so.

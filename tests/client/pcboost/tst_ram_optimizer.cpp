@@ -152,28 +152,39 @@ private slots:
         QVERIFY(log->texts(LogLevel::error).empty());
     }
 
+    // (what the system lacks) → unavailable, and why as the dialog tells the user.
     void availabilityIsDecidedOnce_data() {
         QTest::addColumn<bool>("page_out");
         QTest::addColumn<bool>("quota");
         QTest::addColumn<bool>("profiling");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("no page-out call") << false << true << true << "[RamCleanup] API unavailable";
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("no page-out call") << false << true << true << "[RamCleanup] API unavailable"
+                                          << "";
         QTest::newRow("no quota right")
-            << true << false << true << "[RamCleanup] Quota privilege unavailable";
+            << true << false << true << "[RamCleanup] Unavailable: the program does not hold CAP_SYS_RESOURCE"
+            << "CAP_SYS_RESOURCE";
         QTest::newRow("no profiling right")
-            << true << true << false << "[RamCleanup] Profiling privilege unavailable";
+            << true << true << false << "[RamCleanup] Unavailable: the program does not hold CAP_SYS_ADMIN"
+            << "CAP_SYS_ADMIN";
+        QTest::newRow("neither right")
+            << true << false << false
+            << "[RamCleanup] Unavailable: the program does not hold CAP_SYS_RESOURCE"
+            << "CAP_SYS_RESOURCE";
     }
     void availabilityIsDecidedOnce() {
         QFETCH(bool, page_out);
         QFETCH(bool, quota);
         QFETCH(bool, profiling);
         QFETCH(QString, warning);
+        QFETCH(QString, missing);
         Fixture fixture;
         fixture.memory->page_out_supported = page_out;
         fixture.quota = quota;
         fixture.profiling = profiling;
         const auto optimizer = fixture.optimizer();
         QVERIFY(!optimizer->isAvailable());
+        QCOMPARE(optimizer->missingCapability(), missing);
         QCOMPARE(log->texts(LogLevel::warning), Texts{warning.toStdString()});
         optimizer->updateStats();
         QCOMPARE(log->texts(LogLevel::error), Texts{"[RamCleanup] Unavailable"});

@@ -363,6 +363,25 @@ private slots:
         QCOMPARE(finished.count(), 2);
     }
 
+    // A server on this machine or next to it answers within the millisecond: answered, not
+    // shown as a server that never did.
+    void anAnswerWithinTheFirstMillisecondIsAnAnswer() {
+        GamesPingControllerFixture fixture(delivered);
+        fixture.add_app(42, {datacenter(1, 1), datacenter(2, 2)});
+        auto& controller = *fixture.controller;
+        QSignalSpy finished(&controller, &GamesPingController::finished);
+        QVERIFY(controller.pingContinents(42, {"EU", "NA"}));
+        QVERIFY(fixture.clock.fire());
+        fixture.pinger_of(1)->reply(0);
+        controller.stop();
+        QCOMPARE(finished.count(), 1);
+        const QJsonArray list = finished[0][0].toJsonObject().value("servers").toArray();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list[0].toObject().value("maxPing").toInt(-1), 1);
+        QCOMPARE(list[0].toObject().value("avgPing").toInt(-1), 1);
+        QCOMPARE(list[1].toObject().value("maxPing").toInt(-1), 0);
+    }
+
     void filtersThatSelectNothing_data() {
         QTest::addColumn<QStringList>("continents");
         QTest::newRow("Europe for a North American app") << QStringList{"EU"};

@@ -70,7 +70,11 @@ class CaptureEngineTest : public QObject {
 
 private slots:
     void initTestCase() { log = CapturedLog::install(); }
-    void init() { log->clear(); }
+    void init() {
+        log->clear();
+        // Off, as a new profile has it: nothing of the shaper is set up until it is switched on.
+        shaper.setEnabled(false);
+    }
 
     void startWithoutPortsEmitsOnlyTheError() {
         auto engine = make_engine(packet_mode);
@@ -130,6 +134,8 @@ private slots:
     // start is refused with the shaper's error, whose receiver stops the engine at once, as the
     // program does, while the start is still returning; the page says why.
     void shaperThatCannotBeSetUpRefusesTheStartAndStopsInOrder() {
+        // Switched on: only then is the shaper's tree set up with the capture.
+        QVERIFY(shaper.setEnabled(true));
         auto engine = make_engine(flow_mode);
         flow_driver->sim_flow_control().inject(platform::SimFlowControl::Operation::chain,
                                                platform::FlowStatus::io_error);
@@ -155,9 +161,23 @@ private slots:
                  qPrintable(shaper.backendNote()));
     }
 
+    // Off, the shaper asks nothing of the driver's flow control: a capture starts where traffic
+    // control could not be set up, and the devices stay as they were.
+    void shaperThatIsOffLeavesTheFlowControlAlone() {
+        auto engine = make_engine(flow_mode);
+        flow_driver->sim_flow_control().inject(platform::SimFlowControl::Operation::chain,
+                                               platform::FlowStatus::io_error);
+        engine->set_tcp_server_ports(4000, 4001);
+        QVERIFY(engine->start());
+        QVERIFY(flow_driver->sim_flow_control().handles().empty());
+        QVERIFY(flow_driver->sim_flow_control().calls(platform::SimFlowControl::Operation::add).empty());
+        engine->stop(true);
+    }
+
     // The same with the netfilter driver as the installed program meets it: the program holds
     // CAP_NET_ADMIN, the tc it starts does not, so traffic control fails at its first command.
     void netfilterDriverWhoseTrafficControlCannotBeSetUpStopsInOrder() {
+        QVERIFY(shaper.setEnabled(true));
         const auto body = [this]() -> std::string {
             if (auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
                 return testing_support::private_network_skip(refusal);
@@ -198,7 +218,7 @@ private slots:
                 return "errors: " + errors.join(u"; ").toStdString();
             }
             if (!contains(log->texts(LogLevel::error),
-                          "Nfsdk configure global flow control (#0) failed: IO_ERROR")) {
+                          "Flow filter configure global flow control (#0) failed: IO_ERROR")) {
                 return "the failed step was not logged";
             }
             return {};
@@ -220,8 +240,8 @@ private slots:
         watch.connect(*engine);
         engine->stop(true);
         QCOMPARE(watch.count, 1);
-        QVERIFY(contains(log->texts(LogLevel::debug), "[Proxy] Leave: WinpkFilter thread"));
-        QVERIFY(contains(log->texts(LogLevel::debug), "WinpkFilter stopped"));
+        QVERIFY(contains(log->texts(LogLevel::debug), "[Proxy] Leave: capture thread"));
+        QVERIFY(contains(log->texts(LogLevel::debug), "Capture engine stopped"));
     }
 
     void stopOfAnUnstartedEngineDoesNothing() {
@@ -284,7 +304,7 @@ private slots:
         std::vector<QString> dialogs;
         WinpkFilterThread engine(packet_mode, nullptr, capture_test::environment({app.get()}, &dialogs));
         QCOMPARE(dialogs.size(), std::size_t(1));
-        QVERIFY(dialogs[0].startsWith(QStringLiteral("Error: [WinpkFilterThread] error: Multiple asterisk")));
+        QVERIFY(dialogs[0].startsWith(QStringLiteral("Error: [CaptureEngine] error: Multiple asterisk")));
         QCOMPARE(log->texts(LogLevel::error).size(), std::size_t(1));
         WinpkFilterThread::AppList apps;
         QVERIFY(!engine.find_apps_by_process_path(u"abxc.exe", apps));

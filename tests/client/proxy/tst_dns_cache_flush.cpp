@@ -80,8 +80,9 @@ private slots:
         QVERIFY(QDBusConnection::systemBus().isConnected());
         QCOMPARE(flush_resolved_caches().status, DnsCacheFlushResult::Status::no_entry_point);
         flush_windows_dns_cache();
-        QCOMPARE(log->lines(), (std::vector<client_test::CapturedLog::Line>{
-                                   {LogLevel::warning, "No function found to flush Windows DNS Cache"}}));
+        QCOMPARE(log->lines(),
+                 (std::vector<client_test::CapturedLog::Line>{
+                     {LogLevel::warning, "systemd-resolved offers no way to flush the DNS cache"}}));
     }
 
     void resolvedFlushes() {
@@ -101,7 +102,7 @@ private slots:
         flush_windows_dns_cache();
         QCOMPARE(resolved->flushes.load(), 1);
         QCOMPARE(log->lines(), (std::vector<client_test::CapturedLog::Line>{
-                                   {LogLevel::debug, "Windows DNS Cache cleared"}}));
+                                   {LogLevel::debug, "DNS cache flushed through systemd-resolved"}}));
     }
 
     void resolvedRefuses() {
@@ -123,13 +124,13 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("no entry point")
             << int(DnsCacheFlushResult::Status::no_entry_point) << "" << false << int(LogLevel::warning)
-            << "No function found to flush Windows DNS Cache";
+            << "systemd-resolved offers no way to flush the DNS cache";
         QTest::newRow("flushed") << int(DnsCacheFlushResult::Status::flushed) << "" << false
-                                 << int(LogLevel::debug) << "Windows DNS Cache cleared";
+                                 << int(LogLevel::debug) << "DNS cache flushed through systemd-resolved";
         QTest::newRow("failed") << int(DnsCacheFlushResult::Status::failed) << "5" << false
-                                << int(LogLevel::error) << "Cannot flush Windows DNS Cache (error 5)";
+                                << int(LogLevel::error) << "Cannot flush the DNS cache (error 5)";
         QTest::newRow("throws") << 0 << "" << true << int(LogLevel::error)
-                                << "Cannot flush Windows DNS Cache: no bus";
+                                << "Cannot flush the DNS cache: no bus";
     }
 
     void outcomesInTheLog() {

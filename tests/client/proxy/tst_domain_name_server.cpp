@@ -570,7 +570,7 @@ private slots:
         services.flush_dns_cache = [] { flush_windows_dns_cache([] { return DnsCacheFlushResult{}; }); };
         const auto server = make_server(std::move(services));
         QCOMPARE(log->texts(LogLevel::warning),
-                 std::vector<std::string>{"No function found to flush Windows DNS Cache"});
+                 std::vector<std::string>{"systemd-resolved offers no way to flush the DNS cache"});
         const auto set = server->add_domain_template("game.example");
         sniff(*server, answer_for("game.example"));
         QVERIFY(set->contains(documentation_address));

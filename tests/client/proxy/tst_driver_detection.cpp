@@ -54,17 +54,19 @@ private slots:
         const auto not_installed = FlowServiceLookup::not_installed;
         const auto found = FlowServiceLookup::found;
         QTest::newRow("neither backend") << false << false << not_installed << 0 << 0 << false << false << 0
-                                         << QStringList{"info The nfsdk driver is not installed"};
-        QTest::newRow("packet filter opens") << false << true << not_installed << 0 << 0 << true << false << 0
-                                             << QStringList{"info The nfsdk driver is not installed"};
+                                         << QStringList{"info The flow filter's service is not installed"};
+        QTest::newRow("packet filter opens")
+            << false << true << not_installed << 0 << 0 << true << false << 0
+            << QStringList{"info The flow filter's service is not installed"};
         QTest::newRow("reboot pending") << true << true << not_installed << 0 << 0 << false << false << 0
-                                        << QStringList{"info The nfsdk driver is not installed"};
+                                        << QStringList{"info The flow filter's service is not installed"};
         QTest::newRow("service stopped")
             << false << false << found << 1 << 0 << false << true << 1 << QStringList{};
         QTest::newRow("service running")
             << false << false << found << 4 << 0 << false << true << 0 << QStringList{};
-        QTest::newRow("service start refused") << false << false << found << 1 << 5 << false << false << 1
-                                               << QStringList{"error nfsdk service start failed, error=5"};
+        QTest::newRow("service start refused")
+            << false << false << found << 1 << 5 << false << false << 1
+            << QStringList{"error The flow filter's service did not start, error=5"};
         QTest::newRow("no service manager")
             << false << false << FlowServiceLookup::manager_unavailable << 0 << 0 << false << false << 0
             << QStringList{"warning Service manager is not available",
@@ -119,11 +121,16 @@ private slots:
         }
         QCOMPARE(logged, lines);
         const auto debug = log->texts(LogLevel::debug);
-        QCOMPARE(count(debug, std::string("Winpkfilter available? ") + (packetFilter ? "yes" : "no")), 1);
-        QCOMPARE(count(debug, std::string("Nfsdk available? ") + (flowFilter ? "yes" : "no")), 1);
+        QCOMPARE(
+            count(debug, std::string("Packet filter (TUN pair) available? ") + (packetFilter ? "yes" : "no")),
+            1);
+        QCOMPARE(
+            count(debug, std::string("Flow filter (netfilter) available? ") + (flowFilter ? "yes" : "no")),
+            1);
         if (lookup == FlowServiceLookup::found) {
             const auto running = started || state == 4 ? 4 : state;
-            QCOMPARE(count(debug, "nfsdk service: status=" + std::to_string(running) + ", error=0, winerr=0"),
+            QCOMPARE(count(debug, "Flow filter service: status=" + std::to_string(running) +
+                                      ", error=0, system error=0"),
                      1);
         }
 
@@ -197,7 +204,7 @@ private slots:
             QCOMPARE(count(debug, "Flow-filter backend: netfilter"), 1);
             QVERIFY(info.empty());
         } else {
-            QCOMPARE(info, (Texts{"The nfsdk driver is not installed",
+            QCOMPARE(info, (Texts{"The flow filter's service is not installed",
                                   "The flow filter is unavailable: " + refusal.toStdString()}));
         }
     }

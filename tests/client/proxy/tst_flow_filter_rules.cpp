@@ -203,10 +203,11 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("required build") << "1.7.1.6" << 4 << 1 << "";
         QTest::newRow("older extensions")
-            << "1.7.1.6" << 3 << 0 << "Nfsdk bad driver version detected. Expected 1.7.1.6 (extensions v4)";
+            << "1.7.1.6" << 3 << 0 << "Flow filter: bad version detected. Expected 1.7.1.6 (extensions v4)";
         QTest::newRow("one more digit")
-            << "1.7.1.61" << 4 << 0 << "Nfsdk bad driver version detected. Expected 1.7.1.6 (extensions v4)";
-        QTest::newRow("no answer") << "" << 4 << -1 << "Nfsdk empty version: was the driver moved?";
+            << "1.7.1.61" << 4 << 0 << "Flow filter: bad version detected. Expected 1.7.1.6 (extensions v4)";
+        QTest::newRow("no answer") << "" << 4 << -1
+                                   << "Flow filter: empty version: was the capture helper moved?";
     }
 
     void driverVersion() {
@@ -224,7 +225,7 @@ private slots:
             QCOMPARE(QString::fromStdString(warnings.front()), warning);
         }
         const auto debug = log->texts(LogLevel::debug);
-        QCOMPARE(flow_filter_rules_contains(debug, "Nfsdk driver version: " + version.toStdString() +
+        QCOMPARE(flow_filter_rules_contains(debug, "Flow filter version: " + version.toStdString() +
                                                        " (extensions v" + std::to_string(extensions) + ")"),
                  answer != -1);
     }
@@ -275,7 +276,7 @@ private slots:
             QVERIFY(errors.empty());
         } else {
             QCOMPARE(errors,
-                     (std::vector<std::string>{"Nfsdk udp post send (#18446744073709551615) failed: " +
+                     (std::vector<std::string>{"Flow filter udp post send (#18446744073709551615) failed: " +
                                                text.toStdString()}));
         }
     }

@@ -486,9 +486,8 @@ private slots:
         // The thread has ended: a stop now returns at once and stops nothing more.
         engine->stop(true);
         QCOMPARE(reports.stops(), 1);
-        QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::debug), "WinpkFilter stopped"));
-        QVERIFY(
-            !packet_filter_loop_contains(log->texts(LogLevel::debug), "[Proxy] Enter: WinpkFilter thread"));
+        QVERIFY(packet_filter_loop_contains(log->texts(LogLevel::debug), "Capture engine stopped"));
+        QVERIFY(!packet_filter_loop_contains(log->texts(LogLevel::debug), "[Proxy] Enter: capture thread"));
         const std::lock_guard lock(reports.mutex);
         QCOMPARE(reports.generic, generic.isEmpty() ? std::vector<QString>{} : std::vector<QString>{generic});
         QCOMPARE(reports.specific, specific < 0 ? std::vector<ProxyErrorCode>{}

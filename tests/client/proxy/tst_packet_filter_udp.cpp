@@ -554,8 +554,7 @@ private slots:
         QCOMPARE(filter->calls.load(), 1);
         QCOMPARE(game->inbound_calls.load(), app_calls);
         QCOMPARE(rewriter->calls.load(), rewriter_calls);
-        QCOMPARE(contains(LogLevel::error,
-                          "Injecting new packets is not implementes for Windows Packet Filter (TODO)"),
+        QCOMPARE(contains(LogLevel::error, "Injecting new packets is not implemented for the packet filter"),
                  app_inbound == Verdict::replaced);
     }
 

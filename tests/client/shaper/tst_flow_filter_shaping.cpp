@@ -14,7 +14,6 @@
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
-#include "helper/netfilter_probe.h"
 #include "helper/tc_output.h"
 #include "platform/command_runner.h"
 #include "platform/flow_driver.h"
@@ -27,6 +26,7 @@
 #include "tests/client/proxy/capture_engine_support.h"
 #include "tests/client/shaper/rate_sink.h"
 #include "tests/client/shaper/shaper_rig.h"
+#include "tests/client/shaper/shaping_network.h"
 
 #include <chrono>
 #include <filesystem>
@@ -265,20 +265,14 @@ class FlowFilterShapingTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!namespace_refusal.empty()) {
-            QSKIP_WITHOUT_CAPABILITY(namespace_refusal.c_str());
+        auto built = shaping_network(namespace_refusal, stack_device, wire_device);
+        if (!built.skip.empty()) {
+            QSKIP_WITHOUT_CAPABILITY(built.skip.c_str());
         }
-        if (const auto refusal = platform::netfilter_flow_refusal(); !refusal.empty()) {
-            QSKIP_WITHOUT_CAPABILITY(refusal.c_str());
+        if (!built.failure.empty()) {
+            QFAIL(built.failure.c_str());
         }
-        if (::access("/usr/sbin/tc", X_OK) != 0) {
-            QSKIP_WITHOUT_CAPABILITY("the tc tool is not installed");
-        }
-        auto built = testing_support::CaptureNetwork::build_on_veth(stack_device, wire_device);
-        if (auto* error = std::get_if<std::string>(&built)) {
-            QFAIL(error->c_str());
-        }
-        network = std::move(std::get<std::unique_ptr<testing_support::CaptureNetwork>>(built));
+        network = std::move(built.network);
         state_before = namespace_state();
 
         rig.store_enabled(0, global_upload_kbps);
@@ -354,12 +348,15 @@ private slots:
 
             QCOMPARE(QString::fromStdString(global_class_rate()), QStringLiteral("80Mbit"));
             QVERIFY(!shaper->setEnabled(false));
-            QVERIFY(filtered(0));
-            // Off, the machine's traffic is held to no limit of the shaper's.
-            QCOMPARE(QString::fromStdString(global_class_rate()), QStringLiteral("10Gbit"));
+            // Off, nothing of the shaper's stays on the devices.
+            const auto qdiscs = tc_show({"qdisc", "show", "dev", stack_device});
+            QVERIFY2(qdiscs.find("htb") == std::string::npos && qdiscs.find("ingress") == std::string::npos,
+                     qdiscs.c_str());
+            QVERIFY2(::if_nametoindex(download_device().c_str()) == 0, download_device().c_str());
             expectFree(received, "the shaper was switched off");
             QVERIFY(shaper->setEnabled(true));
-            QVERIFY(filtered(2));
+            QVERIFY(eventually([] { return filtered(2); }));
+            QCOMPARE(QString::fromStdString(global_class_rate()), QStringLiteral("80Mbit"));
         }
         // The ended child's sockets live on as orphans until the kernel has sent what they held,
         // at the class's limit: up to two full send buffers (4 MB each), about half a minute, and

@@ -95,7 +95,7 @@ private slots:
         rig.driver = quorvel::DivertDriver::packet_filter;
         QCOMPARE(shaper->setEnabled(false), false);
         QCOMPARE(shaper->isEnabled(), true);
-        QCOMPARE(count_of(log->texts(LogLevel::debug), "TrafficShaper is disabled for Legacy NDIS driver"),
+        QCOMPARE(count_of(log->texts(LogLevel::debug), "TrafficShaper is disabled for the packet filter"),
                  2U);
 
         // Dr.Web refuses only switching on; the engine stays as it was.
@@ -122,8 +122,8 @@ private slots:
         rig.store->traffic_shaper.downstream_limit.set(8000 * 128);
         auto shaper = rig.make();
         QVERIFY(shaper->initFlowControl(&rig.control));
-        const auto tree = rig.control.handles();
-        QCOMPARE(tree.size(), 3U);
+        // Off: the tree is not set up until the switch comes on.
+        QVERIFY(rig.control.handles().empty());
         const auto shaped = shaper->bindEndpoint(11, tcp, own_pid());
         QVERIFY(shaped);
         QVERIFY(shaper->bindEndpoint(12, udp, own_pid()) == shaped);
@@ -135,6 +135,9 @@ private slots:
         QSignalSpy reset(shaper.get(), &TrafficShaper::classes_stats_reset);
         QVERIFY(shaper->setEnabled(true));
         QCOMPARE(reset.count(), 1);
+        const auto chains = rig.control.calls(Operation::chain);
+        QCOMPARE(chains.size(), 4U);
+        const std::vector tree{chains[0].handle, chains[1].handle, chains[2].handle};
         QVERIFY(shaped->ruleHandle.load() != 0);
         QVERIFY(shaped->monitorHandle.load() != 0);
         QCOMPARE(rig.control.attached(11, true), shaped->ruleHandle.load());
@@ -147,10 +150,13 @@ private slots:
         QCOMPARE(rig.control.attached(12, false), 0U);
         QCOMPARE(shaped->ruleHandle.load(), 0U);
         QCOMPARE(shaped->monitorHandle.load(), 0U);
-        QCOMPARE(rig.control.handles(), tree);
-        // Off, the global class that stays holds nothing back.
-        QCOMPARE(rig.control.limits(tree[0]), FlowLimits{});
+        // Off, nothing of the tree stays on the devices; the class and its flows stay for the
+        // next switch-on, which builds the tree again.
+        QVERIFY(rig.control.handles().empty());
         QVERIFY(shaper->findClass(shaped->classid) == shaped);
+        QVERIFY(shaper->setEnabled(true));
+        QCOMPARE(rig.control.handles().size(), 5U);
+        QCOMPARE(rig.control.attached(11, true), shaped->ruleHandle.load());
     }
 
     void aSpikeWindowLastsTenSecondsAfterTheLastSpike() {
@@ -237,7 +243,8 @@ private slots:
         QCOMPARE(chains[2].handle, adds[2].handle);
 
         // Shaping not active: the global limit starts open.
-        shaper->setEnabled(false);
+        shaper->setDownloadLimit(0);
+        shaper->setUploadLimit(0);
         rig.control.clear_calls();
         QVERIFY(shaper->initFlowControl(&rig.control));
         QCOMPARE(rig.control.calls(Operation::add).front().limits, FlowLimits{});
@@ -250,9 +257,9 @@ private slots:
         QCOMPARE(rig.control.calls().back().operation, Operation::remove);
         QCOMPARE(rig.control.calls().back().handle, 0U);
         QVERIFY(rig.control.handles().empty());
-        QCOMPARE(
-            count_of(log->texts(LogLevel::error), "Nfsdk init secondary flow control (#0) failed: IO_ERROR"),
-            1U);
+        QCOMPARE(count_of(log->texts(LogLevel::error),
+                          "Flow filter init secondary flow control (#0) failed: IO_ERROR"),
+                 1U);
         const auto shaping_class = shaper->bindEndpoint(1, tcp, own_pid());
         QVERIFY(!shaper->shapeConnection(1, tcp, shaping_class, true, false, nullptr));
     }
@@ -302,8 +309,9 @@ private slots:
         rig.control.inject(Operation::stats, FlowStatus::fail, 1);
         QVERIFY(!shaper->classStats(shaping_class));
         QCOMPARE(shaper->classStats(shaping_class), (TrafficShaper::ClassStats{1300, 13}));
-        QCOMPARE(count_of(log->texts(LogLevel::error), "Nfsdk query flow control stats (#0) failed: FAIL"),
-                 1U);
+        QCOMPARE(
+            count_of(log->texts(LogLevel::error), "Flow filter query flow control stats (#0) failed: FAIL"),
+            1U);
     }
 
     // The capture engine's table, "UNKNOWN" included, and its line.
@@ -319,7 +327,7 @@ private slots:
         QVERIFY(log->texts(LogLevel::error).empty());
         QVERIFY(!TrafficShaper::checkNfStatus(static_cast<FlowStatus>(-9), "set TCP flow control", 42));
         QCOMPARE(log->texts(LogLevel::error),
-                 std::vector<std::string>{"Nfsdk set TCP flow control (#42) failed: UNKNOWN"});
+                 std::vector<std::string>{"Flow filter set TCP flow control (#42) failed: UNKNOWN"});
     }
 
     void failedAttachesAndDetachesAreLoggedAndTheLoopGoesOn() {
@@ -336,9 +344,9 @@ private slots:
         rig.control.inject(Operation::attach_udp, FlowStatus::io_error);
         QVERIFY(!shaper->setEnabled(false));
         const auto errors = log->texts(LogLevel::error);
-        QCOMPARE(count_of(errors, "Nfsdk set TCP flow control (#31) failed: INVALID_ENDPOINT_ID"), 1U);
-        QCOMPARE(count_of(errors, "Nfsdk reset TCP flow control (#31) failed: REBOOT_REQUIRED"), 1U);
-        QCOMPARE(count_of(errors, "Nfsdk reset UDP flow control (#32) failed: IO_ERROR"), 1U);
+        QCOMPARE(count_of(errors, "Flow filter set TCP flow control (#31) failed: INVALID_ENDPOINT_ID"), 1U);
+        QCOMPARE(count_of(errors, "Flow filter reset TCP flow control (#31) failed: REBOOT_REQUIRED"), 1U);
+        QCOMPARE(count_of(errors, "Flow filter reset UDP flow control (#32) failed: IO_ERROR"), 1U);
         QCOMPARE(shaping_class->ruleHandle.load(), 0U);
     }
 

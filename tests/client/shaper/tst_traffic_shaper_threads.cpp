@@ -115,7 +115,10 @@ private slots:
             worker.join();
         }
         QVERIFY(!shaper->findClass(classid));
-        QCOMPARE(rig.control.handles(), tree);
+        // The tree stands while the shaper is on, built again at each switch-on, and nothing else.
+        QCOMPARE(rig.control.handles().size(), shaper->isEnabled() ? tree.size() : 0U);
+        shaper->setEnabled(false);
+        QVERIFY(rig.control.handles().empty());
     }
 
 private:

@@ -553,23 +553,37 @@ TestCase {
         verify(!main.overlay)
     }
 
-    function test_error_modal_lists_causes_and_remedies() {
+    // (what the check found missing) → the causes this system has, with what to do about each;
+    // nothing of another system's, and never an advice to give the program a capability.
+    function test_error_modal_lists_causes_and_remedies_data() {
+        return [
+            { "tag": "a capability", "missing": "CAP_SYS_RESOURCE",
+              "lines": ["\u2022 Quorvel does not hold the CAP_SYS_RESOURCE capability, which the RAM cleaner's check asks for",
+                        "\u2022 Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself"] },
+            { "tag": "another capability", "missing": "CAP_SYS_ADMIN",
+              "lines": ["\u2022 Quorvel does not hold the CAP_SYS_ADMIN capability, which the RAM cleaner's check asks for",
+                        "\u2022 Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself"] },
+            { "tag": "the kernel", "missing": "",
+              "lines": ["\u2022 The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call",
+                        "\u2022 Use a kernel of version 5.10 or later",
+                        "\u2022 Look in the system log for a denied process_madvise and allow it in your security policy"] },
+        ]
+    }
+    function test_error_modal_lists_causes_and_remedies(data) {
+        RamOptimizer.available = false
+        RamOptimizer.missing = data.missing
         const page = make()
         const dialog = openModal(page)
         const lines = ItemSearch.all(dialog.background, "listLine").map(line => line.text)
-        // The causes this system has, with what to do about each; nothing of another system's.
-        compare(lines, ["\u2022 Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs' memory needs",
-                        "\u2022 The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call",
-                        "\u2022 Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again",
-                        "\u2022 Use a kernel of version 5.10 or later",
-                        "\u2022 Look in the system log for a denied process_madvise and allow it in your security policy"])
+        compare(lines, data.lines)
         for (const line of lines)
-            verify(!/Windows|administrator|antivirus|PC/.test(line), line)
+            verify(!/Windows|administrator|antivirus|PC|setcap|sudo|[Gg]ive/.test(line), line)
         // Long lines wrap inside the dialog.
         for (const line of ItemSearch.all(dialog.background, "listLine"))
             verify(line.mapToItem(dialog.background, line.width, 0).x <= dialog.width - 24 + 0.5, line.text)
         waitForRendering(dialog.background)
-        verify(ViewHarness.saveScreenshot(dialog.background.Window.window, "error_modal") !== "")
+        verify(ViewHarness.saveScreenshot(dialog.background.Window.window,
+                                          "error_modal_" + data.tag.replace(/ /g, "_")) !== "")
         dialog.close()
     }
 

@@ -12,6 +12,9 @@ FakeObject {
     // The product name of each executable's version information, by path; "" or none for none.
     property var productNames: ({})
     property bool available: true
+    // The capability the check found missing, as this program lacks it on Linux; "" for a kernel
+    // without the call.
+    property string missing: "CAP_SYS_RESOURCE"
     property int ramUsed: 0
     property int ramTotal: 0
     property bool ramOptimizationNeeded: false
@@ -27,6 +30,7 @@ FakeObject {
         exceptions = []
         productNames = {}
         available = true
+        missing = "CAP_SYS_RESOURCE"
         ramUsed = 0
         ramTotal = 0
         ramOptimizationNeeded = false
@@ -44,6 +48,10 @@ FakeObject {
     function isAvailable() {
         record("isAvailable")
         return backend ? backend.isAvailable() : available
+    }
+    function missingCapability() {
+        record("missingCapability")
+        return backend ? backend.missingCapability() : missing
     }
     function updateStats() {
         record("updateStats")

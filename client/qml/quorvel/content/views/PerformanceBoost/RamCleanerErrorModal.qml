@@ -3,12 +3,18 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvel
 
-// Why the RAM cleaner cannot run here: likely causes and what to try. It opens itself once
-// created and dims the window while open; its owner destroys it once closed, so every request
-// shows a fresh one. Only Escape and the cross close it: the window's cover takes other clicks.
+// Why the RAM cleaner cannot run here, as its check found it: the capability the program does not
+// hold, or a kernel that offers no way to page out another program's memory; and what there is to
+// try. It never advises giving the program a capability: the program is meant to hold none. It
+// opens itself once created and dims the window while open; its owner destroys it once closed, so
+// every request shows a fresh one. Only Escape and the cross close it: the window's cover takes
+// other clicks.
 Dialog {
     id: errorModal
     objectName: "ramCleanerErrorModal"
+
+    // Empty when the check did not come as far as the capabilities.
+    readonly property string missingCapability: RamOptimizer.missingCapability()
 
     width: 581
     height: contentColumn.implicitHeight + 24
@@ -107,8 +113,11 @@ Dialog {
                             text: qsTr("Possible causes:")
                         }
                         BulletList {
-                            lines: [qsTr("Quorvel lacks the CAP_SYS_ADMIN capability, which paging out other programs' memory needs"),
-                                qsTr("The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call")]
+                            objectName: "causeLines"
+                            lines: errorModal.missingCapability !== ""
+                                   ? [qsTr("Quorvel does not hold the %1 capability, which the RAM cleaner's check asks for").arg(
+                                          errorModal.missingCapability)]
+                                   : [qsTr("The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call")]
                         }
                     }
 
@@ -120,9 +129,11 @@ Dialog {
                             text: qsTr("What you can try:")
                         }
                         BulletList {
-                            lines: [qsTr("Give Quorvel the capability (sudo setcap cap_sys_admin+ep on its program file) and start it again"),
-                                qsTr("Use a kernel of version 5.10 or later"),
-                                qsTr("Look in the system log for a denied process_madvise and allow it in your security policy")]
+                            objectName: "adviceLines"
+                            lines: errorModal.missingCapability !== ""
+                                   ? [qsTr("Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself")]
+                                   : [qsTr("Use a kernel of version 5.10 or later"),
+                                      qsTr("Look in the system log for a denied process_madvise and allow it in your security policy")]
                         }
                     }
                 }
