@@ -2,6 +2,7 @@
 
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/proxy_conn.h"
+#include "platform/readable_wait.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
@@ -40,6 +41,8 @@ public:
     [[nodiscard]] const SockaddrBytes& remote() const noexcept { return destination; }
     // The server's, on its I/O thread only.
     [[nodiscard]] boost::asio::ip::udp::socket& socket() noexcept { return connected; }
+    // The server's wait for its datagrams, made with its first read; its I/O thread's only.
+    std::shared_ptr<platform::ReadableWait> readable;
 
 private:
     boost::asio::ip::udp::socket connected;
