@@ -452,9 +452,10 @@ void LocalServer::on_udp_payload_received(Connection& connection, const udp_side
         }
         if (udp.steered) {
             // Back the way the game's datagrams came: the kernel gives it the destination's
-            // address. A full buffer loses it, as a wire would.
-            boost::system::error_code ignored;
-            udp.steered->socket().send(boost::asio::buffer(data, length), 0, ignored);
+            // address. What this turn answers leaves together as it ends.
+            if (udp.steered->queue_for_game(data, length)) {
+                boost::asio::post(*io_context, [steered = udp.steered] { steered->send_queued(); });
+            }
             return;
         }
         if (udp_reply_sink) {
