@@ -215,6 +215,10 @@ void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
     for (std::size_t served = 0; served < datagrams_per_turn && socket->is_open();) {
         const platform::BatchOutcome read =
             platform::receive_datagrams(socket->native_handle(), datagram_batch);
+        const auto shared = state.lock();
+        if (shared) {
+            shared->serving_batch = true;
+        }
         for (std::size_t i = 0; i < read.count && socket->is_open(); ++i) {
             const platform::BatchDatagram& datagram = datagram_batch[i];
             udp::endpoint from;
@@ -224,6 +228,11 @@ void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
             std::memcpy(from.data(), datagram.peer.bytes.data(), datagram.peer.length);
             from.resize(datagram.peer.length);
             on_datagram(socket, from, {datagram.data.data(), datagram.length});
+        }
+        // What the batch's datagrams made the relay send leaves now, a call a socket, rather than
+        // after another round of the reactor.
+        if (shared) {
+            shared->end_batch();
         }
         served += read.count;
         // A short read leaves the queue empty; an error (an ICMP report about an earlier answer)
@@ -242,7 +251,12 @@ void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
 
 void Bridge::send_datagram(const std::shared_ptr<udp::socket>& socket, const udp::endpoint& to, Bytes bytes) {
     if (outboxes[socket.get()].queue(&to, std::move(bytes))) {
-        asio::post(context, [self = shared_from_this(), socket] { self->flush(socket); });
+        auto flush_socket = [self = shared_from_this(), socket] { self->flush(socket); };
+        if (const auto shared = state.lock()) {
+            shared->send_after_batch(std::move(flush_socket));
+        } else {
+            asio::post(context, std::move(flush_socket));
+        }
     }
 }
 

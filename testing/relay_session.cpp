@@ -311,8 +311,13 @@ void Session::deliver_upstream(BufferView payload) {
     if (destination_writer) {
         destination_writer->write(std::move(bytes));
     } else if (destination_udp && destination_outbox.queue(nullptr, std::move(bytes))) {
-        // What a turn carries to the destination leaves together when the turn ends.
-        asio::post(context, [self = shared_from_this()] { self->flush_destination(); });
+        // What a batch carries to the destination leaves together once it is served.
+        auto flush = [self = shared_from_this()] { self->flush_destination(); };
+        if (const auto shared = state.lock()) {
+            shared->send_after_batch(std::move(flush));
+        } else {
+            asio::post(context, std::move(flush));
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -225,6 +226,14 @@ struct State : std::enable_shared_from_this<State> {
             options.log(fmt::format(format, std::forward<Args>(args)...));
         }
     }
+
+    // Sends what a datagram made the relay send once the read batch it came in is served (a bridge
+    // sets `serving_batch` while it serves one), else in the next turn.
+    void send_after_batch(std::function<void()> flush);
+    void end_batch();
+    bool serving_batch = false;
+    std::vector<std::function<void()>> batch_flushes;
+    std::vector<std::function<void()>> flushing;
 
     boost::asio::io_context& context;
     RelayServer::Options options;

@@ -184,8 +184,15 @@ void BridgePoolSocket::continue_sending() {
             break;
         }
     }
-    // Like any asynchronous completion, the result arrives later, so that a queue of packets
-    // that all fit at once is not drained by recursion.
+    // A send that left whole with nothing queued behind it is done: a posted completion would
+    // only cost the I/O thread another round of its reactor (a non-blocking epoll_wait) for each
+    // datagram.
+    if (!error && send_queue.empty()) {
+        finish_sending(error);
+        return;
+    }
+    // Otherwise, like any asynchronous completion, the result arrives later, so that a queue of
+    // packets that all fit at once is not drained by recursion.
     // The pending operations hold the socket, so it holds no reference to the context: the
     // context's end must be able to free them both.
     const auto executor = as_nullable_tcp() ? as_tcp().get_executor() : as_udp().get_executor();
