@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -28,7 +29,29 @@ bool socket_unusable(int error) {
     return error == EBADF || error == ENOTSOCK || error == EFAULT || error == EOPNOTSUPP;
 }
 
+// Room for the one control message a read asks for: the reception stamp.
+struct Control {
+    alignas(cmsghdr) char bytes[CMSG_SPACE(sizeof(timespec))];
+};
+
+std::int64_t reception_stamp(msghdr& header) noexcept {
+    for (cmsghdr* message = CMSG_FIRSTHDR(&header); message != nullptr;
+         message = CMSG_NXTHDR(&header, message)) {
+        if (message->cmsg_level == SOL_SOCKET && message->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec stamp{};
+            std::memcpy(&stamp, CMSG_DATA(message), sizeof stamp);
+            return std::int64_t(stamp.tv_sec) * 1'000'000'000 + stamp.tv_nsec;
+        }
+    }
+    return 0;
+}
+
 } // namespace
+
+int stamp_receptions(int fd) noexcept {
+    const int on = 1;
+    return ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on) == 0 ? 0 : errno;
+}
 
 BatchOutcome receive_datagrams(int fd, std::span<BatchDatagram> batch) noexcept {
     BatchOutcome outcome;
@@ -36,6 +59,7 @@ BatchOutcome receive_datagrams(int fd, std::span<BatchDatagram> batch) noexcept 
         const std::size_t n = std::min(chunk, batch.size() - outcome.count);
         std::array<mmsghdr, chunk> headers{};
         std::array<iovec, chunk> vectors{};
+        std::array<Control, chunk> controls;
         for (std::size_t i = 0; i < n; ++i) {
             BatchDatagram& datagram = batch[outcome.count + i];
             vectors[i] = {datagram.data.data(), datagram.data.size()};
@@ -43,6 +67,8 @@ BatchOutcome receive_datagrams(int fd, std::span<BatchDatagram> batch) noexcept 
             headers[i].msg_hdr.msg_iovlen = 1;
             headers[i].msg_hdr.msg_name = datagram.peer.bytes.data();
             headers[i].msg_hdr.msg_namelen = DatagramPeer::capacity;
+            headers[i].msg_hdr.msg_control = controls[i].bytes;
+            headers[i].msg_hdr.msg_controllen = sizeof controls[i].bytes;
         }
         const int received = ::recvmmsg(fd, headers.data(), unsigned(n), MSG_DONTWAIT, nullptr);
         if (received < 0) {
@@ -60,6 +86,7 @@ BatchOutcome receive_datagrams(int fd, std::span<BatchDatagram> batch) noexcept 
             datagram.peer.length =
                 std::min<std::uint32_t>(headers[i].msg_hdr.msg_namelen, DatagramPeer::capacity);
             datagram.truncated = (headers[i].msg_hdr.msg_flags & MSG_TRUNC) != 0;
+            datagram.received_ns = reception_stamp(headers[i].msg_hdr);
         }
         outcome.count += std::size_t(received);
         // A short chunk means the queue is empty: another call would only say so.
@@ -70,7 +97,7 @@ BatchOutcome receive_datagrams(int fd, std::span<BatchDatagram> batch) noexcept 
     return outcome;
 }
 
-SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch) noexcept {
+SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch, Refusal refusal) noexcept {
     SendOutcome outcome;
     while (outcome.count < batch.size()) {
         const std::size_t n = std::min(chunk, batch.size() - outcome.count);
@@ -104,7 +131,12 @@ SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch) noexcep
             outcome.error = errno;
             return outcome;
         }
-        ++outcome.refused;
+        if (outcome.refused++ == 0) {
+            outcome.first_refusal = errno;
+        }
+        if (refusal == Refusal::stop) {
+            return outcome;
+        }
         ++outcome.count;
     }
     return outcome;

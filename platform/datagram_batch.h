@@ -20,13 +20,19 @@ struct DatagramPeer {
 // One datagram of a batch. Reading: `data` is the room to read into, and afterwards `length` is
 // what arrived, `peer` whom from and `truncated` whether the datagram was longer than the room.
 // Writing: `data` holds the first `length` bytes to send to `peer` (length 0 in `peer`: the
-// socket's connected peer).
+// socket's connected peer). `received_ns` is when the kernel took the datagram in (nanoseconds of
+// the system clock), on a socket that asked for it with `stamp_receptions`; 0 otherwise.
 struct BatchDatagram {
     std::span<std::uint8_t> data;
     std::size_t length = 0;
     DatagramPeer peer;
     bool truncated = false;
+    std::int64_t received_ns = 0;
 };
+
+// Asks the kernel to stamp every datagram the socket receives (SO_TIMESTAMPNS), so that a datagram
+// read in a later batch still tells when it arrived. Returns 0 or the errno.
+[[nodiscard]] int stamp_receptions(int fd) noexcept;
 
 // What a batched read or write did: `count` datagrams from the front of the batch; `error` is 0,
 // or the errno that ended it early (never EAGAIN, EWOULDBLOCK or EINTR, which just end it).
@@ -47,7 +53,13 @@ struct SendOutcome {
     std::size_t count = 0;
     std::size_t refused = 0;
     int error = 0;
+    // The errno of the first datagram refused, 0 when none was.
+    int first_refusal = 0;
 };
-[[nodiscard]] SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch) noexcept;
+// What a datagram the socket refuses does to the rest of the batch: skipped as a wire would lose
+// it, or the end of the write (not counted), for a caller that fails on a refusal.
+enum class Refusal : std::uint8_t { skip, stop };
+[[nodiscard]] SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch,
+                                         Refusal refusal = Refusal::skip) noexcept;
 
 } // namespace platform

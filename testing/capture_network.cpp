@@ -29,6 +29,7 @@
 #include <mutex>
 #include <net/ethernet.h>
 #include <net/if.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -146,6 +147,7 @@ struct CaptureNetwork::Services {
     std::vector<std::unique_ptr<udp::socket>> dns_sockets;
     std::unique_ptr<udp::socket> discard_socket;
     std::atomic<std::uint64_t> discarded{0};
+    std::array<std::uint8_t, 65536> discard_room{};
     // Set on the I/O thread as the sockets go: a receive that completed just before is still
     // queued with its success, and must not start another on a socket that is gone.
     bool closing = false;
@@ -322,10 +324,11 @@ struct CaptureNetwork::Services {
             });
     }
 
+    // Every datagram lands in the same room: the destination is the path's far end, and a fresh
+    // 64 KiB a datagram (zeroed at that) would be counted among the path's costs.
     void discard(udp::socket& socket) {
-        auto buffer = std::make_shared<std::array<std::uint8_t, 65536>>();
-        socket.async_receive(asio::buffer(*buffer),
-                             [this, &socket, buffer](boost::system::error_code error, std::size_t) {
+        socket.async_receive(asio::buffer(discard_room),
+                             [this, &socket](boost::system::error_code error, std::size_t) {
                                  if (closing || error == asio::error::operation_aborted) {
                                      return;
                                  }
@@ -367,6 +370,9 @@ struct CaptureNetwork::Services {
             return std::string("peer services: ") + error.what();
         }
         asio::post(io.io_context(), [this] {
+            // Named, so that a benchmark can tell the destination's share of this process's time
+            // from the path's.
+            ::pthread_setname_np(::pthread_self(), destination_thread_name);
             echo.start();
             for (auto& acceptor : transfer_acceptors) {
                 accept_transfers(*acceptor);

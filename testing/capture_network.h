@@ -38,6 +38,8 @@ inline constexpr std::uint16_t capture_echo_port = 7000;
 inline constexpr std::uint16_t capture_transfer_port = 7001;
 // A UDP port of the echo addresses that takes datagrams without answering, counting them.
 inline constexpr std::uint16_t capture_discard_port = 9;
+// The name of the thread that runs these services in the process that built the network.
+inline constexpr const char* destination_thread_name = "destination";
 inline constexpr const char* capture_dns_first = "45.10.20.53";
 inline constexpr const char* capture_dns_second = "45.10.20.54";
 inline constexpr std::uint16_t capture_dns_port = 53;

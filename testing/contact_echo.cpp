@@ -114,9 +114,14 @@ void ContactEcho::accept(tcp::acceptor& acceptor) {
     });
 }
 
-void ContactEcho::echo_datagrams(udp::socket& socket) {
-    auto buffer = std::make_shared<std::array<std::uint8_t, 65536>>();
-    auto from = std::make_shared<udp::endpoint>();
+void ContactEcho::echo_datagrams(udp::socket& socket, std::shared_ptr<std::array<std::uint8_t, 65536>> buffer,
+                                 std::shared_ptr<udp::endpoint> from) {
+    // The room is the socket's from datagram to datagram: a fresh zeroed 64 KiB each would be
+    // counted among the costs of the paths the benchmarks measure.
+    if (!buffer) {
+        buffer = std::make_shared<std::array<std::uint8_t, 65536>>();
+        from = std::make_shared<udp::endpoint>();
+    }
     socket.async_receive_from(asio::buffer(*buffer), *from,
                               [this, &socket, buffer, from](boost::system::error_code error, std::size_t n) {
                                   if (error == asio::error::operation_aborted) {
@@ -128,7 +133,7 @@ void ContactEcho::echo_datagrams(udp::socket& socket) {
                                                from->address(), from->port());
                                       socket.send_to(asio::buffer(*buffer, n), *from, 0, ignored);
                                   }
-                                  echo_datagrams(socket);
+                                  echo_datagrams(socket, buffer, from);
                               });
 }
 

@@ -6,6 +6,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -51,7 +52,9 @@ public:
 
 private:
     void accept(boost::asio::ip::tcp::acceptor& acceptor);
-    void echo_datagrams(boost::asio::ip::udp::socket& socket);
+    void echo_datagrams(boost::asio::ip::udp::socket& socket,
+                        std::shared_ptr<std::array<std::uint8_t, 65536>> buffer = nullptr,
+                        std::shared_ptr<boost::asio::ip::udp::endpoint> from = nullptr);
 
     boost::asio::io_context& context;
     ContactLog& log;

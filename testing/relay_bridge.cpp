@@ -3,7 +3,9 @@
 
 #include <boost/asio/ip/address_v6.hpp>
 #include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
 
+#include <cstring>
 #include <sys/socket.h>
 
 namespace testing_support::relay {
@@ -15,6 +17,9 @@ using asio::ip::udp;
 using libquorvel::proxy_protocol::PacketBuffer;
 
 constexpr std::size_t datagram_capacity = 65536;
+// Datagrams one read takes, and the most one socket's turn serves.
+constexpr std::size_t datagrams_per_read = 16;
+constexpr std::size_t datagrams_per_turn = 64;
 constexpr std::uint64_t read_step = 16384;
 
 } // namespace
@@ -27,9 +32,9 @@ void Link::write(Bytes bytes) {
         writer->write(std::move(bytes));
         return;
     }
-    auto shared = std::make_shared<Bytes>(std::move(bytes));
-    datagram_socket->async_send_to(asio::buffer(*shared), peer,
-                                   [shared](const boost::system::error_code&, std::size_t) {});
+    if (const auto owner = bridge.lock()) {
+        owner->send_datagram(datagram_socket, peer, std::move(bytes));
+    }
 }
 
 void Link::close() {
@@ -115,6 +120,9 @@ void Bridge::close() {
     }
     acceptors.clear();
     udp_sockets.clear();
+    // A wait knows its socket: a reopened bridge makes its own.
+    waits.clear();
+    outboxes.clear();
     tcp_links.clear();
     udp_links.clear();
 }
@@ -185,22 +193,90 @@ void Bridge::read(const std::shared_ptr<Link>& link) {
         });
 }
 
-void Bridge::receive(const std::shared_ptr<udp::socket>& socket, std::shared_ptr<Bytes> buffer) {
-    if (!buffer) {
-        buffer = std::make_shared<Bytes>(datagram_capacity);
+void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
+    if (datagram_batch.empty()) {
+        datagram_room.assign(datagrams_per_read, Bytes(datagram_capacity));
+        for (auto& room : datagram_room) {
+            datagram_batch.push_back({room, 0, {}, false, 0});
+        }
     }
-    auto from = std::make_shared<udp::endpoint>();
-    socket->async_receive_from(asio::buffer(*buffer), *from,
-                               [self = shared_from_this(), socket, buffer,
-                                from](const boost::system::error_code& error, std::size_t count) {
-                                   if (!socket->is_open() || error == asio::error::operation_aborted) {
-                                       return;
-                                   }
-                                   if (!error) {
-                                       self->on_datagram(socket, *from, {buffer->data(), count});
-                                   }
-                                   self->receive(socket, buffer);
-                               });
+    auto& wait = waits[socket.get()];
+    if (!wait) {
+        wait = platform::ReadableWait::make([weak = weak_from_this(), weak_socket = std::weak_ptr(socket)](
+                                                const boost::system::error_code& error) {
+            const auto self = weak.lock();
+            const auto waited = weak_socket.lock();
+            if (self && waited && !error && waited->is_open()) {
+                self->receive(waited);
+            }
+        });
+    }
+    // Up to a bound a turn, so that the other sockets and the timers keep their turns in a flood.
+    for (std::size_t served = 0; served < datagrams_per_turn && socket->is_open();) {
+        const platform::BatchOutcome read =
+            platform::receive_datagrams(socket->native_handle(), datagram_batch);
+        const auto shared = state.lock();
+        if (shared) {
+            shared->serving_batch = true;
+        }
+        for (std::size_t i = 0; i < read.count && socket->is_open(); ++i) {
+            const platform::BatchDatagram& datagram = datagram_batch[i];
+            udp::endpoint from;
+            if (datagram.peer.length == 0 || datagram.peer.length > from.capacity()) {
+                continue;
+            }
+            std::memcpy(from.data(), datagram.peer.bytes.data(), datagram.peer.length);
+            from.resize(datagram.peer.length);
+            on_datagram(socket, from, {datagram.data.data(), datagram.length});
+        }
+        // What the batch's datagrams made the relay send leaves now, a call a socket, rather than
+        // after another round of the reactor.
+        if (shared) {
+            shared->end_batch();
+        }
+        served += read.count;
+        // A short read leaves the queue empty; an error (an ICMP report about an earlier answer)
+        // is the socket's, not the next datagram's, and the read goes on.
+        if (read.error == 0 && read.count < datagram_batch.size()) {
+            if (socket->is_open()) {
+                wait->wait(*socket, shared_from_this());
+            }
+            return;
+        }
+    }
+    if (socket->is_open()) {
+        asio::post(context, [self = shared_from_this(), socket] { self->receive(socket); });
+    }
+}
+
+void Bridge::send_datagram(const std::shared_ptr<udp::socket>& socket, const udp::endpoint& to, Bytes bytes) {
+    if (outboxes[socket.get()].queue(&to, std::move(bytes))) {
+        auto flush_socket = [self = shared_from_this(), socket] { self->flush(socket); };
+        if (const auto shared = state.lock()) {
+            shared->send_after_batch(std::move(flush_socket));
+        } else {
+            asio::post(context, std::move(flush_socket));
+        }
+    }
+}
+
+void Bridge::flush(const std::shared_ptr<udp::socket>& socket) {
+    auto found = outboxes.find(socket.get());
+    if (found == outboxes.end()) {
+        return;
+    }
+    if (found->second.flush(*socket)) {
+        socket->async_wait(udp::socket::wait_write,
+                           [self = shared_from_this(), socket](const boost::system::error_code& error) {
+                               if (!error) {
+                                   self->flush(socket);
+                               }
+                           });
+        return;
+    }
+    if (!socket->is_open()) {
+        outboxes.erase(found);
+    }
 }
 
 void Bridge::on_datagram(const std::shared_ptr<udp::socket>& socket, const udp::endpoint& from,

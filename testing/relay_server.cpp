@@ -194,6 +194,24 @@ void State::on_setup(const std::shared_ptr<Link>& link, libquorvel::BufferView p
     session->connect(destination, port);
 }
 
+void State::send_after_batch(std::function<void()> flush) {
+    if (serving_batch) {
+        batch_flushes.push_back(std::move(flush));
+    } else {
+        asio::post(context, std::move(flush));
+    }
+}
+
+void State::end_batch() {
+    serving_batch = false;
+    // Kept from batch to batch; a flush queues nothing new here, as no batch is being served.
+    flushing.swap(batch_flushes);
+    for (auto& flush : flushing) {
+        flush();
+    }
+    flushing.clear();
+}
+
 void State::shutdown() {
     stopped = true;
     for (const auto& [id, session] : sessions) {

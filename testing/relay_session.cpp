@@ -310,11 +310,27 @@ void Session::deliver_upstream(BufferView payload) {
     Bytes bytes(payload.data, payload.data + payload.size);
     if (destination_writer) {
         destination_writer->write(std::move(bytes));
-    } else if (destination_udp) {
-        auto shared = std::make_shared<Bytes>(std::move(bytes));
-        destination_udp->async_send(asio::buffer(*shared),
-                                    [shared](const boost::system::error_code&, std::size_t) {});
+    } else if (destination_udp && destination_outbox.queue(nullptr, std::move(bytes))) {
+        // What a batch carries to the destination leaves together once it is served.
+        auto flush = [self = shared_from_this()] { self->flush_destination(); };
+        if (const auto shared = state.lock()) {
+            shared->send_after_batch(std::move(flush));
+        } else {
+            asio::post(context, std::move(flush));
+        }
     }
+}
+
+void Session::flush_destination() {
+    if (!destination_udp || !destination_outbox.flush(*destination_udp)) {
+        return;
+    }
+    destination_udp->async_wait(udp::socket::wait_write,
+                                [self = shared_from_this()](const boost::system::error_code& error) {
+                                    if (!error) {
+                                        self->flush_destination();
+                                    }
+                                });
 }
 
 void Session::request_missing(std::uint64_t first, std::uint64_t last) {

@@ -4,6 +4,9 @@
 // asynchronous operations hold shared references to the object they serve and check `open`
 // (or the state's `stopped`) before acting.
 
+#include "platform/datagram_batch.h"
+#include "platform/readable_wait.h"
+#include "testing/datagram_outbox.h"
 #include "testing/impairment.h"
 #include "testing/relay_server.h"
 #include "testing/relay_wire.h"
@@ -17,6 +20,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,6 +92,8 @@ struct Bridge : std::enable_shared_from_this<Bridge> {
 
     std::vector<std::shared_ptr<boost::asio::ip::tcp::acceptor>> acceptors;
     std::vector<std::shared_ptr<boost::asio::ip::udp::socket>> udp_sockets;
+    // Per socket, what a turn sends on it.
+    std::map<boost::asio::ip::udp::socket*, DatagramOutbox> outboxes;
     std::vector<std::shared_ptr<Link>> tcp_links;
     std::map<std::pair<boost::asio::ip::udp::socket*, boost::asio::ip::udp::endpoint>, std::shared_ptr<Link>>
         udp_links;
@@ -95,16 +101,25 @@ struct Bridge : std::enable_shared_from_this<Bridge> {
 private:
     void accept(const std::shared_ptr<boost::asio::ip::tcp::acceptor>& acceptor);
     void read(const std::shared_ptr<Link>& link);
-    // One buffer per socket, handed from each receive to the next: a datagram is copied out before
-    // the next receive starts, and a fresh 64 KiB buffer per datagram would cost more than relaying it.
-    void receive(const std::shared_ptr<boost::asio::ip::udp::socket>& socket,
-                 std::shared_ptr<Bytes> buffer = nullptr);
+    // Reads what waits on the socket in batches, then waits for the next arrival. A datagram is
+    // copied out before the next read, so the bridge's sockets share one batch.
+    void receive(const std::shared_ptr<boost::asio::ip::udp::socket>& socket);
     void on_datagram(const std::shared_ptr<boost::asio::ip::udp::socket>& socket,
                      const boost::asio::ip::udp::endpoint& from, libquorvel::BufferView datagram);
     void open_udp(const boost::asio::ip::address& address, std::uint16_t port);
     void impair_stream(Link& link) const;
     // Hands a complete packet on, through mute and the inbound impairments.
     void received(const std::shared_ptr<Link>& link, libquorvel::BufferView packet);
+    void flush(const std::shared_ptr<boost::asio::ip::udp::socket>& socket);
+
+    std::vector<Bytes> datagram_room;
+    std::vector<platform::BatchDatagram> datagram_batch;
+    std::map<boost::asio::ip::udp::socket*, std::shared_ptr<platform::ReadableWait>> waits;
+
+public:
+    // Sends the datagram with the others of this turn.
+    void send_datagram(const std::shared_ptr<boost::asio::ip::udp::socket>& socket,
+                       const boost::asio::ip::udp::endpoint& peer, Bytes bytes);
 };
 
 struct Session : std::enable_shared_from_this<Session> {
@@ -151,6 +166,8 @@ private:
 
     void on_data(const std::shared_ptr<Link>& link, libquorvel::BufferView packet);
     void deliver_upstream(libquorvel::BufferView payload);
+    // Sends what this turn queued for a datagram destination.
+    void flush_destination();
     void request_missing(std::uint64_t first, std::uint64_t last);
     void request_again();
     void on_confirmation(libquorvel::BufferView packet);
@@ -167,6 +184,7 @@ private:
 
     std::optional<boost::asio::ip::tcp::socket> destination_tcp;
     std::optional<boost::asio::ip::udp::socket> destination_udp;
+    DatagramOutbox destination_outbox;
     std::optional<StreamWriter> destination_writer;
     Bytes destination_buffer;
     bool destination_paused = false;
@@ -208,6 +226,14 @@ struct State : std::enable_shared_from_this<State> {
             options.log(fmt::format(format, std::forward<Args>(args)...));
         }
     }
+
+    // Sends what a datagram made the relay send once the read batch it came in is served (a bridge
+    // sets `serving_batch` while it serves one), else in the next turn.
+    void send_after_batch(std::function<void()> flush);
+    void end_batch();
+    bool serving_batch = false;
+    std::vector<std::function<void()>> batch_flushes;
+    std::vector<std::function<void()>> flushing;
 
     boost::asio::io_context& context;
     RelayServer::Options options;

@@ -200,13 +200,18 @@ void LocalServer::read_steered_socket(const std::weak_ptr<SteeredUdpSocket>& ste
     if (!socket || stopped) {
         return;
     }
-    socket->socket().async_wait(boost::asio::ip::udp::socket::wait_read,
-                                [self = shared_from_this(), steered](const boost::system::error_code& error) {
-                                    // Aborted once the socket closed with the last flow it served.
-                                    if (!error && !self->stopped) {
-                                        self->drain_steered_socket(steered);
-                                    }
-                                });
+    if (!socket->readable) {
+        // One wait for the socket's life, queued again after each emptying without a system call.
+        socket->readable = platform::ReadableWait::make(
+            [self = weak_from_this(), steered](const boost::system::error_code& error) {
+                // Aborted once the socket closed with the last flow it served.
+                const auto server = self.lock();
+                if (server && !error && !server->stopped) {
+                    server->drain_steered_socket(steered);
+                }
+            });
+    }
+    socket->readable->wait(socket->socket(), shared_from_this());
 }
 
 void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& steered) {
@@ -224,6 +229,9 @@ void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& st
     }
     try {
         // As the server's own socket: what waits is served in batches, up to a bound per turn.
+        // Only a short read says the queue is empty; an error (an ICMP report about an earlier
+        // answer) says nothing of what still waits behind it, so the read is tried once more.
+        bool retried = false;
         for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
             const platform::BatchOutcome read =
                 platform::receive_datagrams(socket->socket().native_handle(), steered_batch);
@@ -232,6 +240,9 @@ void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& st
                                                steered_buffers[i].data(), steered_batch[i].length});
             }
             served += read.count;
+            if (read.error != 0 && read.count == 0 && !std::exchange(retried, true)) {
+                continue;
+            }
             if (read.error != 0 || read.count < steered_batch.size()) {
                 read_steered_socket(steered);
                 return;
@@ -241,7 +252,9 @@ void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& st
                           [self = shared_from_this(), steered] { self->drain_steered_socket(steered); });
     } catch (const std::exception& failure) {
         log_serve_failure(failure);
-        read_steered_socket(steered);
+        // What waits behind the datagram that failed makes no new edge: read on in the next turn.
+        boost::asio::post(*io_context,
+                          [self = shared_from_this(), steered] { self->drain_steered_socket(steered); });
     }
 }
 
@@ -439,9 +452,10 @@ void LocalServer::on_udp_payload_received(Connection& connection, const udp_side
         }
         if (udp.steered) {
             // Back the way the game's datagrams came: the kernel gives it the destination's
-            // address. A full buffer loses it, as a wire would.
-            boost::system::error_code ignored;
-            udp.steered->socket().send(boost::asio::buffer(data, length), 0, ignored);
+            // address. What this turn answers leaves together as it ends.
+            if (udp.steered->queue_for_game(data, length)) {
+                boost::asio::post(*io_context, [steered = udp.steered] { steered->send_queued(); });
+            }
             return;
         }
         if (udp_reply_sink) {

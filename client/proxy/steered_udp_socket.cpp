@@ -39,4 +39,38 @@ SteeredUdpSocket::SteeredUdpSocket(Opened, boost::asio::ip::udp::socket socket, 
     , destination(remote) {
 }
 
+namespace {
+
+// Answers one turn sends together; more leave at once.
+constexpr std::size_t queued_answers_limit = 64;
+
+} // namespace
+
+bool SteeredUdpSocket::queue_for_game(const char* data, std::size_t length) {
+    if (queued == queued_answers_limit) {
+        send_queued();
+    }
+    if (outgoing.size() == queued) {
+        outgoing.emplace_back();
+    }
+    auto& room = outgoing[queued++];
+    room.assign(reinterpret_cast<const std::uint8_t*>(data),
+                reinterpret_cast<const std::uint8_t*>(data) + length);
+    return queued == 1;
+}
+
+void SteeredUdpSocket::send_queued() {
+    if (queued == 0) {
+        return;
+    }
+    outgoing_batch.clear();
+    for (std::size_t i = 0; i < queued; ++i) {
+        outgoing_batch.push_back({outgoing[i], outgoing[i].size(), {}, false, 0});
+    }
+    queued = 0;
+    if (connected.is_open()) {
+        (void)platform::send_datagrams(connected.native_handle(), outgoing_batch);
+    }
+}
+
 } // namespace quorvel

@@ -2,12 +2,15 @@
 
 #include "client/proxy/protocol_control_blocks.h"
 #include "client/proxy/proxy_conn.h"
+#include "platform/datagram_batch.h"
+#include "platform/readable_wait.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace quorvel {
 
@@ -40,6 +43,15 @@ public:
     [[nodiscard]] const SockaddrBytes& remote() const noexcept { return destination; }
     // The server's, on its I/O thread only.
     [[nodiscard]] boost::asio::ip::udp::socket& socket() noexcept { return connected; }
+    // The server's wait for its datagrams, made with its first read; its I/O thread's only.
+    std::shared_ptr<platform::ReadableWait> readable;
+
+    // The server's answers to the game, on its I/O thread: what one turn answers leaves in one
+    // system call when the turn ends. `queue_for_game` copies the datagram and says whether it is
+    // the turn's first (the caller then schedules `send_queued`); a full queue is sent at once.
+    [[nodiscard]] bool queue_for_game(const char* data, std::size_t length);
+    // A full send buffer loses what it does not take, as a wire would.
+    void send_queued();
 
 private:
     boost::asio::ip::udp::socket connected;
@@ -47,6 +59,10 @@ private:
     const boost::asio::ip::udp::endpoint game_end;
     const UdpPcbKey key;
     const SockaddrBytes destination;
+    // Rooms keep their storage from turn to turn.
+    std::vector<std::vector<std::uint8_t>> outgoing;
+    std::vector<platform::BatchDatagram> outgoing_batch;
+    std::size_t queued = 0;
 };
 
 } // namespace quorvel

@@ -7,6 +7,7 @@
 #include "libquorvel/bridgepool/bridge_connection_rules.h"
 #include "libquorvel/bridgepool/bridge_pool.h"
 #include "libquorvel/bridgepool/bridge_pool_socket.h"
+#include "libquorvel/bridgepool/datagram_reception.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/bridgepool/outbound_writer.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
@@ -20,6 +21,7 @@
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/error.hpp>
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
 #include <algorithm>
@@ -246,6 +248,12 @@ void BridgePool::on_bridge_socket_connected(const std::shared_ptr<BridgePoolSock
                 log_debug("[BridgePool #{}] Cannot enlarge the receive buffer of socket {}: {}", id.value,
                           fmt::ptr(socket.get()), option_error.message());
             }
+            // Its datagrams may be read a wake-up after they came: the kernel's stamp keeps the
+            // time they arrived.
+            if (const int stamp_error = platform::stamp_receptions(udp->native_handle()); stamp_error != 0) {
+                log_debug("[BridgePool #{}] Cannot stamp the receptions of socket {}: {}", id.value,
+                          fmt::ptr(socket.get()), std::strerror(stamp_error));
+            }
         }
 
         BufferView request = setup_request.view();
@@ -470,19 +478,82 @@ int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSoc
     if (socket->is_closed()) {
         return closed;
     }
-    auto& buffer = socket->receive_buffer;
-    buffer.resize(bridge_connection::udp_receive_size);
-    socket->as_udp().async_receive(
-        boost::asio::buffer(buffer.data(), buffer.size()),
-        in_memory(socket->receive_memory, [pool = shared_from_this(), socket](
-                                              const boost::system::error_code& error, std::size_t received) {
-            pool->on_udp_bridge_sent_data(socket, error, received);
-        }));
+    if (!socket->datagram_reception) {
+        socket->datagram_reception = std::make_unique<DatagramReception>(bridge_connection::udp_receive_size);
+        // Kept for every wait of the socket: it holds neither the pool nor the socket, which a
+        // queued wait keeps instead.
+        socket->datagram_reception->wait = platform::ReadableWait::make(
+            [weak_pool = weak_from_this(),
+             weak_socket = std::weak_ptr<BridgePoolSocket>(socket)](const boost::system::error_code& error) {
+                const auto pool = weak_pool.lock();
+                const auto waited = weak_socket.lock();
+                if (pool && waited) {
+                    pool->on_udp_bridge_readable(waited, error);
+                }
+            });
+    }
+    auto& reception = *socket->datagram_reception;
+    auto& udp = socket->as_udp();
+    const platform::BatchOutcome read = platform::receive_datagrams(udp.native_handle(), reception.batch);
+    try {
+        if (read.count != 0) {
+            process_datagrams_from_bridge(socket, read.count);
+        }
+    } catch (const std::exception& e) {
+        log_exception("Cannot receive data from UDP bridge", e);
+        return success;
+    }
+    if (is_closed() || socket->is_closed()) {
+        return success;
+    }
+    if (read.error != 0) {
+        log_error(*socket, "Cannot receive packet",
+                  boost::system::error_code(read.error, boost::system::system_category()));
+        socket->set_flag(BridgePoolSocket::flag_broken);
+        return success;
+    }
+    if (read.count == reception.batch.size()) {
+        // More may wait: read on after the thread's other work.
+        boost::asio::post(udp.get_executor(), [pool = shared_from_this(), socket] {
+            pool->on_udp_bridge_readable(socket, boost::system::error_code());
+        });
+        return success;
+    }
+    // The queue is empty: the next arrival ends the wait.
+    if (!reception.wait->waiting()) {
+        reception.wait->wait(udp, shared_from_this());
+    }
     return success;
 }
 
-void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
-                                         const boost::system::error_code& error, std::size_t received) {
+void BridgePool::process_datagrams_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket,
+                                               std::size_t count) {
+    auto& reception = *socket->datagram_reception;
+    const auto now = Clock::now();
+    const auto system_now = std::chrono::system_clock::now();
+    socket->last_receive_time = now;
+    for (std::size_t i = 0; i < count && !is_closed() && !socket->is_closed(); ++i) {
+        const platform::BatchDatagram& datagram = reception.batch[i];
+        socket->bytes_received.fetch_add(datagram.length);
+        const BufferView bytes(datagram.data.data(), datagram.length);
+        const auto detection = PacketBuffer::find_complete_packet(bytes);
+        if (detection.state == PacketBuffer::State::complete) {
+            // One packet per datagram: whatever follows it is ignored. A datagram read later in
+            // the batch (or with a later wake-up) keeps the time it arrived, which the RTT of a
+            // confirmation is measured to.
+            process_packet_from_bridge(socket, BufferView(bytes.data, detection.packet.size),
+                                       detection.packet,
+                                       DatagramReception::reception_time(datagram, now, system_now));
+        } else {
+            log_limited(LogLevel::warning, now,
+                        "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
+                        id.value, fmt::ptr(socket.get()));
+        }
+    }
+}
+
+void BridgePool::on_udp_bridge_readable(const std::shared_ptr<BridgePoolSocket>& socket,
+                                        const boost::system::error_code& error) {
     if (is_closed() || error == boost::asio::error::operation_aborted) {
         return;
     }
@@ -491,30 +562,9 @@ void BridgePool::on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>
         socket->set_flag(BridgePoolSocket::flag_broken);
         return;
     }
-    try {
-        const auto now = Clock::now();
-        socket->last_receive_time = now;
-        socket->bytes_received.fetch_add(received);
-        auto& buffer = socket->receive_buffer;
-        buffer.resize(received);
-        const auto detection = PacketBuffer::find_complete_packet(buffer.view());
-        if (detection.state == PacketBuffer::State::complete) {
-            // One packet per datagram: whatever follows it is ignored.
-            process_packet_from_bridge(socket, BufferView(buffer.data(), detection.packet.size),
-                                       detection.packet, now);
-        } else {
-            log_limited(LogLevel::warning, now,
-                        "[BridgePool #{}] Received packet from UDP-socket {} is incomplete or/and corrupted",
-                        id.value, fmt::ptr(socket.get()));
-        }
-        if (!is_closed()) {
-            if (const auto code = receive_data_from_bridge_now_or_later(socket); code != success) {
-                log_error(*socket, "Cannot receive packet (initiation)", code);
-                socket->set_flag(BridgePoolSocket::flag_broken);
-            }
-        }
-    } catch (const std::exception& e) {
-        log_exception("Cannot receive data from UDP bridge", e);
+    if (const auto code = receive_data_from_bridge_now_or_later(socket); code != success) {
+        log_error(*socket, "Cannot receive packet (initiation)", code);
+        socket->set_flag(BridgePoolSocket::flag_broken);
     }
 }
 

@@ -187,8 +187,10 @@ private:
     void on_tcp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
                                  const boost::system::error_code& error, std::uint64_t held,
                                  std::uint64_t received);
-    void on_udp_bridge_sent_data(const std::shared_ptr<BridgePoolSocket>& socket,
-                                 const boost::system::error_code& error, std::size_t received);
+    // Reads what waits on the socket in one batch, then waits for the next arrival.
+    void on_udp_bridge_readable(const std::shared_ptr<BridgePoolSocket>& socket,
+                                const boost::system::error_code& error);
+    void process_datagrams_from_bridge(const std::shared_ptr<BridgePoolSocket>& socket, std::size_t count);
 
     void set_need_confirmation_to_false_in_all_outbound_data_packets();
 

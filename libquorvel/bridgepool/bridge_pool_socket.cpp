@@ -2,8 +2,10 @@
 
 #include "libquorvel/api/connection_callbacks.h"
 #include "libquorvel/api/log.h"
+#include "libquorvel/bridgepool/datagram_reception.h"
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/schema/bridge_server.h"
+#include "platform/datagram_batch.h"
 
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/error.hpp>
@@ -131,19 +133,20 @@ void BridgePoolSocket::activate_sender() {
     if (std::holds_alternative<std::monostate>(socket)) {
         throw std::logic_error("Socket is undefined.");
     }
-    // On a stream the queued packets leave together, a system call for many small ones (the
-    // confirmations of a burst) rather than one each; a datagram carries one packet.
+    // The queued packets leave together, a system call for many small ones (the confirmations of
+    // a burst) rather than one each: on a stream in one gathered write, on a datagram socket in
+    // one `sendmmsg`, still a datagram per packet.
     sending.packets.clear();
     sending.written = 0;
     ++sending.number;
+    const bool stream = as_nullable_tcp() != nullptr;
     std::size_t size = 0;
     do {
         size += send_queue.front()->bytes.size();
         sending.packets.push_back(std::move(send_queue.front()));
         send_queue.pop_front();
-    } while (as_nullable_tcp() != nullptr && !send_queue.empty() &&
-             sending.packets.size() < max_gathered_packets &&
-             size + send_queue.front()->bytes.size() <= max_write_size);
+    } while (!send_queue.empty() && sending.packets.size() < max_gathered_packets &&
+             (!stream || size + send_queue.front()->bytes.size() <= max_write_size));
     set_flag(flag_sender_running);
     continue_sending();
 }
@@ -181,8 +184,15 @@ void BridgePoolSocket::continue_sending() {
             break;
         }
     }
-    // Like any asynchronous completion, the result arrives later, so that a queue of packets
-    // that all fit at once is not drained by recursion.
+    // A send that left whole with nothing queued behind it is done: a posted completion would
+    // only cost the I/O thread another round of its reactor (a non-blocking epoll_wait) for each
+    // datagram.
+    if (!error && send_queue.empty()) {
+        finish_sending(error);
+        return;
+    }
+    // Otherwise, like any asynchronous completion, the result arrives later, so that a queue of
+    // packets that all fit at once is not drained by recursion.
     // The pending operations hold the socket, so it holds no reference to the context: the
     // context's end must be able to free them both.
     const auto executor = as_nullable_tcp() ? as_tcp().get_executor() : as_udp().get_executor();
@@ -195,6 +205,21 @@ void BridgePoolSocket::continue_sending() {
 
 void BridgePoolSocket::finish_sending(const boost::system::error_code& error) {
     const auto size = total_size(sending.packets);
+    if (error && as_nullable_udp() != nullptr) {
+        // Datagrams are sent whole: those before the refused one left, and those after it stay
+        // queued, as when each packet was a send of its own.
+        std::size_t left = 0;
+        std::size_t index = 0;
+        for (;
+             index < sending.packets.size() && left + sending.packets[index]->bytes.size() <= sending.written;
+             ++index) {
+            left += sending.packets[index]->bytes.size();
+        }
+        bytes_sent.fetch_add(left);
+        for (std::size_t rest = sending.packets.size(); rest > index + 1; --rest) {
+            send_queue.push_front(std::move(sending.packets[rest - 1]));
+        }
+    }
     sending.packets.clear();
     sending.written = 0;
     try {
@@ -247,7 +272,42 @@ std::size_t BridgePoolSocket::write_some(std::span<const std::shared_ptr<Outboun
         if (udp->is_open() && !udp->non_blocking()) {
             udp->non_blocking(true, error);
         }
-        return error ? 0 : udp->send(boost::asio::buffer(packets.front()->bytes), 0, error);
+        if (error) {
+            return 0;
+        }
+        // Datagrams leave whole, so what has left ends on a packet's end.
+        std::size_t first = 0;
+        for (; first < packets.size() && offset >= packets[first]->bytes.size(); ++first) {
+            offset -= packets[first]->bytes.size();
+        }
+        if (first == packets.size()) {
+            first = packets.size() - 1; // an empty datagram still leaves
+        }
+        const auto rest = packets.subspan(first);
+        if (rest.size() == 1) {
+            return udp->send(boost::asio::buffer(rest.front()->bytes), 0, error);
+        }
+        std::array<platform::BatchDatagram, max_gathered_packets> batch;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            auto& bytes = rest[i]->bytes;
+            batch[i].data = std::span(bytes.data(), bytes.size());
+            batch[i].length = bytes.size();
+        }
+        const auto sent = platform::send_datagrams(udp->native_handle(), std::span(batch.data(), rest.size()),
+                                                   platform::Refusal::stop);
+        if (sent.count != 0) {
+            // A refusal after these is the next write's to report.
+            return total_size(rest.first(sent.count));
+        }
+        if (sent.error != 0 || sent.first_refusal != 0) {
+            // Refused by the socket itself (an ICMP report of the route, a datagram too large):
+            // the route fails as a single send's refusal fails it.
+            error = boost::system::error_code(sent.error != 0 ? sent.error : sent.first_refusal,
+                                              boost::system::system_category());
+            return 0;
+        }
+        error = boost::asio::error::would_block;
+        return 0;
     }
     error = boost::asio::error::bad_descriptor;
     return 0;
@@ -257,9 +317,9 @@ void BridgePoolSocket::write_until(std::span<const std::shared_ptr<OutboundPacke
                                    std::size_t offset, Clock::time_point deadline,
                                    boost::system::error_code& error) {
     const auto size = total_size(packets);
-    // A datagram leaves whole, even when it is empty.
-    bool first = true;
-    while (first || offset < size) {
+    // A datagram leaves whole, even when it is empty: the first write always happens.
+    bool wrote = false;
+    while (!wrote || offset < size) {
         const auto written = write_some(packets, offset, error);
         if (send_buffer_full(error)) {
             error.clear();
@@ -273,10 +333,7 @@ void BridgePoolSocket::write_until(std::span<const std::shared_ptr<OutboundPacke
         if (error) {
             return;
         }
-        if (as_nullable_udp()) {
-            return;
-        }
-        first = false;
+        wrote = true;
         offset += written;
     }
 }

@@ -25,6 +25,7 @@ namespace libquorvel {
 
 class BridgePool;
 class BridgeServer;
+struct DatagramReception;
 struct NetworkInterface;
 
 // Transport of one relay socket.
@@ -137,8 +138,10 @@ private:
     std::shared_ptr<const BridgeServer> bridge;
     // Its addresses may be unspecified: then the socket binds none.
     std::shared_ptr<const NetworkInterface> network_interface;
-    // Bytes received and not yet consumed.
+    // Bytes received and not yet consumed (a stream).
     proxy_protocol::PacketBufferWriter receive_buffer;
+    // The batched reads of a datagram socket; made with its first read.
+    std::unique_ptr<DatagramReception> datagram_reception;
     // This socket's own set-up request, used only on a dual-bridge route.
     proxy_protocol::PacketBufferWriter setup_request;
     Clock::time_point last_receive_time;

@@ -5,11 +5,13 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -147,6 +149,44 @@ TEST(DatagramBatch, AReadEndsWhereTheQueueDoes) {
     outcome = receive_datagrams(receiver.get(), reader.batch);
     EXPECT_EQ(outcome.count, 0U);
     EXPECT_EQ(outcome.error, 0);
+}
+
+std::int64_t system_clock_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// A datagram read long after it came keeps the time it came: what a late read of a confirmation
+// measures its round trip to.
+TEST(DatagramBatch, AStampedSocketTellsWhenEachDatagramCameNotWhenItWasRead) {
+    sockaddr_in sender_address{};
+    sockaddr_in receiver_address{};
+    sockaddr_in plain_address{};
+    const Descriptor sender(loopback_socket(sender_address));
+    const Descriptor receiver(loopback_socket(receiver_address));
+    const Descriptor plain(loopback_socket(plain_address));
+    ASSERT_EQ(stamp_receptions(receiver.get()), 0);
+    std::vector<std::vector<std::uint8_t>> payloads{numbered_payload(0, 30), numbered_payload(1, 31)};
+    const std::int64_t sent_from = system_clock_ns();
+    ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address))).count, 2U);
+    ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(plain_address))).count, 2U);
+    const std::int64_t sent_until = system_clock_ns();
+    constexpr std::int64_t held_ns = 60'000'000;
+    std::this_thread::sleep_for(std::chrono::nanoseconds(held_ns));
+
+    Reader reader(4, 256);
+    ASSERT_EQ(read_all(receiver.get(), 2, reader), payloads);
+    const std::int64_t read_at = system_clock_ns();
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_GE(reader.batch[i].received_ns, sent_from) << i;
+        EXPECT_LE(reader.batch[i].received_ns, sent_until) << i;
+        EXPECT_GE(read_at - reader.batch[i].received_ns, held_ns) << i;
+    }
+    Reader unstamped(4, 256);
+    ASSERT_EQ(read_all(plain.get(), 2, unstamped), payloads);
+    EXPECT_EQ(unstamped.batch[0].received_ns, 0);
+    EXPECT_EQ(unstamped.batch[1].received_ns, 0);
 }
 
 TEST(DatagramBatch, TheLargestDatagramWholeAndALongerOneMarkedTruncated) {

@@ -132,21 +132,27 @@ constexpr unsigned long saturation_in_flight = 16;
 // A few seconds on the slowest path; a smoke run's few hundred still cross every path.
 const unsigned long saturation_echoes = bench_smoke::smoke_or(300UL, 20'000UL);
 
-// "udp_echoes ECHOED LOST MICROSECONDS CPU_SECONDS RELAY_CPU_SECONDS" for the program's run, or
-// what went wrong.
+// "udp_echoes ECHOED LOST MICROSECONDS CPU_SECONDS RELAY_CPU_SECONDS DESTINATION_CPU_SECONDS" for
+// the program's run, or what went wrong.
 std::string echo_saturated(const char* program) {
     const auto carriers = capture_bench::path_processes();
     const auto relays = capture_bench::children_named({capture_bench::relay_command});
     const double cpu_before = capture_bench::cpu_seconds(carriers);
     const double relay_before = capture_bench::cpu_seconds(relays);
+    const std::vector<std::uint32_t> self{std::uint32_t(::getpid())};
+    const double destination_before =
+        capture_bench::cpu_seconds(self, testing_support::destination_thread_name);
     const std::string line =
         client_bench::echo_window(program, saturation_size, saturation_echoes, saturation_in_flight);
     const double cpu = capture_bench::cpu_seconds(carriers) - cpu_before;
     const double relay_cpu = capture_bench::cpu_seconds(relays) - relay_before;
+    const double destination_cpu =
+        capture_bench::cpu_seconds(self, testing_support::destination_thread_name) - destination_before;
     if (line.rfind("error: ", 0) == 0) {
         return line;
     }
-    return line + " " + std::to_string(cpu) + " " + std::to_string(relay_cpu);
+    return line + " " + std::to_string(cpu) + " " + std::to_string(relay_cpu) + " " +
+           std::to_string(destination_cpu);
 }
 
 void CaptureGameSaturation(benchmark::State& state) {
@@ -160,12 +166,17 @@ void CaptureGameSaturation(benchmark::State& state) {
             const double seconds = figures.at(2) / 1e6;
             const double cpu = figures.at(3);
             const double program_cpu = cpu - figures.at(4);
+            // The user's machine: without the relay stand-in and the destination's thread.
+            const double machine_cpu = program_cpu - figures.at(5);
             if (echoed <= 0 || seconds <= 0 || cpu <= 0) {
                 state.SkipWithError((path + ": nothing echoed, or no time taken").c_str());
                 return;
             }
             state.counters[path + "_echoes_per_s"] = echoed / seconds;
             state.counters[path + "_packets_per_cpu_s"] = 2 * echoed / cpu;
+            if (machine_cpu > 0) {
+                state.counters[path + "_machine_packets_per_cpu_s"] = 2 * echoed / machine_cpu;
+            }
             if (path.ends_with("relayed") && program_cpu > 0) {
                 state.counters[path + "_program_packets_per_cpu_s"] = 2 * echoed / program_cpu;
             }
@@ -178,6 +189,8 @@ void CaptureGameSaturation(benchmark::State& state) {
         share("relayed_echoes_of_tun_forward", "relayed_echoes_per_s", "tun_forward_echoes_per_s");
         share("relayed_packets_per_cpu_of_tun_forward", "relayed_packets_per_cpu_s",
               "tun_forward_packets_per_cpu_s");
+        share("relayed_machine_packets_per_cpu_of_tun_forward", "relayed_machine_packets_per_cpu_s",
+              "tun_forward_machine_packets_per_cpu_s");
     }
 }
 

@@ -127,6 +127,9 @@ struct Step {
     double cpu = 0;
     // The same without the relay stand-in's share.
     double program_cpu = 0;
+    // The user's machine's: the program and the capture helper, without the relay stand-in and the
+    // destination's thread.
+    double machine_cpu = 0;
     // -1: not measured.
     double syscalls = -1;
     std::uint64_t switches = 0;
@@ -161,11 +164,16 @@ struct Path {
 Step run_step(const Path& path, unsigned long rate, std::string& uncounted) {
     Step step{.rate = rate};
     const auto relay_cpu = [&path] {
-        return path.relay == 0 ? 0.0 : capture_bench::process_cpu_seconds(path.relay);
+        return path.relay == 0 ? 0.0 : capture_bench::cpu_seconds({path.relay});
+    };
+    const auto destination_cpu = [] {
+        return capture_bench::cpu_seconds({std::uint32_t(::getpid())},
+                                          testing_support::destination_thread_name);
     };
     const std::uint64_t before_received = path.received();
     const double before_cpu = capture_bench::cpu_seconds(path.carriers);
     const double before_relay_cpu = relay_cpu();
+    const double before_destination_cpu = destination_cpu();
     const std::uint64_t before_queue = path.queue_drops();
     const std::uint64_t before_sockets = socket_drops();
     // The calls and switches are counted while the game sends, however long it takes (a capture
@@ -212,14 +220,15 @@ Step run_step(const Path& path, unsigned long rate, std::string& uncounted) {
     step.received = settled(path.received, before_received) - before_received;
     step.cpu = capture_bench::cpu_seconds(path.carriers) - before_cpu;
     step.program_cpu = step.cpu - (relay_cpu() - before_relay_cpu);
+    step.machine_cpu = step.program_cpu - (destination_cpu() - before_destination_cpu);
     step.queue_drops = path.queue_drops() - before_queue;
     step.socket_drops = socket_drops() - before_sockets;
     return step;
 }
 
 // The steps as lines "rate sent received cpu queue-drops socket-drops program-cpu syscalls
-// switches send-seconds", then "# " and why perf counted no system call where it did not; or the reason
-// nothing could be measured.
+// switches send-seconds machine-cpu", then "# " and why perf counted no system call where it did not; or the
+// reason nothing could be measured.
 std::string run_steps(const Path& path, const std::vector<unsigned long>& rates, bool until_loss) {
     std::ostringstream lines;
     std::string uncounted;
@@ -227,7 +236,8 @@ std::string run_steps(const Path& path, const std::vector<unsigned long>& rates,
         const Step step = run_step(path, rate, uncounted);
         lines << step.rate << ' ' << step.sent << ' ' << step.received << ' ' << step.cpu << ' '
               << step.queue_drops << ' ' << step.socket_drops << ' ' << step.program_cpu << ' '
-              << step.syscalls << ' ' << step.switches << ' ' << step.send_seconds << '\n';
+              << step.syscalls << ' ' << step.switches << ' ' << step.send_seconds << ' ' << step.machine_cpu
+              << '\n';
         if (until_loss && !step.carried()) {
             break;
         }
@@ -349,7 +359,8 @@ std::vector<Step> parse_steps(const std::string& text, std::string& uncounted) {
     std::istringstream lines(text);
     Step step;
     while (lines >> step.rate >> step.sent >> step.received >> step.cpu >> step.queue_drops >>
-           step.socket_drops >> step.program_cpu >> step.syscalls >> step.switches >> step.send_seconds) {
+           step.socket_drops >> step.program_cpu >> step.syscalls >> step.switches >> step.send_seconds >>
+           step.machine_cpu) {
         steps.push_back(step);
     }
     if (const auto mark = text.find("\n# "); mark != std::string::npos) {
@@ -409,6 +420,9 @@ void AtRate(benchmark::State& state, const char* name, std::optional<Backend> re
         state.counters["packets_per_cpu_s"] = double(step.received) / step.cpu;
         if (step.program_cpu > 0) {
             state.counters["program_packets_per_cpu_s"] = double(step.received) / step.program_cpu;
+        }
+        if (step.machine_cpu > 0) {
+            state.counters["machine_packets_per_cpu_s"] = double(step.received) / step.machine_cpu;
         }
         if (step.syscalls >= 0) {
             state.counters["syscalls_per_packet"] = step.syscalls / received;

@@ -71,14 +71,6 @@ inline bool process_stat(std::uint32_t pid, std::string& command, long& parent, 
     return true;
 }
 
-// A process's user and system time, all its threads; 0 when it cannot be read.
-inline double process_cpu_seconds(std::uint32_t pid) {
-    std::string command;
-    long parent = 0;
-    double seconds = 0;
-    return process_stat(pid, command, parent, seconds) ? seconds : 0;
-}
-
 // This process's children with one of the command names.
 inline std::vector<std::uint32_t> children_named(std::initializer_list<std::string_view> commands) {
     std::vector<std::uint32_t> found;
@@ -113,17 +105,31 @@ inline std::vector<std::uint32_t> path_processes() {
     return pids;
 }
 
-// The CPU time of the processes, each read whole (this one's through getrusage).
-inline double cpu_seconds(const std::vector<std::uint32_t>& pids) {
+// The time a thread ran, from the kernel's own per-task clock (the nanoseconds that open its
+// schedstat line): tick-sampled user and system times read several microseconds a context switch
+// high. 0 when it is gone.
+inline double thread_cpu_seconds(const std::filesystem::path& task) {
+    std::ifstream schedstat(task / "schedstat");
+    unsigned long long nanoseconds = 0;
+    return schedstat >> nanoseconds ? double(nanoseconds) / 1e9 : 0;
+}
+
+// The same of every live thread of the processes; with `only_named`, of their threads of that
+// name alone.
+inline double cpu_seconds(const std::vector<std::uint32_t>& pids, std::string_view only_named = {}) {
     double seconds = 0;
     for (const std::uint32_t pid : pids) {
-        if (pid == std::uint32_t(::getpid())) {
-            rusage usage{};
-            ::getrusage(RUSAGE_SELF, &usage);
-            seconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                       double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        } else {
-            seconds += process_cpu_seconds(pid);
+        std::error_code error;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+            if (!only_named.empty()) {
+                std::ifstream comm(task.path() / "comm");
+                std::string name;
+                if (!std::getline(comm, name) || name != only_named) {
+                    continue;
+                }
+            }
+            seconds += thread_cpu_seconds(task.path());
         }
     }
     return seconds;

@@ -22,6 +22,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -327,6 +328,39 @@ TEST(BridgePoolImpairedEndToEnd, UdpDatagramsArriveOnceEach) {
     const auto session = network.relay.sessions().at(0);
     EXPECT_LE(session.upstream_packets, static_cast<std::uint64_t>(total));
     EXPECT_LE(echoed.datagrams.size(), session.downstream_packets);
+    pool->close("test over");
+}
+
+// The pool's thread may read a confirmation well after it came (later in a batch, or busy with
+// other work): the round trip it reports, which the connections page shows, is still measured to
+// when the confirmation arrived.
+TEST(BridgePoolImpairedEndToEnd, AConfirmationReadLateMeasuresTheRoundTripToItsArrival) {
+    ImpairedRelay network(test::two_loopback_interfaces(),
+                          [](std::uint32_t) { return testing_support::ImpairmentSettings{}; });
+    static std::vector<Ping> rtts;
+    rtts.clear();
+    const auto previous = quorvel_callback_connection_socket_rtt_measured;
+    quorvel_callback_connection_socket_rtt_measured = [](const std::shared_ptr<const BridgePoolSocket>&,
+                                                         Ping rtt) { rtts.push_back(rtt); };
+    auto pool = network.make_pool(DesiredRoutes{0, 1}, connection_protocol_udp);
+    const std::string first(100, 'a');
+    ASSERT_EQ(pool->start(first.data(), first.size()), 0);
+    // The routes open and confirm the first datagram.
+    ASSERT_TRUE(network.run_until([] {}, [] { return !rtts.empty(); }));
+    network.context->restart();
+    network.context->run_for(200ms);
+    rtts.clear();
+
+    const std::string next(100, 'b');
+    ASSERT_EQ(pool->send_payload(next.data(), next.size()), 0);
+    // The relay confirms within a millisecond or two while the pool's thread reads nothing.
+    constexpr auto held = 150ms;
+    std::this_thread::sleep_for(held);
+    ASSERT_TRUE(network.run_until([] {}, [] { return !rtts.empty(); }));
+    for (const Ping rtt : rtts) {
+        EXPECT_LT(rtt, Ping(held.count() / 2)) << "measured to the read, not the arrival";
+    }
+    quorvel_callback_connection_socket_rtt_measured = previous;
     pool->close("test over");
 }
 

@@ -53,7 +53,9 @@ TEST(BridgePoolSocket, SendsQueuedPacketsInOrderOnceTheSetupRequestIsOut) {
 
 // A burst of small packets (a read's worth of confirmations) leaves a stream socket in gathered
 // writes of at most 64 packets, in order; a datagram socket still sends one at a time.
-TEST(BridgePoolSocket, GathersQueuedPacketsOnAStreamOnly) {
+// A stream's queued packets leave in one gathered write, a datagram socket's in one batched send,
+// still a datagram each.
+TEST(BridgePoolSocket, GathersQueuedPacketsIntoOneWriteOrOneDatagramEach) {
     const testing_support::LogCapture capture;
     test::LoopbackSockets loopback;
     auto stream = loopback.make(BridgeProtocol::tcp);
@@ -79,7 +81,7 @@ TEST(BridgePoolSocket, GathersQueuedPacketsOnAStreamOnly) {
 
     loopback.io->restart(); // the first drain ran the context out of work
     datagrams->activate_sender();
-    EXPECT_EQ(datagrams->get_send_queue().size(), packets.size() - 1);
+    EXPECT_EQ(datagrams->get_send_queue().size(), packets.size() - 64);
     loopback.drain(*datagrams);
     EXPECT_EQ(datagrams->get_bytes_sent(), expected.size());
     std::vector<std::uint8_t> datagram(65536);
@@ -112,6 +114,11 @@ TEST(BridgePoolSocket, SendErrorDropsThatPacketKeepsTheRestAndBreaksTheSocket) {
     EXPECT_TRUE(contains(capture.texts('E'), "Cannot send packet: Message too long"));
     std::array<std::uint8_t, 16> datagram{};
     EXPECT_EQ(loopback.udp_peers[0].receive(boost::asio::buffer(datagram)), 10u);
+    // Sent in one batch, the packet after the refused one did not leave either.
+    loopback.udp_peers[0].non_blocking(true);
+    boost::system::error_code nothing;
+    loopback.udp_peers[0].receive(boost::asio::buffer(datagram), 0, nothing);
+    EXPECT_EQ(nothing, boost::asio::error::would_block);
 }
 
 struct ClosedCallbacks {
