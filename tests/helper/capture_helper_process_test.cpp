@@ -6,6 +6,7 @@
 #include "platform/helper_protocol/capture_helper_protocol.h"
 #include "platform/udp_packet.h"
 #include "testing/as_user.h"
+#include "testing/capture_helper_service.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/killed_program.h"
@@ -48,159 +49,31 @@ using namespace platform;
 using testing_support::as_user;
 
 constexpr uid_t nobody = 65534;
-constexpr fs::perms world_readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                     fs::perms::others_read | fs::perms::others_exec;
 
-bool can_grant_capabilities() {
-    return ::geteuid() == 0 && fs::exists("/usr/sbin/setcap");
+// The service as the tests start it, as root, its socket open to nobody's group; or why not.
+std::variant<testing_support::HelperService, std::string>
+service_for_nobody(std::optional<uid_t> identity = std::nullopt, bool capable = true) {
+    return testing_support::HelperService::start(
+        {QUORVEL_CAPTURE_HELPER_PROGRAM, identity, capable, std::string("nogroup")});
 }
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A copy of the helper other users can reach, in a folder of its own, beside the folder of
-// records of the user it runs as.
-fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable, uid_t runs_as = nobody) {
-    fs::create_directories(folder);
-    fs::permissions(folder, world_readable);
-    const fs::path copy = folder / capture_helper_name;
-    fs::copy_file(QUORVEL_CAPTURE_HELPER_PROGRAM, copy, fs::copy_options::overwrite_existing);
-    fs::permissions(copy, mode);
-    const fs::path records = folder / "quorvel-helper-records";
-    fs::create_directory(records);
-    fs::permissions(records, fs::perms::owner_all);
-    (void)::chown(records.c_str(), runs_as, runs_as);
-    return copy;
-}
-
-// Starts the helper at `program` with these variables (as the starting user could), greets it and
-// asks its probe; what it answered, or why it did not.
-std::string probe_with_environment(const fs::path& program, const std::vector<std::string>& variables) {
-    std::array<int, 2> ends{};
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
-        return "socketpair failed";
-    }
-    const pid_t helper = ::fork();
-    if (helper == 0) {
-        ::dup2(ends[1], 3);
-        std::vector<char*> environment;
-        for (const auto& variable : variables) {
-            environment.push_back(const_cast<char*>(variable.c_str()));
-        }
-        environment.push_back(nullptr);
-        const std::string path = program.string();
-        char* const arguments[] = {const_cast<char*>(path.c_str()), nullptr};
-        ::execve(path.c_str(), arguments, environment.data());
-        ::_exit(127);
-    }
-    ::close(ends[1]);
-    std::string answer = "no answer";
-    const auto hello =
-        exchange_helper_message(ends[0], HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish());
-    if (hello && hello->type == HelperMessage::reply) {
-        const auto reply = exchange_helper_message(ends[0], HelperWriter(HelperMessage::probe, 2).finish());
-        if (reply && reply->type == HelperMessage::reply) {
-            HelperReader reader(reply->payload);
-            (void)reader.u32();
-            answer = "answered: " + reader.text();
-        }
-    }
-    ::close(ends[0]);
-    ::waitpid(helper, nullptr, 0);
-    return answer;
-}
-
-// A program of the build tree finds the helper its build made from its own place (this test
-// program lies in the build folder's tests/ folder), with no build folder compiled in.
-TEST(CaptureHelperProcess, AProgramOfTheBuildTreeFindsTheHelperOfItsBuild) {
-    EXPECT_EQ(fs::weakly_canonical(capture_helper_path()),
-              fs::weakly_canonical(QUORVEL_CAPTURE_HELPER_PROGRAM));
-}
-
-// Another user plants code where Mesa, Qt, GTK, fontconfig and the loader would load it from, and
-// starts the helper that holds the capture's capabilities: it answers, and none of that code ran
-// in it. The same code preloaded into a program without capabilities runs, which shows that the
-// test would see it.
-TEST(CaptureHelperProcess, CodeAnotherUserPlantsNeverRunsWithTheCapabilities) {
-    if (!can_grant_capabilities()) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root and setcap";
-    }
-    testing_support::TempDir folder;
-    fs::permissions(folder.path(), world_readable);
-    const fs::path helper = copy_helper(folder.path() / "libexec");
-    const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
-    ASSERT_EQ(std::system(grant.c_str()), 0) << grant;
-
-    const fs::path planted = folder.path() / "planted";
-    for (const fs::path& place :
-         {planted / "dri" / "swrast_dri.so", planted / "qt" / "platforms" / "libqxcb.so",
-          planted / "im" / "im-planted.so", planted / "preload.so"}) {
-        fs::create_directories(place.parent_path());
-        fs::copy_file(QUORVEL_PLANTED_CODE, place);
-        fs::permissions(place, world_readable);
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(planted)) {
-        if (entry.is_directory()) {
-            fs::permissions(entry.path(), world_readable);
-        }
-    }
-    fs::permissions(planted, world_readable);
-    std::ofstream(planted / "immodules.cache") << '"' << (planted / "im" / "im-planted.so").string()
-                                               << "\"\n\"planted\" \"Planted\" \"gtk30\" \"\" \"*\"\n";
-    std::ofstream(planted / "fonts.conf")
-        << "<fontconfig><include>" << planted.string() << "</include></fontconfig>\n";
-    const fs::path marker = folder.path() / "marker";
-    std::ofstream(marker).close();
-    fs::permissions(marker, fs::perms::all);
-    const std::vector<std::string> variables{
-        "PLANTED_CODE_MARKER=" + marker.string(),
-        "LIBGL_DRIVERS_DIR=" + (planted / "dri").string(),
-        "LIBGL_DRIVERS_PATH=" + (planted / "dri").string(),
-        "QT_PLUGIN_PATH=" + (planted / "qt").string(),
-        "QT_QPA_PLATFORM_PLUGIN_PATH=" + (planted / "qt" / "platforms").string(),
-        "GTK_IM_MODULE_FILE=" + (planted / "immodules.cache").string(),
-        "GTK_IM_MODULE=planted",
-        "FONTCONFIG_FILE=" + (planted / "fonts.conf").string(),
-        "LD_PRELOAD=" + (planted / "preload.so").string(),
-        "LD_LIBRARY_PATH=" + (planted / "dri").string(),
-    };
-
-    const std::string answer = as_user(nobody, [&] { return probe_with_environment(helper, variables); });
-    EXPECT_TRUE(answer.starts_with("answered: ")) << answer;
-    EXPECT_EQ(answer.find("holds no CAP_NET_ADMIN"), std::string::npos) << answer;
-    EXPECT_EQ(read_file(marker), "") << "the planted code ran in the helper";
-
-    // The control: preloaded into a program without capabilities, the same code does run.
-    const std::string control = as_user(nobody, [&] {
-        ::setenv("PLANTED_CODE_MARKER", marker.c_str(), 1);
-        ::setenv("LD_PRELOAD", (planted / "preload.so").c_str(), 1);
-        return std::to_string(std::system("/bin/true"));
-    });
-    EXPECT_EQ(control, "0");
-    const std::string seen = read_file(marker);
-    EXPECT_TRUE(seen.starts_with("CapEff:\t0000000000000000\n")) << seen;
-}
-
-// A user who may not start the installed helper (outside its group) is told why and how to join
-// the group; a helper without the capabilities says which and how to grant them.
+// A user who may not reach the service (outside its socket's group) is told why and how to join
+// the group; a service that is not running says how to start it; a service without the
+// capabilities says which and how it gets them.
 TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     if (::geteuid() != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the helper as another user needs root";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the service and calling it as another user needs root";
     }
-    testing_support::TempDir folder;
-    fs::permissions(folder.path(), world_readable);
-    // Owned by root and its group, 0750: as the package installs it, for a group nobody is not in.
-    const fs::path grouped = copy_helper(
-        folder.path() / "grouped", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    // Root's alone (0600): as the installed socket is to a user outside its group.
+    auto closed = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
+    ASSERT_TRUE(std::holds_alternative<testing_support::HelperService>(closed))
+        << std::get<std::string>(closed);
+    const fs::path grouped = std::get<testing_support::HelperService>(closed).socket();
     const std::string outside = as_user(nobody, [&] { return capture_helper_refusal(grouped); });
     EXPECT_NE(outside.find("not a member of the group \"quorvel\""), std::string::npos) << outside;
     EXPECT_NE(outside.find("sudo usermod -aG quorvel nobody"), std::string::npos) << outside;
     EXPECT_NE(outside.find("log in again"), std::string::npos) << outside;
-    // The traffic shaper, which asks the same helper, gives the same advice.
+    // The traffic shaper, which asks the same service, gives the same advice.
     const std::string unshaped = as_user(nobody, [&] {
         const auto opening =
             HelperTrafficControl::open({"eth0"}, [&] { return start_capture_helper(grouped); });
@@ -208,11 +81,22 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     });
     EXPECT_NE(unshaped.find("sudo usermod -aG quorvel nobody"), std::string::npos) << unshaped;
 
-    const fs::path plain = copy_helper(folder.path() / "plain");
+    // Nothing listens: the one line that says how to start it, installed and without systemd.
+    testing_support::TempDir nowhere;
+    const std::string stopped = capture_helper_refusal(nowhere.path() / "capture-helper.socket");
+    EXPECT_NE(stopped.find("sudo systemctl start quorvel-capture-helper.socket"), std::string::npos)
+        << stopped;
+    EXPECT_NE(stopped.find("quorvel-capture-helper --listen /run/quorvel/capture-helper.socket"),
+              std::string::npos)
+        << stopped;
+
+    auto incapable = service_for_nobody(65533, false);
+    ASSERT_TRUE(std::holds_alternative<testing_support::HelperService>(incapable))
+        << std::get<std::string>(incapable);
+    const fs::path plain = std::get<testing_support::HelperService>(incapable).socket();
     const std::string without = as_user(nobody, [&] { return capture_helper_refusal(plain); });
     EXPECT_NE(without.find("holds no CAP_NET_ADMIN and CAP_NET_RAW"), std::string::npos) << without;
-    EXPECT_NE(without.find("setcap cap_net_admin,cap_net_raw+ep " + plain.string()), std::string::npos)
-        << without;
+    EXPECT_NE(without.find("its systemd unit grants them"), std::string::npos) << without;
 
     // The machine-wide switches say the same where they are: the Energy-Efficient Ethernet switch's
     // reason, and a metric's refusal.
@@ -234,14 +118,13 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     };
     // Both say it.
     const std::string grouped_switches = machine_refusals(grouped);
-    EXPECT_EQ(occurrences(grouped_switches,
-                          "may not be started by this user: you are not a member of the group "
-                          "\"quorvel\", whose members may capture: run \"sudo usermod -aG "
-                          "quorvel nobody\", then log in again"),
+    EXPECT_EQ(occurrences(grouped_switches, "may not be used by this user: you are not a member of the group "
+                                            "\"quorvel\", whose members may capture: run \"sudo usermod -aG "
+                                            "quorvel nobody\", then log in again"),
               2U)
         << grouped_switches;
     const std::string plain_switches = machine_refusals(plain);
-    EXPECT_EQ(occurrences(plain_switches, plain.string() + " holds no CAP_NET_ADMIN capability ("), 2U)
+    EXPECT_EQ(occurrences(plain_switches, "the capture helper holds no CAP_NET_ADMIN capability ("), 2U)
         << plain_switches;
 }
 
@@ -255,12 +138,16 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
             if (::access("/usr/sbin/nft", X_OK) != 0) {
                 return testing_support::private_network_skip("nft is not installed");
             }
+            auto running = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
+            if (const auto* why = std::get_if<std::string>(&running)) {
+                return *why;
+            }
+            const auto& service = std::get<testing_support::HelperService>(running);
             const std::string before = testing_support::nft_ruleset();
             bool installed = false;
             const std::string said = testing_support::run_then_kill(
-                [](const testing_support::Report& report) {
-                    HelperFlowDriver driver(
-                        {}, [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
+                [&](const testing_support::Report& report) {
+                    HelperFlowDriver driver({}, [&] { return start_capture_helper(service.socket()); });
                     FlowEventHandler handler;
                     report(driver.init(flow_driver_name, handler) == FlowStatus::success
                                ? std::string("y")
@@ -277,6 +164,9 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
             }
             if (!installed) {
                 return "the helper installed no table";
+            }
+            if (auto busy = service.wait_idle(); !busy.empty()) {
+                return busy;
             }
             const std::string after = testing_support::nft_ruleset();
             return after == before ? std::string() : "left behind:\n" + after;
@@ -297,8 +187,8 @@ std::string qdiscs(const std::string& device) {
 // An ordinary user's capture shapes through the helper: the traffic-control tools it starts get
 // CAP_NET_ADMIN from it, and what they set up goes with the capture.
 TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpersTools) {
-    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
+    if (::geteuid() != 0 || ::access("/usr/sbin/tc", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the service as a user of its own needs root and tc";
     }
     std::string skip;
     const auto outcome = testing_support::run_in_private_network_or_skip(
@@ -310,14 +200,12 @@ TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpers
             }
             (void)run_program({"/usr/sbin/ip", "link", "set", "qvh0", "up"}, std::chrono::seconds(10));
             (void)run_program({"/usr/sbin/ip", "link", "set", "qvh1", "up"}, std::chrono::seconds(10));
-            testing_support::TempDir folder;
-            fs::permissions(folder.path(), world_readable);
-            const fs::path helper = copy_helper(folder.path() / "libexec");
-            const std::string grant =
-                "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
-            if (std::system(grant.c_str()) != 0) {
-                return "cannot grant: " + grant;
+            // As its unit runs it: a user of its own with the two capabilities alone.
+            auto started = service_for_nobody(65533);
+            if (const auto* why = std::get_if<std::string>(&started)) {
+                return *why;
             }
+            const fs::path helper = std::get<testing_support::HelperService>(started).socket();
             const std::string before = qdiscs("qvh0");
             const std::string said = as_user(nobody, [&] {
                 HelperFlowDriver driver({"qvh0"}, [&] { return start_capture_helper(helper); });
@@ -401,21 +289,12 @@ void send_datagrams(int socket) {
     }
 }
 
-// A copy of the helper that holds the capture's capabilities, which the test's other users start.
-std::optional<fs::path> capable_helper(const fs::path& folder) {
-    const fs::path helper = copy_helper(folder / "libexec");
-    const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
-    if (std::system(grant.c_str()) != 0) {
-        return std::nullopt;
-    }
-    return helper;
-}
-
-// Runs `body` in a namespace of its own, with the shaping network built and a copy of the helper
-// that holds the capture's capabilities, and expects it to answer nothing.
-void shape_with_a_capable_helper(const std::function<std::string(const fs::path& helper)>& body) {
-    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
+// Runs `body` in a namespace of its own, with the shaping network built and the service running
+// there for the test's other users, and expects it to answer nothing.
+void shape_with_a_capable_helper(
+    const std::function<std::string(const testing_support::HelperService&)>& body) {
+    if (::geteuid() != 0 || ::access("/usr/sbin/tc", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the service needs root and tc";
     }
     std::string skip;
     const auto outcome = testing_support::run_in_private_network_or_skip(
@@ -424,13 +303,11 @@ void shape_with_a_capable_helper(const std::function<std::string(const fs::path&
             if (auto failure = build_shaped_network(); !failure.empty()) {
                 return failure;
             }
-            testing_support::TempDir folder;
-            fs::permissions(folder.path(), world_readable);
-            const auto helper = capable_helper(folder.path());
-            if (!helper) {
-                return "cannot grant the helper its capabilities";
+            auto started = service_for_nobody();
+            if (const auto* why = std::get_if<std::string>(&started)) {
+                return *why;
             }
-            return body(*helper);
+            return body(std::get<testing_support::HelperService>(started));
         },
         skip);
     if (!outcome) {
@@ -443,7 +320,8 @@ void shape_with_a_capable_helper(const std::function<std::string(const fs::path&
 // socket's datagrams are counted by the class it attached them to, while a socket of another user
 // (root's, which the program was handed) is refused, and its datagrams reach no class.
 TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         const NeighbourSocket theirs = neighbour_socket();
         const std::string said = as_user(nobody, [&]() -> std::string {
             auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
@@ -503,7 +381,8 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
 // would hold any socket there, another user's connection beside it among them: the user's own
 // listener is refused as an unknown endpoint, and nothing is installed for it.
 TEST(CaptureHelperProcess, AUsersListeningSocketIsNeverShaped) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         const std::string said = as_user(nobody, [&]() -> std::string {
             auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
             if (!opening.control) {
@@ -566,7 +445,8 @@ pid_t root_socket_later(std::uint16_t port, int go, int bound, int end) {
 // socket of another user (root's, on every address) shares the port, the user's own socket at it
 // is not shaped, and one shaped before loses its shaping once such a socket takes the port.
 TEST(CaptureHelperProcess, AUdpSocketWhosePortAnotherUsersSocketSharesIsNotShaped) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         const int theirs = helper_test::shared_port_socket("0.0.0.0", 7310);
         if (theirs < 0) {
             return "root's socket did not bind";
@@ -719,7 +599,8 @@ int received_datagrams(int socket) {
 // sockets and keeps its program asking the helper things: what it set goes with the sockets, and
 // another user's sockets at the same addresses exchange every datagram with the neighbour.
 TEST(CaptureHelperProcess, AUsersBlockOrLimitEndsWithItsSocketAndNeverCatchesAnotherUsersSocketThere) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         constexpr std::array<std::uint16_t, 2> ports{40005, 40006}; // blocked, limited
         std::string failure;
         const std::string said = testing_support::run_then_kill(
@@ -786,7 +667,8 @@ TEST(CaptureHelperProcess, AUsersBlockOrLimitEndsWithItsSocketAndNeverCatchesAno
 // The ordinary user's program is killed while it shapes: its helper sees the socket close and
 // removes the qdiscs and the ifb device it made.
 TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         const std::string before = qdiscs("qvs0");
         const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
         std::string during;
@@ -812,6 +694,9 @@ TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
         const char started = said.empty() ? 0 : said[0];
         if (started != 'y') {
             return "the program did not shape";
+        }
+        if (auto busy = service.wait_idle(); !busy.empty()) {
+            return busy;
         }
         if (during.find("htb") == std::string::npos || !made_ifb) {
             return "the helper made no tree: " + during;

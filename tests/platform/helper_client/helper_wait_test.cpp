@@ -3,6 +3,7 @@
 #include "platform/helper_client/helper_flow_driver.h"
 #include "platform/helper_client/helper_machine_settings.h"
 #include "platform/helper_client/helper_traffic_control.h"
+#include "testing/capture_helper_service.h"
 
 #include <gtest/gtest.h>
 
@@ -57,18 +58,32 @@ bool is_gone(pid_t process) {
     return process > 0 && ::kill(process, 0) != 0 && errno == ESRCH;
 }
 
-// The helper the build made, its serving half stopped as root's SIGSTOP would stop it at any
-// moment (its own user cannot): it answers nothing, and only its supervisor can end it. Keeps
-// both halves' process ids to see them gone.
+// A connection to the service the build made, its serving half stopped as root's SIGSTOP would
+// stop it at any moment (no caller can): it answers nothing, and only its supervisor can end it.
+// Keeps both halves' process ids to see them gone.
 struct StoppedHelper {
+    std::shared_ptr<testing_support::HelperService> service;
+    std::string not_started;
     pid_t supervisor = -1;
     pid_t server = -1;
 
+    StoppedHelper() {
+        auto started = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
+        if (auto* running = std::get_if<testing_support::HelperService>(&started)) {
+            service = std::make_shared<testing_support::HelperService>(std::move(*running));
+        } else {
+            not_started = std::get<std::string>(started);
+        }
+    }
+
     std::variant<CaptureHelperProcess, std::string> operator()() {
-        auto started = start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM);
-        if (auto* helper = std::get_if<CaptureHelperProcess>(&started)) {
-            supervisor = helper->pid();
-            server = child_of(supervisor);
+        if (!service) {
+            return not_started;
+        }
+        auto started = start_capture_helper(service->socket());
+        if (std::holds_alternative<CaptureHelperProcess>(started)) {
+            supervisor = child_of(service->pid());
+            server = supervisor > 0 ? child_of(supervisor) : -1;
             if (server > 0 && ::kill(server, SIGSTOP) == 0) {
                 for (int wait = 0; wait < 500 && !is_stopped(server); ++wait) {
                     std::this_thread::sleep_for(10ms);
@@ -78,9 +93,14 @@ struct StoppedHelper {
         return started;
     }
 
-    // The server was started and stopped; both halves have ended since, and the program reaped
-    // the one it started.
-    [[nodiscard]] bool gone() const { return server > 0 && is_gone(server) && is_gone(supervisor); }
+    // The server was started and stopped; both halves have ended since (the connection's end is
+    // seen a moment before the service has reaped them).
+    [[nodiscard]] bool gone() const {
+        for (int wait = 0; wait < 100 && !(is_gone(server) && is_gone(supervisor)); ++wait) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return server > 0 && is_gone(server) && is_gone(supervisor);
+    }
 };
 
 template <typename Call>
