@@ -709,4 +709,282 @@ TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
     });
 }
 
+// A control group folder the member owns, as systemd's delegation makes one for a user's session:
+// its processes are the member's to freeze or kill. Removed with what is left in it.
+class MemberGroup {
+public:
+    explicit MemberGroup(uid_t member) {
+        folder = fs::path("/sys/fs/cgroup/unified") / ("quorvel-member-" + std::to_string(::getpid()));
+        std::error_code error;
+        if (!fs::is_directory(folder.parent_path(), error) || !fs::create_directory(folder, error)) {
+            folder.clear();
+            return;
+        }
+        for (const char* file : {"", "cgroup.procs", "cgroup.threads", "cgroup.subtree_control",
+                                 "cgroup.freeze", "cgroup.kill"}) {
+            (void)::chown((folder / file).c_str(), member, gid_t(-1));
+        }
+    }
+    ~MemberGroup() {
+        if (!folder.empty()) {
+            write("cgroup.kill", "1");
+            for (int wait = 0; wait < 200 && ::rmdir(folder.c_str()) != 0; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+    }
+    MemberGroup(const MemberGroup&) = delete;
+    MemberGroup& operator=(const MemberGroup&) = delete;
+
+    [[nodiscard]] bool made() const { return !folder.empty(); }
+    // Writes one of its files as the calling process's user: true when the kernel took it.
+    [[nodiscard]] bool write(const std::string& file, const std::string& value) const {
+        const int opened = ::open((folder / file).c_str(), O_WRONLY | O_CLOEXEC);
+        const bool written =
+            opened >= 0 && ::write(opened, value.data(), value.size()) == ssize_t(value.size());
+        if (opened >= 0) {
+            ::close(opened);
+        }
+        return written;
+    }
+    // Whether the kernel says the group is frozen, waited for a while.
+    [[nodiscard]] bool frozen() const {
+        for (int wait = 0; wait < 500; ++wait) {
+            std::ifstream events(folder / "cgroup.events");
+            for (std::string line; std::getline(events, line);) {
+                if (line == "frozen 1") {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    [[nodiscard]] bool empty() const {
+        std::ifstream procs(folder / "cgroup.procs");
+        std::string line;
+        return !std::getline(procs, line);
+    }
+
+private:
+    fs::path folder;
+};
+
+// What the member's program may leave on the shaping network: qvs0's qdiscs, the ifb device, the
+// capture's table, the default route's metric.
+std::string member_traces(const std::string& ifb) {
+    const auto routes = run_program({"/usr/sbin/ip", "route", "show", "default"}, std::chrono::seconds(10));
+    return "qdiscs: " + qdiscs("qvs0") + "ifb: " + (::if_nametoindex(ifb.c_str()) != 0 ? "yes" : "no") +
+           "\ntable: " +
+           (testing_support::nft_ruleset().find(flow_driver_name) != std::string::npos ? "yes" : "no") +
+           "\nroutes: " + routes.output;
+}
+
+// Another user's (root's) socket at 10.78.0.1:`port` exchanges `rounds` times sent_datagrams both
+// ways with the neighbour: empty when every one arrived, else what did.
+std::string another_user_exchanges(std::uint16_t port, int rounds) {
+    const int theirs = neighbour_socket_at(port);
+    if (theirs < 0) {
+        return "another user's socket did not bind port " + std::to_string(port);
+    }
+    const std::uint64_t before = neighbour_received();
+    int in = 0;
+    for (int round = 0; round < rounds; ++round) {
+        send_datagrams(theirs);
+        if (auto unsent = neighbour_sends_to(port); !unsent.empty()) {
+            ::close(theirs);
+            return unsent;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        in += received_datagrams(theirs);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    in += received_datagrams(theirs);
+    ::close(theirs);
+    const std::uint64_t out = neighbour_received() - before;
+    const int all = rounds * sent_datagrams;
+    if (out >= std::uint64_t(all) && in == all) {
+        return {};
+    }
+    return "another user's socket at " + std::to_string(port) + " sent " + std::to_string(out) +
+           " and received " + std::to_string(in) + " of " + std::to_string(all);
+}
+
+// Runs `body` in a child become `user`, a member of the socket's group (nobody's), and returns what
+// it gave.
+std::string as_member(uid_t user, const std::function<std::string()>& body) {
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0) {
+        return "pipe failed";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        const gid_t group = nobody;
+        if (::setgroups(1, &group) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
+            ::_exit(120);
+        }
+        const std::string said = body();
+        (void)!::write(ends[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string said;
+    std::array<char, 512> buffer{};
+    for (ssize_t length = 0; (length = ::read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        said.append(buffer.data(), std::size_t(length));
+    }
+    ::close(ends[0]);
+    ::waitpid(child, nullptr, 0);
+    return said;
+}
+
+// How long a second member's capture takes to start: empty when within 1 s.
+std::string second_member_starts(const fs::path& helper) {
+    return as_member(65532, [&]() -> std::string {
+        const auto begun = std::chrono::steady_clock::now();
+        HelperFlowDriver driver({}, [&] { return start_capture_helper(helper); });
+        FlowEventHandler handler;
+        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+            return "the second member's capture did not start: " + driver.init_error();
+        }
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+        return took <= std::chrono::seconds(1)
+                   ? std::string()
+                   : "the second member's capture took " + std::to_string(took.count()) + " ms";
+    });
+}
+
+// The member's program and all it started sit in a control group the member owns. It captures,
+// shapes qvs0 (a tree and an ifb device), blocks one of its sockets' flows and changes the default
+// route's metric, then closes that socket. The member freezes the group, and later kills it: each
+// time another user's socket at the blocked port exchanges every datagram with the neighbour and a
+// second member's capture starts within 1 s; 2 s after the kill nothing of the member's is left.
+TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnotherUsers) {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
+        MemberGroup group(nobody);
+        if (!group.made()) {
+            return testing_support::private_network_skip("no control group v2 at /sys/fs/cgroup/unified");
+        }
+        if (auto failure = run_program({"/usr/sbin/ip", "route", "add", "default", "via", "10.78.0.9", "dev",
+                                        "qvs0", "metric", "100"},
+                                       std::chrono::seconds(10));
+            !failure.ok()) {
+            return "default route: " + failure.failure;
+        }
+        constexpr std::uint16_t blocked_port = 40007;
+        const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
+        const std::string before = member_traces(ifb);
+        std::array<int, 2> report{};
+        if (::pipe2(report.data(), O_CLOEXEC) != 0) {
+            return "no pipe";
+        }
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::close(report[0]);
+            const auto say = [&](const std::string& said) {
+                (void)!::write(report[1], said.data(), said.size());
+                ::close(report[1]);
+                for (;;) {
+                    ::pause();
+                }
+            };
+            if (!group.write("cgroup.procs", std::to_string(::getpid())) || ::setgroups(0, nullptr) != 0 ||
+                ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+                say("cannot become the member in its group");
+            }
+            const auto start = [&] { return start_capture_helper(helper); };
+            auto* const driver = new HelperFlowDriver({}, start); // ends with the process
+            static FlowEventHandler handler;
+            if (driver->init(flow_driver_name, handler) != FlowStatus::success) {
+                say("init: " + driver->init_error());
+            }
+            auto* opening = new ShapedDevicesOpening(HelperTrafficControl::open({"qvs0"}, start));
+            if (!opening->control) {
+                say("not opened: " + opening->failure);
+            }
+            auto& control = *opening->control;
+            const int blocked = neighbour_socket_at(blocked_port);
+            FlowHandle limit = 0;
+            control.set_flow(1, FlowTuple{false, boost::asio::ip::make_address("10.78.0.1"), blocked_port,
+                                          boost::asio::ip::make_address("10.78.0.9"), 9});
+            if (blocked < 0 || control.block(1) != FlowStatus::success ||
+                control.add({0, 100000}, limit) != FlowStatus::success ||
+                control.chain(limit, {0, 1}) != FlowStatus::success) {
+                say("not shaped");
+            }
+            const auto metrics =
+                make_helper_interface_metrics(std::make_shared<MachineSettingsHelper>(start));
+            std::string error;
+            if (!metrics->set(AddressFamily::ipv4, ::if_nametoindex("qvs0"), 7, error)) {
+                say("metric: " + error);
+            }
+            new auto(metrics); // kept to the end
+            ::close(blocked);
+            say("y");
+        }
+        ::close(report[1]);
+        std::string said;
+        std::array<char, 512> buffer{};
+        for (ssize_t got = 0; (got = ::read(report[0], buffer.data(), buffer.size())) > 0;) {
+            said.append(buffer.data(), std::size_t(got));
+        }
+        ::close(report[0]);
+        const auto reap = [program] {
+            (void)::kill(program, SIGKILL);
+            (void)::waitpid(program, nullptr, 0);
+        };
+        if (said != "y") {
+            reap();
+            return "the member's program did not change everything: " + said;
+        }
+        const std::string during = member_traces(ifb);
+        if (during.find("htb 51:") == std::string::npos || during.find("ifb: yes") == std::string::npos ||
+            during.find("table: yes") == std::string::npos || during.find("metric 7") == std::string::npos) {
+            reap();
+            return "not everything was changed:\n" + during;
+        }
+        std::string failures;
+        const auto checks = [&](const std::string& when) {
+            // The helper looks for closed sockets a few times a second.
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            if (auto failed = another_user_exchanges(blocked_port, 5); !failed.empty()) {
+                failures += when + ": " + failed + "\n";
+            }
+            if (auto failed = second_member_starts(helper); !failed.empty()) {
+                failures += when + ": " + failed + "\n";
+            }
+        };
+        // The member freezes its group: its program and everything it started stop where they are.
+        const bool froze =
+            as_user(nobody, [&] { return group.write("cgroup.freeze", "1") ? "y" : "n"; }) == "y";
+        if (!froze || !group.frozen()) {
+            reap();
+            return "the member could not freeze its group";
+        }
+        checks("frozen");
+        // Then kills it.
+        const bool killed =
+            as_user(nobody, [&] { return group.write("cgroup.kill", "1") ? "y" : "n"; }) == "y";
+        const auto kill_time = std::chrono::steady_clock::now();
+        (void)::waitpid(program, nullptr, 0);
+        if (!killed) {
+            reap();
+            return failures + "the member could not kill its group";
+        }
+        std::string after = member_traces(ifb);
+        while (after != before && std::chrono::steady_clock::now() < kill_time + std::chrono::seconds(2)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            after = member_traces(ifb);
+        }
+        if (after != before) {
+            failures += "2 s after the kill, before:\n" + before + "left:\n" + after;
+        }
+        checks("killed");
+        return failures;
+    });
+}
+
 } // namespace
