@@ -60,7 +60,7 @@ struct Installed {
     // Where the member reaches it.
     fs::path socket;
     fs::path records;
-    const testing_support::HelperService* service = nullptr;
+    testing_support::HelperService* service = nullptr;
 };
 
 std::string ip(const std::vector<std::string>& arguments) {
@@ -131,7 +131,7 @@ void with_installed_helper(const std::function<std::string(const Installed&)>& b
             if (const auto* why = std::get_if<std::string>(&started)) {
                 return *why;
             }
-            const auto& service = std::get<testing_support::HelperService>(started);
+            auto& service = std::get<testing_support::HelperService>(started);
             return body({service.socket(), service.records(), &service});
         },
         skip);
@@ -727,6 +727,90 @@ TEST(CaptureHelperIdentity, AMemberStartingManyHelpersAtOnceRunsOnlySoMany) {
             }
             return served == helpers_per_user ? std::string() : std::to_string(served) + " served at once";
         });
+    });
+}
+
+// Root's SIGKILL of the service while a member shapes and captures: of the service alone, whose
+// connections die with it, and of the service with every process of its connections at once, as
+// systemd ends a unit's control group. Its next start leaves nothing of that run before it answers
+// anyone.
+TEST(CaptureHelperIdentity, RootsKillOfTheServiceLeavesNothingOfItsRunOnceItListensAgain) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        const std::string before = machine();
+        for (const bool whole_group : {false, true}) {
+            std::string outcome;
+            const std::string said = testing_support::run_then_kill(
+                [&](const testing_support::Report& report) { change_everything(installed.socket, report); },
+                [&] {
+                    const std::string during = machine();
+                    if (during.find("metric 7") == std::string::npos ||
+                        during.find("htb 51:") == std::string::npos ||
+                        during.find("tables: yes") == std::string::npos) {
+                        outcome = "not everything was changed:\n" + during;
+                        return;
+                    }
+                    const pid_t service = installed.service->pid();
+                    std::vector<pid_t> all{service};
+                    if (whole_group) {
+                        for (const pid_t pid : children_of(service)) {
+                            all.push_back(pid);
+                        }
+                        for (const pid_t pid : grandchildren_of(service)) {
+                            all.push_back(pid);
+                        }
+                        for (const pid_t pid : all) {
+                            ::kill(pid, SIGSTOP);
+                        }
+                    }
+                    for (const pid_t pid : all) {
+                        ::kill(pid, SIGKILL);
+                    }
+                    installed.service->kill();
+                    if (auto failed = installed.service->start_again(); !failed.empty()) {
+                        outcome = failed;
+                        return;
+                    }
+                    // Listening again: nothing of the killed run may stand any more.
+                    if (const std::string now = machine(); now != before) {
+                        outcome = "before:\n" + before + "left once it listened again:\n" + now;
+                    }
+                });
+            if (said != "y") {
+                return said;
+            }
+            if (!outcome.empty()) {
+                return std::string(whole_group ? "with its connections: " : "alone: ") + outcome;
+            }
+        }
+        return {};
+    });
+}
+
+// A program in another network namespace than the service's is refused, both namespaces named;
+// in the service's own it is served.
+TEST(CaptureHelperIdentity, ACallerInAnotherNetworkNamespaceIsRefusedNamingBoth) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        const auto inode = [](const char* path) {
+            struct stat status {};
+            return ::stat(path, &status) == 0 ? std::to_string(status.st_ino) : std::string("?");
+        };
+        const std::string own = inode("/proc/self/ns/net");
+        if (const auto here = as_user(member, [&] { return capture_helper_refusal(installed.socket); });
+            !here.empty()) {
+            return "refused in its own namespace: " + here;
+        }
+        const std::string elsewhere = testing_support::as_user(0, [&]() -> std::string {
+            if (::unshare(CLONE_NEWNET) != 0) {
+                return "no namespace";
+            }
+            const std::string theirs = inode("/proc/self/ns/net");
+            const std::string refused = capture_helper_refusal(installed.socket);
+            const std::string named = "the capture helper serves the network namespace net:[" + own +
+                                      "] only, and this program runs in net:[" + theirs + "]";
+            return refused.find(named) != std::string::npos ? std::string()
+                                                            : "not refused naming both: " + refused;
+        });
+        return elsewhere;
     });
 }
 
