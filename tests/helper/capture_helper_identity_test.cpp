@@ -41,6 +41,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -811,6 +812,44 @@ TEST(CaptureHelperIdentity, ACallerInAnotherNetworkNamespaceIsRefusedNamingBoth)
                                                             : "not refused naming both: " + refused;
         });
         return elsewhere;
+    });
+}
+
+// Connections of another caller that never speak, and one whose serving half is stopped, hold no
+// other caller: the member's probe is answered within 1 s meanwhile.
+TEST(CaptureHelperIdentity, ACallerThatNeverSpeaksOrAStoppedConnectionHoldsNoOtherCaller) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        // Connected, and not a word after: not even which namespace they run in.
+        std::vector<Descriptor> silent;
+        for (int i = 0; i < 3; ++i) {
+            silent.emplace_back(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, installed.socket.c_str(), sizeof address.sun_path - 1);
+            if (::connect(silent.back().get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+                0) {
+                return std::string("cannot connect: ") + std::strerror(errno);
+            }
+        }
+        auto stopped = greeted_helper(installed.socket);
+        if (auto* why = std::get_if<std::string>(&stopped)) {
+            return *why;
+        }
+        const auto servers = grandchildren_of(installed.service->pid());
+        if (servers.size() != 1) {
+            return "not one greeted connection";
+        }
+        ::kill(servers.front(), SIGSTOP);
+        const auto begun = std::chrono::steady_clock::now();
+        const std::string probed = as_user(member, [&] { return capture_helper_refusal(installed.socket); });
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+        ::kill(servers.front(), SIGCONT);
+        if (!probed.empty()) {
+            return "the member was refused: " + probed;
+        }
+        return took <= std::chrono::seconds(1) ? std::string()
+                                               : "the member waited " + std::to_string(took.count()) + " ms";
     });
 }
 
