@@ -56,8 +56,8 @@ bool holds(unsigned capability) {
 }
 
 // Traffic control is configured by iproute2's tc and ip, which the helper starts with an empty
-// environment: a helper that is not root gives them CAP_NET_ADMIN through the ambient set (its
-// unit raises it there already). CAP_NET_RAW stays with the helper.
+// environment: a helper that is not root gives them CAP_NET_ADMIN through the ambient set.
+// CAP_NET_RAW stays with the helper.
 void pass_net_admin_to_tools() {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
@@ -68,6 +68,8 @@ void pass_net_admin_to_tools() {
     if (::syscall(SYS_capset, &header, data) == 0) {
         ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_NET_ADMIN, 0, 0);
     }
+    // Its unit raises both in the ambient set; the tools need only the one.
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_LOWER, CAP_NET_RAW, 0, 0);
 }
 
 // Why the helper lacks `what`, and how it gets them.
@@ -219,19 +221,18 @@ int serve_connection(int socket, uid_t peer, const fs::path& records) {
 // What an earlier run left, a crash or a kill, is undone before anyone is served. The connections
 // of a run killed a moment ago die with it, but each may still be ending, its record held: they
 // are waited for, within their grace (another service of the namespace would be waited for as
-// long, and then left serving).
+// long, and then left serving). A process killed lets go of its record's lock and of the owner
+// locks of what it made one descriptor after another as it goes: the undo waits a moment more (a
+// run killed as this one started may be going still), or it would take a tree whose lock is still
+// held for a live owner's and leave it.
 std::string undo_earlier_run(const fs::path& records) {
     const auto deadline =
         std::chrono::steady_clock::now() + platform::helper_stop_grace + std::chrono::seconds(1);
-    for (;;) {
-        if (auto why = platform::undo_ended_helpers(records, platform::undo_recorded_changes); !why.empty()) {
-            return why;
-        }
-        if (platform::live_helpers_here(records) == 0 || std::chrono::steady_clock::now() >= deadline) {
-            return {};
-        }
+    while (platform::live_helpers_here(records) > 0 && std::chrono::steady_clock::now() < deadline) {
         ::usleep(20'000);
     }
+    ::usleep(100'000);
+    return platform::undo_ended_helpers(records, platform::undo_recorded_changes);
 }
 
 // The state of the session that started the service goes; so does its environment but for the

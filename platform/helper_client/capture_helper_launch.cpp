@@ -92,10 +92,8 @@ ssize_t receive_message(int socket, std::vector<std::uint8_t>& buffer) {
     return length;
 }
 
-// A message the other end sent before it closed the connection, when one waits.
-std::optional<HelperAnswer> pending_answer(int socket) {
-    std::vector<std::uint8_t> buffer(capture_helper_message_limit);
-    const ssize_t length = receive_message(socket, buffer);
+// The message `length` bytes of `buffer` hold; nothing for none, or one that does not read.
+std::optional<HelperAnswer> answer_in(const std::vector<std::uint8_t>& buffer, ssize_t length) {
     std::string error;
     const auto frame =
         length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
@@ -103,6 +101,12 @@ std::optional<HelperAnswer> pending_answer(int socket) {
         return std::nullopt;
     }
     return HelperAnswer{frame->header.type, {frame->payload.begin(), frame->payload.end()}};
+}
+
+// A message the other end sent before it closed the connection, when one waits.
+std::optional<HelperAnswer> pending_answer(int socket) {
+    std::vector<std::uint8_t> buffer(capture_helper_message_limit);
+    return answer_in(buffer, receive_message(socket, buffer));
 }
 
 } // namespace
@@ -145,13 +149,7 @@ std::optional<HelperAnswer> exchange_helper_message(int socket, const std::vecto
             break;
         }
     }
-    std::string error;
-    const auto frame =
-        length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
-    if (!frame) {
-        return std::nullopt;
-    }
-    return HelperAnswer{frame->header.type, {frame->payload.begin(), frame->payload.end()}};
+    return answer_in(buffer, length);
 }
 
 std::optional<HelperAnswer> greet_capture_helper(int socket, std::uint32_t tag,
@@ -176,7 +174,8 @@ fs::path capture_helper_socket_path() {
 CaptureHelperProcess::CaptureHelperProcess(CaptureHelperProcess&& other) noexcept
     : socket_end(std::move(other.socket_end))
     , process(std::exchange(other.process, -1))
-    , connected(std::exchange(other.connected, false)) {
+    , connected(std::exchange(other.connected, false))
+    , ended(std::exchange(other.ended, false)) {
 }
 
 CaptureHelperProcess::~CaptureHelperProcess() {
@@ -185,7 +184,6 @@ CaptureHelperProcess::~CaptureHelperProcess() {
 
 std::string CaptureHelperProcess::close() noexcept {
     if (connected && socket_end.get() >= 0) {
-        connected = false;
         return close_connection();
     }
     if (socket_end.get() >= 0) {
@@ -216,24 +214,40 @@ std::string CaptureHelperProcess::close() noexcept {
     return why;
 }
 
-std::string CaptureHelperProcess::close_connection() noexcept {
-    // The service's connection keeps its end open until what it made is undone: its close is the
-    // helper's end.
+std::string CaptureHelperProcess::await_end() noexcept {
+    if (!connected || ended || socket_end.get() < 0) {
+        return {};
+    }
+    // The service's connection keeps its end open until what it made is undone: the last of its
+    // ends closing is the helper's end. Only the peer's close hangs up a socket whose reading side
+    // this end has not shut.
     ::shutdown(socket_end.get(), SHUT_WR);
     const auto deadline = std::chrono::steady_clock::now() + helper_exit_limit;
-    std::vector<std::uint8_t> unread(capture_helper_message_limit);
-    bool ended = false;
-    while (!ended && wait_for_socket(socket_end.get(), POLLIN, deadline)) {
-        const ssize_t got = ::recv(socket_end.get(), unread.data(), unread.size(), MSG_DONTWAIT);
-        ended = got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK);
-    }
-    socket_end.close();
-    if (ended) {
-        return {};
+    for (;;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd watched{socket_end.get(), 0, 0};
+        const int ready = ::poll(&watched, 1, int(std::max<decltype(left)>(left, 0)));
+        if (ready > 0 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            ended = true;
+            return {};
+        }
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
     }
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(helper_exit_limit).count();
     return "the capture helper did not end this program's connection within " + std::to_string(seconds) +
            " s of its leaving; it is left to the service";
+}
+
+std::string CaptureHelperProcess::close_connection() noexcept {
+    auto why = await_end();
+    socket_end.close();
+    return why;
 }
 
 std::string capture_group_advice() {

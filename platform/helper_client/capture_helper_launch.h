@@ -64,16 +64,23 @@ public:
     ~CaptureHelperProcess();
 
     [[nodiscard]] int socket() const noexcept { return socket_end.get(); }
+    // Whether this is a connection to the service, which only its close tells the end of.
+    [[nodiscard]] bool is_connection() const noexcept { return connected; }
     // The helper's process; -1 once it has ended, or for a helper that is no process of its own.
     [[nodiscard]] pid_t pid() const noexcept { return process; }
     // Ends the conversation: the helper removes what it made and ends it, and is waited for at
     // most helper_exit_limit. Empty once it has ended, else why the wait was given up.
     std::string close() noexcept;
+    // For a connection: says no more and waits, at most helper_exit_limit, until the service has
+    // ended it (what it made undone), while this end can still be read by others. Empty once it
+    // has, else why the wait was given up; at once for a helper that is a process of its own.
+    std::string await_end() noexcept;
 
 private:
     Descriptor socket_end;
     pid_t process = -1;
     bool connected = false;
+    bool ended = false;
 
     std::string close_connection() noexcept;
 };

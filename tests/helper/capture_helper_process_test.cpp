@@ -810,50 +810,24 @@ std::string another_user_exchanges(std::uint16_t port, int rounds) {
            " and received " + std::to_string(in) + " of " + std::to_string(all);
 }
 
-// Runs `body` in a child become `user`, a member of the socket's group (nobody's), and returns what
-// it gave.
-std::string as_member(uid_t user, const std::function<std::string()>& body) {
-    std::array<int, 2> ends{};
-    if (::pipe(ends.data()) != 0) {
-        return "pipe failed";
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        const gid_t group = nobody;
-        if (::setgroups(1, &group) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
-            ::_exit(120);
-        }
-        const std::string said = body();
-        (void)!::write(ends[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    std::string said;
-    std::array<char, 512> buffer{};
-    for (ssize_t length = 0; (length = ::read(ends[0], buffer.data(), buffer.size())) > 0;) {
-        said.append(buffer.data(), std::size_t(length));
-    }
-    ::close(ends[0]);
-    ::waitpid(child, nullptr, 0);
-    return said;
-}
-
 // How long a second member's capture takes to start: empty when within 1 s.
 std::string second_member_starts(const fs::path& helper) {
-    return as_member(65532, [&]() -> std::string {
-        const auto begun = std::chrono::steady_clock::now();
-        HelperFlowDriver driver({}, [&] { return start_capture_helper(helper); });
-        FlowEventHandler handler;
-        if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
-            return "the second member's capture did not start: " + driver.init_error();
-        }
-        const auto took =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
-        return took <= std::chrono::seconds(1)
-                   ? std::string()
-                   : "the second member's capture took " + std::to_string(took.count()) + " ms";
-    });
+    // A member of the socket's group, nobody's.
+    return as_user(65532,
+                   [&]() -> std::string {
+                       const auto begun = std::chrono::steady_clock::now();
+                       HelperFlowDriver driver({}, [&] { return start_capture_helper(helper); });
+                       FlowEventHandler handler;
+                       if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+                           return "the second member's capture did not start: " + driver.init_error();
+                       }
+                       const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - begun);
+                       return took <= std::chrono::seconds(1) ? std::string()
+                                                              : "the second member's capture took " +
+                                                                    std::to_string(took.count()) + " ms";
+                   },
+                   {gid_t(nobody)});
 }
 
 // The member's program and all it started sit in a control group the member owns. It captures,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -27,19 +29,23 @@ constexpr auto limit = 400ms;
 // slack.
 constexpr auto bound = 10s;
 
-// The process `parent` started last, waited for a while; -1 when none came.
-pid_t child_of(pid_t parent) {
-    const std::string list =
-        "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children";
+std::vector<pid_t> children_of(pid_t parent) {
+    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
+                           "/children");
+    std::vector<pid_t> found;
+    for (pid_t child = 0; children >> child;) {
+        found.push_back(child);
+    }
+    return found;
+}
+
+// A process `parent` started that is not among `before`, waited for a while; -1 when none came.
+pid_t new_child_of(pid_t parent, const std::vector<pid_t>& before = {}) {
     for (int wait = 0; wait < 500; ++wait) {
-        std::ifstream children(list);
-        pid_t child = -1;
-        pid_t last = -1;
-        while (children >> child) {
-            last = child;
-        }
-        if (last > 0) {
-            return last;
+        for (const pid_t child : children_of(parent)) {
+            if (std::find(before.begin(), before.end(), child) == before.end()) {
+                return child;
+            }
         }
         std::this_thread::sleep_for(10ms);
     }
@@ -80,10 +86,12 @@ struct StoppedHelper {
         if (!service) {
             return not_started;
         }
+        // An earlier connection may still be ending beside the new one.
+        const auto before = children_of(service->pid());
         auto started = start_capture_helper(service->socket());
         if (std::holds_alternative<CaptureHelperProcess>(started)) {
-            supervisor = child_of(service->pid());
-            server = supervisor > 0 ? child_of(supervisor) : -1;
+            supervisor = new_child_of(service->pid(), before);
+            server = supervisor > 0 ? new_child_of(supervisor) : -1;
             if (server > 0 && ::kill(server, SIGSTOP) == 0) {
                 for (int wait = 0; wait < 500 && !is_stopped(server); ++wait) {
                     std::this_thread::sleep_for(10ms);
