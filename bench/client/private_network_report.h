@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bench/smoke.h"
-#include "testing/capture_helper_service.h"
 #include "testing/private_network.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace client_bench {
 
@@ -33,17 +31,8 @@ inline std::optional<std::string> report_from_private_network(benchmark::State& 
                                                               const std::function<std::string()>& measure) {
     // Tells the measure's report from what the private network says of a process that died.
     constexpr std::string_view answered = "answer:";
-    const auto outcome = testing_support::run_in_private_network(only_benchmark(name), [&] {
-        // The capture helper's service serves the private network, as root starts it where no
-        // systemd runs; a measure that captures on netfilter reaches it through the variable, and
-        // without it says why it cannot.
-        auto service = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
-        std::optional<testing_support::HelperSocketVariable> socket;
-        if (auto* running = std::get_if<testing_support::HelperService>(&service)) {
-            socket.emplace(running->socket());
-        }
-        return std::string(answered) + measure();
-    });
+    const auto outcome = testing_support::run_in_private_network(
+        only_benchmark(name), [&] { return std::string(answered) + measure(); });
     if (!outcome) {
         bench_smoke::skip(state, "this system does not let the benchmark make a network namespace");
         return std::nullopt;
