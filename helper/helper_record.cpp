@@ -529,8 +529,8 @@ void HelperRecord::remove() noexcept {
 
 namespace {
 
-// How many helpers acting for `user` live now, by their records in `folder`.
-int live_helpers_of(const fs::path& folder, std::uint32_t user) {
+// How many live helpers' records in `folder` are `counted`.
+int live_helpers_where(const fs::path& folder, const std::function<bool(const ParsedRecord&)>& counted) {
     int live = 0;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
@@ -545,9 +545,14 @@ int live_helpers_of(const fs::path& folder, std::uint32_t user) {
         const auto parsed = text && third != std::string::npos
                                 ? parse_helper_record(std::string_view(*text).substr(0, third + 1))
                                 : std::nullopt;
-        live += parsed && parsed->user == user ? 1 : 0;
+        live += parsed && counted(*parsed) ? 1 : 0;
     }
     return live;
+}
+
+// How many helpers acting for `user` live now, by their records in `folder`.
+int live_helpers_of(const fs::path& folder, std::uint32_t user) {
+    return live_helpers_where(folder, [user](const ParsedRecord& record) { return record.user == user; });
 }
 
 std::string duration_text(std::chrono::milliseconds span) {
@@ -650,6 +655,15 @@ std::string undo_ended_helpers(const fs::path& folder, const RecordUndo& undo,
         return *why;
     }
     return undo_ended_while_held(folder, undo);
+}
+
+int live_helpers_here(const fs::path& folder) {
+    const auto network = own_network_namespace();
+    if (!network) {
+        return 0;
+    }
+    return live_helpers_where(
+        folder, [&network](const ParsedRecord& record) { return record.network.written_in(*network); });
 }
 
 std::variant<HelperRecord, std::string> start_helper_record(const fs::path& folder, std::uint32_t user,

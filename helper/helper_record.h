@@ -193,6 +193,10 @@ inline constexpr std::chrono::milliseconds record_folder_limit{10'000};
 [[nodiscard]] std::string undo_ended_helpers(const std::filesystem::path& folder, const RecordUndo& undo,
                                              std::chrono::milliseconds folder_limit = record_folder_limit);
 
+// How many helpers of this network namespace live now, by their records in `folder`: the
+// connections of a service killed a moment ago may still be ending.
+[[nodiscard]] int live_helpers_here(const std::filesystem::path& folder);
+
 // A starting helper's record, made while it holds the folder (an flock on it): first what the
 // ended helpers of this namespace left is undone, then its user's live helpers are counted. Held
 // throughout, so that no other helper's look through the folder takes the new record's lock

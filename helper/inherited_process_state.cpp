@@ -4,9 +4,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <grp.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -88,6 +91,27 @@ std::string reset_inherited_timing() {
             return "the capture helper was started under the idle scheduling policy, which would hold "
                    "back the checks it makes on time, and cannot leave it: start Quorvel without it";
         }
+    }
+    return {};
+}
+
+std::string reset_inherited_standing() {
+    if (::geteuid() == 0 && ::setgroups(0, nullptr) != 0) {
+        return std::string("the capture helper cannot drop the groups it was started with: ") +
+               std::strerror(errno);
+    }
+    if (::setpriority(PRIO_PROCESS, 0, 0) != 0) {
+        return "the capture helper was started at a nice value it cannot leave: start it at nice 0";
+    }
+    const sched_param normal{};
+    if (::sched_getscheduler(0) != SCHED_OTHER && ::sched_setscheduler(0, SCHED_OTHER, &normal) != 0) {
+        return "the capture helper was started under a scheduling policy it cannot leave: start it under "
+               "the normal one";
+    }
+    // Class "none": the I/O priority follows the nice value, as a process nobody changed has.
+    constexpr int ioprio_who_process = 1;
+    if (::syscall(SYS_ioprio_set, ioprio_who_process, 0, 0) != 0) {
+        return std::string("the capture helper cannot reset its I/O priority: ") + std::strerror(errno);
     }
     return {};
 }

@@ -25,4 +25,10 @@ void reset_inherited_signals();
 // thread or process of the helper's starts, which each take both over.
 [[nodiscard]] std::string reset_inherited_timing();
 
+// What a service started by hand takes from its starter's session and must not keep: the
+// supplementary groups (where it may drop them: as root), the nice value, a batch or idle
+// scheduling class and the I/O class, which would all hold back every caller's capture and undo as
+// far as whoever started it chose. Empty when done, otherwise why the service cannot serve.
+[[nodiscard]] std::string reset_inherited_standing();
+
 } // namespace platform

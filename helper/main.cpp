@@ -1,11 +1,11 @@
 // quorvel-capture-helper: the only program of the package that holds the capture's capabilities
-// (CAP_NET_ADMIN, CAP_NET_RAW). The program starts it with one end of a socket pair as
-// descriptor 3; it takes nothing else from its starter: no argument, no variable and no other
-// descriptor, and it acts only for the user who started it. The installed helper is set-user-id to
-// a system user of its own, whose identity it takes whole before it reads anything, so that its
-// starter can neither signal, stop, trace nor read it. Every change it makes beyond its program's
-// own sockets is written to its record first; it ends when that socket closes, having removed every
-// rule, queue and qdisc its driver made, and its supervisor undoes whatever the record still holds.
+// (CAP_NET_ADMIN, CAP_NET_RAW), run as a system service that no user's session holds: systemd
+// starts it through its socket unit as a system user of its own with those two capabilities
+// alone, and where no systemd runs root starts the same program by hand with --listen PATH inside
+// the network namespace it serves. Each connection is served in a process of its own, for the user
+// the kernel names as the caller, and what it changed beyond its program's own sockets is written
+// to its record first and undone when the connection ends, however the program ended. Whatever
+// ends the service, its next start undoes what its records still hold before it serves anyone.
 #include "helper/capture_helper_machine_settings.h"
 #include "helper/capture_helper_service.h"
 #include "helper/helper_record.h"
@@ -14,16 +14,22 @@
 #include "helper/inherited_process_state.h"
 #include "helper/netfilter_flow_driver.h"
 #include "helper/netfilter_probe.h"
+#include "helper/service_connections.h"
+#include "helper/service_socket.h"
 #include "platform/acting_user.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/helper_protocol/helper_network_namespace.h"
 
-#include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <iostream>
 #include <linux/capability.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
@@ -33,26 +39,14 @@
 
 namespace {
 
-constexpr int socket_number = 3;
+namespace fs = std::filesystem;
+
 // Exit codes: what the starter gave is not what the helper takes.
 constexpr int bad_start = 2;
-
-bool is_program_socket(int descriptor, uid_t starter) {
-    int type = 0;
-    int domain = 0;
-    socklen_t length = sizeof type;
-    if (::getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_SEQPACKET) {
-        return false;
-    }
-    length = sizeof domain;
-    if (::getsockopt(descriptor, SOL_SOCKET, SO_DOMAIN, &domain, &length) != 0 || domain != AF_UNIX) {
-        return false;
-    }
-    // The program at the other end runs as the user who started us.
-    ucred peer{};
-    length = sizeof peer;
-    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == starter;
-}
+// How long a caller has to say which network namespace it runs in.
+constexpr std::chrono::seconds namespace_limit{10};
+// Room for several of the largest messages each way, as the program sets on its own end.
+constexpr int socket_buffer = 512 * 1024;
 
 bool holds(unsigned capability) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -62,8 +56,8 @@ bool holds(unsigned capability) {
 }
 
 // Traffic control is configured by iproute2's tc and ip, which the helper starts with an empty
-// environment: they get CAP_NET_ADMIN through the ambient set, which only programs the helper
-// starts receive (its own file's capabilities pass to no child). CAP_NET_RAW stays with the helper.
+// environment: a helper that is not root gives them CAP_NET_ADMIN through the ambient set.
+// CAP_NET_RAW stays with the helper.
 void pass_net_admin_to_tools() {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
@@ -74,16 +68,15 @@ void pass_net_admin_to_tools() {
     if (::syscall(SYS_capset, &header, data) == 0) {
         ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_NET_ADMIN, 0, 0);
     }
+    // Its unit raises both in the ambient set; the tools need only the one.
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_LOWER, CAP_NET_RAW, 0, 0);
 }
 
-// Why the helper lacks `what`, and how to grant it.
+// Why the helper lacks `what`, and how it gets them.
 std::string capability_advice(const std::string& what) {
-    char path[4096]{};
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    const std::string self = length > 0 ? std::string(path, std::size_t(length)) : "quorvel-capture-helper";
-    return "the capture helper " + self + " holds no " + what +
-           " (the package grants them; in a build tree: sudo setcap cap_net_admin,cap_net_raw+ep " + self +
-           ")";
+    return "the capture helper holds no " + what +
+           " (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper "
+           "--listen /run/quorvel/capture-helper.socket)";
 }
 
 std::string refusal() {
@@ -93,100 +86,74 @@ std::string refusal() {
     return platform::netfilter_flow_refusal();
 }
 
-// Says why the helper serves nobody, to the program's first message, and ends.
-int refuse_everyone(const std::string& why) {
-    const auto message = platform::HelperWriter(platform::HelperMessage::refused, 0)
-                             .text(why.substr(0, platform::capture_helper_text_limit))
-                             .finish();
-    // Read first: a helper gone before the program spoke would leave it a closed socket to write.
-    std::array<std::uint8_t, 64> first{};
-    (void)::recv(socket_number, first.data(), first.size(), MSG_TRUNC);
-    // Nothing was sent before it, so only a program that filled this end itself finds no room:
-    // it is told nothing rather than waited for.
-    (void)::send(socket_number, message.data(), message.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+int fail_start(const std::string& why) {
+    std::cerr << "quorvel-capture-helper: " << why << std::endl;
     return EXIT_FAILURE;
 }
 
-} // namespace
+struct Options {
+    std::optional<fs::path> listen;
+    std::optional<std::string> group;
+};
 
-int main() {
-    platform::reset_inherited_signals();
-    // Whoever started us: the program at the other end runs as this user, and we act for it.
-    const uid_t starter = ::getuid();
-    // Started through its set-user-id bit, the helper takes the file owner's identity as all of
-    // its user ids (allowed without CAP_SETUID, as the effective and saved ids are already that
-    // one). No id was ever 0, so the file's capabilities stay; the starter's ids now match none of
-    // ours, so the kernel refuses the starter's signals, its ptrace and our /proc files. A session
-    // of our own keeps its terminal's signals (Ctrl+C, Ctrl+Z) for the program, which then closes
-    // our socket.
-    if (const uid_t identity = ::geteuid();
-        identity != starter && ::setresuid(identity, identity, identity) != 0) {
-        return bad_start;
+std::optional<Options> read_options(int argc, char** argv) {
+    Options options;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view option = argv[index];
+        if (index + 1 >= argc) {
+            return std::nullopt;
+        }
+        if (option == "--listen" && !options.listen) {
+            options.listen = argv[++index];
+        } else if (option == "--group" && !options.group) {
+            options.group = argv[++index];
+        } else {
+            return std::nullopt;
+        }
     }
-    // Locks and rules name the user we act for, never our own identity.
-    platform::act_for_user(static_cast<std::uint32_t>(starter));
-    ::setsid();
-    ::clearenv();
-    ::umask(077);
-    // Nothing is read or written relative to the caller's folder, nor is it kept busy.
-    if (::chdir("/") != 0) {
-        return bad_start;
+    if (options.group && !options.listen) {
+        return std::nullopt;
     }
-    // Nobody may read our memory or attach to us, whatever the kernel decided at exec.
-    ::prctl(PR_SET_DUMPABLE, 0);
-    if (!is_program_socket(socket_number, starter)) {
-        return bad_start;
-    }
-    ::fcntl(socket_number, F_SETFD, FD_CLOEXEC);
-    ::close_range(socket_number + 1, ~0U, 0);
-    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (null < 0) {
-        return bad_start;
-    }
-    for (int standard = 0; standard < socket_number; ++standard) {
-        ::dup2(null, standard);
-    }
-    if (null >= socket_number) {
-        ::close(null);
-    }
-    if (auto why = platform::lift_inherited_limits(); !why.empty()) {
-        return refuse_everyone(why);
-    }
-    if (auto why = platform::reset_inherited_timing(); !why.empty()) {
-        return refuse_everyone(why);
-    }
+    return options;
+}
 
-    // A stop asked by signal removes what we made, as the socket's close does.
+sigset_t stop_signals() {
     sigset_t stops;
     sigemptyset(&stops);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         sigaddset(&stops, signal);
     }
-    ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
-    pass_net_admin_to_tools();
-    std::signal(SIGPIPE, SIG_IGN);
+    return stops;
+}
 
-    // What helpers of this namespace that ended without undoing their changes left is undone
-    // before anyone is served; then this helper's own record is made.
-    auto folder = platform::helper_record_folder(QUORVEL_INSTALLED_CAPTURE_HELPER);
-    if (auto* why = std::get_if<std::string>(&folder)) {
-        return refuse_everyone(*why);
+// One connection, in its own process: today's helper for one program, acting for `peer`.
+int serve_connection(int socket, uid_t peer, const fs::path& records) {
+    // A stop asked by signal removes what we made, as the socket's close does.
+    const sigset_t stops = stop_signals();
+    ::pthread_sigmask(SIG_SETMASK, &stops, nullptr);
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &socket_buffer, sizeof socket_buffer);
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &socket_buffer, sizeof socket_buffer);
+    if (auto why = platform::check_caller_network_namespace(socket, namespace_limit); !why.empty()) {
+        return platform::refuse_connection(socket, why);
     }
-    const auto& records = std::get<std::filesystem::path>(folder);
-    // The acting user of a superuser's helper is told only later; it counts as the superuser's.
-    auto made = platform::start_helper_record(records, starter, platform::undo_recorded_changes);
+    // Locks and rules name the user we act for, never our own identity.
+    platform::act_for_user(static_cast<std::uint32_t>(peer));
+    // The acting user of the superuser's connection is told only later; it counts as the
+    // superuser's.
+    auto made = platform::start_helper_record(records, peer, platform::undo_recorded_changes);
     if (auto* why = std::get_if<std::string>(&made)) {
-        return refuse_everyone(*why);
+        return platform::refuse_connection(socket, *why);
     }
     auto& record = std::get<platform::HelperRecord>(made);
     const int supervisor_holds =
-        platform::split_off_supervisor(record, socket_number, platform::undo_recorded_changes_holding);
+        platform::split_off_supervisor(record, socket, platform::undo_recorded_changes_holding);
     const int stop = ::signalfd(-1, &stops, SFD_CLOEXEC);
 
     platform::CaptureHelperServiceConfig config;
-    config.user = static_cast<std::uint32_t>(starter);
+    config.user = static_cast<std::uint32_t>(peer);
     if (config.user == 0) {
-        // The superuser's helper captures for the user it was started on behalf of.
+        // A connection of the superuser's captures for the user its hello names, as root could
+        // without the helper.
         config.act_for = platform::act_for_user;
     }
     config.refusal = refusal;
@@ -247,6 +214,103 @@ int main() {
         return held;
     };
     config.machine_settings = std::make_shared<platform::CaptureHelperMachineSettings>(std::move(machine));
-    (void)platform::serve_capture_helper(socket_number, std::move(config));
+    (void)platform::serve_capture_helper(socket, std::move(config));
+    return EXIT_SUCCESS;
+}
+
+// What an earlier run left, a crash or a kill, is undone before anyone is served. The connections
+// of a run killed a moment ago die with it, but each may still be ending, its record held: they
+// are waited for, within their grace (another service of the namespace would be waited for as
+// long, and then left serving). A process killed lets go of its record's lock and of the owner
+// locks of what it made one descriptor after another as it goes: the undo waits a moment more (a
+// run killed as this one started may be going still), or it would take a tree whose lock is still
+// held for a live owner's and leave it.
+std::string undo_earlier_run(const fs::path& records) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + platform::helper_stop_grace + std::chrono::seconds(1);
+    while (platform::live_helpers_here(records) > 0 && std::chrono::steady_clock::now() < deadline) {
+        ::usleep(20'000);
+    }
+    ::usleep(100'000);
+    return platform::undo_ended_helpers(records, platform::undo_recorded_changes);
+}
+
+// The state of the session that started the service goes; so does its environment but for the
+// socket systemd passed.
+std::string reset_inherited_state() {
+    ::clearenv();
+    ::umask(077);
+    // Nothing is read or written relative to the starter's folder, nor is it kept busy.
+    if (::chdir("/") != 0) {
+        return "the capture helper cannot change to the root folder";
+    }
+    // Nobody may read our memory or attach to us, whatever the kernel decided at exec.
+    ::prctl(PR_SET_DUMPABLE, 0);
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (null < 0) {
+        return "the capture helper cannot open /dev/null";
+    }
+    ::dup2(null, STDIN_FILENO);
+    if (null != STDIN_FILENO) {
+        ::close(null);
+    }
+    for (auto* reset : {platform::reset_inherited_standing, platform::lift_inherited_limits,
+                        platform::reset_inherited_timing}) {
+        if (auto why = reset(); !why.empty()) {
+            return why;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::reset_inherited_signals();
+    const auto options = read_options(argc, argv);
+    if (!options) {
+        std::cerr << "usage: quorvel-capture-helper [--listen PATH [--group NAME]]\n"
+                     "  with no option it takes the socket systemd passes it (its socket unit)\n";
+        return bad_start;
+    }
+    const char* listen_pid = std::getenv("LISTEN_PID");
+    const char* listen_fds = std::getenv("LISTEN_FDS");
+    const std::string activated_pid = listen_pid != nullptr ? listen_pid : "";
+    const std::string activated_fds = listen_fds != nullptr ? listen_fds : "";
+    // Descriptors handed down stay behind, but for systemd's socket.
+    ::close_range(options->listen ? 3 : 4, ~0U, 0);
+    if (auto why = reset_inherited_state(); !why.empty()) {
+        return fail_start(why);
+    }
+    const sigset_t stops_set = [] {
+        sigset_t stops = stop_signals();
+        sigaddset(&stops, SIGCHLD);
+        return stops;
+    }();
+    ::pthread_sigmask(SIG_BLOCK, &stops_set, nullptr);
+    pass_net_admin_to_tools();
+    std::signal(SIGPIPE, SIG_IGN);
+
+    auto folder = platform::helper_record_folder(QUORVEL_INSTALLED_CAPTURE_HELPER);
+    if (auto* why = std::get_if<std::string>(&folder)) {
+        return fail_start(*why);
+    }
+    const auto records = std::get<fs::path>(folder);
+    if (auto why = undo_earlier_run(records); !why.empty()) {
+        return fail_start(why);
+    }
+    auto listening = options->listen ? platform::listen_at(*options->listen, options->group)
+                                     : platform::activated_socket(activated_pid, activated_fds);
+    if (auto* why = std::get_if<std::string>(&listening)) {
+        return fail_start(*why);
+    }
+    auto& listener = std::get<platform::ServiceSocket>(listening);
+    const int stops = ::signalfd(-1, &stops_set, SFD_CLOEXEC);
+    if (stops < 0) {
+        return fail_start("the capture helper cannot watch its signals");
+    }
+    platform::serve_connections(listener.get(), stops, [&records](int socket, uid_t peer) {
+        return serve_connection(socket, peer, records);
+    });
     return EXIT_SUCCESS;
 }

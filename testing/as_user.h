@@ -10,12 +10,14 @@
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace testing_support {
 
-// Runs `body` in a child that has become `user` (with the group of the same number and no other)
-// and returns what it gave; for root tests of what another user may do.
-inline std::string as_user(uid_t user, const std::function<std::string()>& body) {
+// Runs `body` in a child that has become `user` (with the group of the same number, and of the
+// others only `groups`) and returns what it gave; for root tests of what another user may do.
+inline std::string as_user(uid_t user, const std::function<std::string()>& body,
+                           const std::vector<gid_t>& groups = {}) {
     std::array<int, 2> ends{};
     if (::pipe(ends.data()) != 0) {
         return "pipe failed";
@@ -23,7 +25,7 @@ inline std::string as_user(uid_t user, const std::function<std::string()>& body)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(ends[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
             ::_exit(120);
         }
         const std::string said = body();

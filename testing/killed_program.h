@@ -61,7 +61,11 @@ inline std::string run_then_kill(const std::function<void(const Report& report)>
         while_alive();
     }
     ::kill(program, SIGKILL);
-    while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+    while (::waitpid(program, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    // What it started and left is reaped as it ends; a service the test started beside it (its own
+    // child too) is not waited for.
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
     }
     return said;
 }

@@ -2,18 +2,21 @@
 
 #include "platform/acting_user.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/helper_protocol/helper_network_namespace.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pwd.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -24,8 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the helper's descriptor is in the helper.
-constexpr int helper_socket_number = 3;
 constexpr int socket_buffer = 512 * 1024;
 
 // One request and its reply, for the short conversations of a probe; what a refusal said goes to
@@ -81,6 +82,33 @@ int send_before(int socket, std::span<const std::uint8_t> message,
     }
 }
 
+// Reads one message. A service that closed a connection with messages of ours unread left the
+// socket a reset, which the first read reports ahead of what it sent before: read past it.
+ssize_t receive_message(int socket, std::vector<std::uint8_t>& buffer) {
+    const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+    if (length < 0 && errno == ECONNRESET) {
+        return ::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+    }
+    return length;
+}
+
+// The message `length` bytes of `buffer` hold; nothing for none, or one that does not read.
+std::optional<HelperAnswer> answer_in(const std::vector<std::uint8_t>& buffer, ssize_t length) {
+    std::string error;
+    const auto frame =
+        length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
+    if (!frame) {
+        return std::nullopt;
+    }
+    return HelperAnswer{frame->header.type, {frame->payload.begin(), frame->payload.end()}};
+}
+
+// A message the other end sent before it closed the connection, when one waits.
+std::optional<HelperAnswer> pending_answer(int socket) {
+    std::vector<std::uint8_t> buffer(capture_helper_message_limit);
+    return answer_in(buffer, receive_message(socket, buffer));
+}
+
 } // namespace
 
 std::string helper_silence_text(std::chrono::milliseconds limit) {
@@ -101,6 +129,10 @@ std::optional<HelperAnswer> exchange_helper_message(int socket, const std::vecto
         if (timed_out != nullptr) {
             *timed_out = failed == ETIMEDOUT;
         }
+        // A service that refused the connection said why before it closed it.
+        if (failed == EPIPE || failed == ECONNRESET) {
+            return pending_answer(socket);
+        }
         return std::nullopt;
     }
     std::vector<std::uint8_t> buffer(capture_helper_message_limit);
@@ -112,18 +144,12 @@ std::optional<HelperAnswer> exchange_helper_message(int socket, const std::vecto
             }
             return std::nullopt;
         }
-        length = ::recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        length = receive_message(socket, buffer);
         if (length >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
             break;
         }
     }
-    std::string error;
-    const auto frame =
-        length > 0 ? read_helper_frame({buffer.data(), std::size_t(length)}, error) : std::nullopt;
-    if (!frame) {
-        return std::nullopt;
-    }
-    return HelperAnswer{frame->header.type, {frame->payload.begin(), frame->payload.end()}};
+    return answer_in(buffer, length);
 }
 
 std::optional<HelperAnswer> greet_capture_helper(int socket, std::uint32_t tag,
@@ -140,49 +166,16 @@ std::string helper_refusal_text(const std::optional<HelperAnswer>& answer) {
     return reader.text();
 }
 
-namespace {
-
-// Whether `path` is there and belongs to this program's user: a build tree is its own user's, and a
-// folder anyone may write to (such as /tmp) holds no helper this program would start.
-bool owned_by_this_user(const fs::path& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && status.st_uid == ::geteuid();
-}
-
-// The helper of the build tree a program of that tree lies in: of the three folders above the
-// program's own (the program lies in client/, a test program in tests/ or tests/client/), the
-// nearest that holds CMake's cache, with the helper in its helper/ folder. Found from the
-// program's own place, so that no build folder is compiled in.
-std::optional<fs::path> build_tree_helper(const fs::path& program_folder) {
-    fs::path folder = program_folder;
-    for (int level = 0; level < 3 && folder.has_relative_path(); ++level) {
-        folder = folder.parent_path();
-        const fs::path helper = folder / "helper" / capture_helper_name;
-        if (owned_by_this_user(folder / "CMakeCache.txt") && owned_by_this_user(helper)) {
-            return helper;
-        }
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-fs::path capture_helper_path() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (error || program.parent_path() == fs::path(QUORVEL_INSTALL_BINDIR)) {
-        return QUORVEL_INSTALLED_CAPTURE_HELPER;
-    }
-    const fs::path beside = program.parent_path() / capture_helper_name;
-    if (fs::exists(beside, error)) {
-        return beside;
-    }
-    return build_tree_helper(program.parent_path()).value_or(fs::path(QUORVEL_INSTALLED_CAPTURE_HELPER));
+fs::path capture_helper_socket_path() {
+    const char* set = std::getenv(capture_helper_socket_variable);
+    return set != nullptr && *set != '\0' ? fs::path(set) : fs::path(installed_capture_helper_socket);
 }
 
 CaptureHelperProcess::CaptureHelperProcess(CaptureHelperProcess&& other) noexcept
     : socket_end(std::move(other.socket_end))
-    , process(std::exchange(other.process, -1)) {
+    , process(std::exchange(other.process, -1))
+    , connected(std::exchange(other.connected, false))
+    , ended(std::exchange(other.ended, false)) {
 }
 
 CaptureHelperProcess::~CaptureHelperProcess() {
@@ -190,6 +183,9 @@ CaptureHelperProcess::~CaptureHelperProcess() {
 }
 
 std::string CaptureHelperProcess::close() noexcept {
+    if (connected && socket_end.get() >= 0) {
+        return close_connection();
+    }
     if (socket_end.get() >= 0) {
         ::shutdown(socket_end.get(), SHUT_RDWR);
         socket_end.close();
@@ -218,54 +214,131 @@ std::string CaptureHelperProcess::close() noexcept {
     return why;
 }
 
+std::string CaptureHelperProcess::await_end() noexcept {
+    if (!connected || ended || socket_end.get() < 0) {
+        return {};
+    }
+    // The service's connection keeps its end open until what it made is undone: the last of its
+    // ends closing is the helper's end. Only the peer's close hangs up a socket whose reading side
+    // this end has not shut.
+    ::shutdown(socket_end.get(), SHUT_WR);
+    const auto deadline = std::chrono::steady_clock::now() + helper_exit_limit;
+    for (;;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd watched{socket_end.get(), 0, 0};
+        const int ready = ::poll(&watched, 1, int(std::max<decltype(left)>(left, 0)));
+        if (ready > 0 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            ended = true;
+            return {};
+        }
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(helper_exit_limit).count();
+    return "the capture helper did not end this program's connection within " + std::to_string(seconds) +
+           " s of its leaving; it is left to the service";
+}
+
+std::string CaptureHelperProcess::close_connection() noexcept {
+    auto why = await_end();
+    socket_end.close();
+    return why;
+}
+
 std::string capture_group_advice() {
     return "you are not a member of the group \"" + std::string(capture_helper_group) +
            "\", whose members may capture: run \"sudo usermod -aG " + capture_helper_group + " " +
            user_name(::getuid()) + "\", then log in again";
 }
 
-std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::path& path) {
-    std::array<int, 2> ends{};
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
-        return std::string("cannot make the capture helper's socket: ") + std::strerror(errno);
-    }
-    Descriptor ours(ends[0]);
-    Descriptor theirs(ends[1]);
-    for (const int end : ends) {
-        ::setsockopt(end, SOL_SOCKET, SO_SNDBUF, &socket_buffer, sizeof socket_buffer);
-        ::setsockopt(end, SOL_SOCKET, SO_RCVBUF, &socket_buffer, sizeof socket_buffer);
-    }
-    // dup2 onto itself would keep the close-on-exec flag: the child's end is moved out of the way.
-    Descriptor moved(::fcntl(theirs.get(), F_DUPFD_CLOEXEC, helper_socket_number + 1));
-    if (moved.get() < 0) {
-        return std::string("cannot make the capture helper's socket: ") + std::strerror(errno);
-    }
-    theirs = std::move(moved);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_adddup2(&actions, theirs.get(), helper_socket_number);
-    const std::string program = path.string();
-    std::array<char*, 2> arguments{const_cast<char*>(program.c_str()), nullptr};
-    std::array<char*, 1> environment{nullptr};
-    pid_t process = -1;
-    const int error =
-        ::posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (error == EACCES || error == EPERM) {
-        return "the capture helper " + program +
-               " may not be started by this user: " + capture_group_advice();
-    }
-    if (error == ENOENT) {
-        return "the capture helper " + program + " is not installed";
-    }
-    if (error != 0) {
-        return "cannot start the capture helper " + program + ": " + std::strerror(error);
-    }
-    return CaptureHelperProcess(std::move(ours), process);
+std::string capture_helper_start_advice() {
+    return QUORVEL_TRANSLATABLE(
+        "platform", "the capture helper service is not running: start it with \"sudo systemctl start "
+                    "quorvel-capture-helper.socket\" (without systemd, root runs \"quorvel-capture-helper "
+                    "--listen /run/quorvel/capture-helper.socket\")");
 }
 
-std::string capture_helper_refusal(const fs::path& path) {
-    auto started = start_capture_helper(path);
+namespace {
+
+// Whether this user may connect to the installed service's socket: root, or a member of its group
+// (where the group exists at all).
+bool may_reach_service() {
+    if (::geteuid() == 0) {
+        return true;
+    }
+    group entry{};
+    group* found = nullptr;
+    std::string buffer(16384, '\0');
+    if (::getgrnam_r(capture_helper_group, &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr) {
+        return true;
+    }
+    if (::getegid() == found->gr_gid) {
+        return true;
+    }
+    const int count = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(std::size_t(std::max(count, 0)));
+    if (count < 0 || ::getgroups(count, groups.data()) < 0) {
+        return true;
+    }
+    return std::ranges::find(groups, found->gr_gid) != groups.end();
+}
+
+// Why the service at `socket` could not be reached, `error` the connect's.
+std::string unreachable(const fs::path& socket, int error) {
+    std::string why;
+    if (error == ENOENT || error == ECONNREFUSED || error == ENOTDIR) {
+        why = capture_helper_start_advice();
+    } else if (error == EACCES || error == EPERM) {
+        // Its socket is its group's: a user it refuses is outside the group, whatever this
+        // machine's group database says.
+        return "the capture helper's socket " + socket.string() +
+               " may not be used by this user: " + capture_group_advice();
+    } else if (error == EAGAIN) {
+        why = "the capture helper takes no more callers now (its socket " + socket.string() +
+              " is full): try again later";
+    } else {
+        why = "cannot reach the capture helper at " + socket.string() + ": " + std::strerror(error);
+    }
+    return may_reach_service() ? why : why + "; " + capture_group_advice();
+}
+
+} // namespace
+
+std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::path& socket) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = socket.string();
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        return "the capture helper's socket path \"" + path + "\" is no Unix socket path";
+    }
+    std::memcpy(address.sun_path, path.data(), path.size());
+    // Non-blocking: a service whose queue of callers is full is said so, not waited for.
+    Descriptor ours(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (ours.get() < 0) {
+        return std::string("cannot make the capture helper's socket: ") + std::strerror(errno);
+    }
+    ::setsockopt(ours.get(), SOL_SOCKET, SO_SNDBUF, &socket_buffer, sizeof socket_buffer);
+    ::setsockopt(ours.get(), SOL_SOCKET, SO_RCVBUF, &socket_buffer, sizeof socket_buffer);
+    if (::connect(ours.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        return unreachable(socket, errno);
+    }
+    ::fcntl(ours.get(), F_SETFL, ::fcntl(ours.get(), F_GETFL) & ~O_NONBLOCK);
+    if (auto why = send_network_namespace(ours.get()); !why.empty()) {
+        // A service that refused the connection at once has said why before it closed.
+        auto refused = helper_refusal_text(pending_answer(ours.get()));
+        return refused.empty() ? why : "the capture helper refused the program: " + refused;
+    }
+    return CaptureHelperProcess::connection(std::move(ours));
+}
+
+std::string capture_helper_refusal(const fs::path& socket) {
+    auto started = start_capture_helper(socket);
     if (auto* why = std::get_if<std::string>(&started)) {
         return *why;
     }
@@ -273,19 +346,17 @@ std::string capture_helper_refusal(const fs::path& path) {
     std::string refused;
     if (!ask(helper.socket(), HelperWriter(HelperMessage::hello, 1).u32(acting_user_id()).finish(),
              refused)) {
-        return "the capture helper " + path.string() + " refused the program" +
-               (refused.empty() ? std::string() : ": " + refused);
+        return "the capture helper refused the program" + (refused.empty() ? std::string() : ": " + refused);
     }
     const auto answer = ask(helper.socket(), HelperWriter(HelperMessage::probe, 2).finish(), refused);
     if (!answer) {
-        return "the capture helper " + path.string() + " did not answer" +
-               (refused.empty() ? std::string() : ": " + refused);
+        return "the capture helper did not answer" + (refused.empty() ? std::string() : ": " + refused);
     }
     HelperReader reader(*answer);
     (void)reader.u32();
     std::string refusal = reader.text();
     if (!reader.done()) {
-        return "the capture helper " + path.string() + " gave an answer that does not read";
+        return "the capture helper gave an answer that does not read";
     }
     return refusal;
 }

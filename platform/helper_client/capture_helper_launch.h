@@ -13,24 +13,26 @@
 #include <variant>
 #include <vector>
 
-// Starting the capture helper, the only program that holds the capture's capabilities. The
-// program itself holds none: it starts the helper with one end of a socket pair (as descriptor
-// 3, with an empty environment and no arguments) and asks it.
+// Reaching the capture helper, the only program that holds the capture's capabilities: a system
+// service that listens on a socket of its own. The program itself holds none and starts nothing
+// privileged: it connects and asks.
 namespace platform {
 
-// The group whose members may start the installed helper.
+// The group whose members may connect to the installed service's socket.
 inline constexpr const char* capture_helper_group = "quorvel";
 inline constexpr const char* capture_helper_name = "quorvel-capture-helper";
+// Where the service listens: the variable's value where it is set (a service started by hand, as
+// ./dev run and the tests do), else the socket of its systemd unit.
+inline constexpr const char* capture_helper_socket_variable = "QUORVEL_CAPTURE_HELPER_SOCKET";
+inline constexpr const char* installed_capture_helper_socket = "/run/quorvel/capture-helper.socket";
 
-// Where this program's helper is: an installed program uses the installed helper and no other;
-// a program of a build tree the helper beside it, else the one its build tree made (found from the
-// program's own place); any other program the installed one.
-[[nodiscard]] std::filesystem::path capture_helper_path();
+[[nodiscard]] std::filesystem::path capture_helper_socket_path();
 
 // How long the program waits on a helper: for each answer (and for room to send a request), and
 // for its end once its socket is closed. A stopped or stuck helper ends the conversation with an
-// error instead of holding the thread that asked. The program cannot signal the installed helper;
-// its supervisor ends it soon after the socket closes and undoes what it made.
+// error instead of holding the thread that asked. The program cannot signal the service; the
+// supervisor of its connection ends the connection's server soon after the socket closes and
+// undoes what it made, and only then closes its own end.
 inline constexpr std::chrono::milliseconds helper_answer_limit{15000};
 inline constexpr std::chrono::milliseconds helper_exit_limit{20000};
 
@@ -43,27 +45,44 @@ inline constexpr std::chrono::milliseconds helper_exit_limit{20000};
 [[nodiscard]] int send_helper_message(int socket, std::span<const std::uint8_t> message,
                                       std::chrono::milliseconds limit);
 
-// A started helper: its socket, and its process, waited for when this goes.
+// A conversation with a capture helper: its socket, and for a helper that is a process of the
+// caller's own (a test's) its process; each waited for when this goes.
 class CaptureHelperProcess {
 public:
     CaptureHelperProcess(Descriptor socket, pid_t process) noexcept
         : socket_end(std::move(socket))
         , process(process) {}
+    // A connection to the service: its end is waited for as the other end closing.
+    [[nodiscard]] static CaptureHelperProcess connection(Descriptor socket) noexcept {
+        CaptureHelperProcess made(std::move(socket), -1);
+        made.connected = true;
+        return made;
+    }
     CaptureHelperProcess(CaptureHelperProcess&& other) noexcept;
     CaptureHelperProcess& operator=(CaptureHelperProcess&&) = delete;
     CaptureHelperProcess(const CaptureHelperProcess&) = delete;
     ~CaptureHelperProcess();
 
     [[nodiscard]] int socket() const noexcept { return socket_end.get(); }
+    // Whether this is a connection to the service, which only its close tells the end of.
+    [[nodiscard]] bool is_connection() const noexcept { return connected; }
     // The helper's process; -1 once it has ended, or for a helper that is no process of its own.
     [[nodiscard]] pid_t pid() const noexcept { return process; }
-    // Ends the conversation: the helper removes what it made and exits, and is waited for at most
-    // helper_exit_limit. Empty once it has ended, else why the wait was given up.
+    // Ends the conversation: the helper removes what it made and ends it, and is waited for at
+    // most helper_exit_limit. Empty once it has ended, else why the wait was given up.
     std::string close() noexcept;
+    // For a connection: says no more and waits, at most helper_exit_limit, until the service has
+    // ended it (what it made undone), while this end can still be read by others. Empty once it
+    // has, else why the wait was given up; at once for a helper that is a process of its own.
+    std::string await_end() noexcept;
 
 private:
     Descriptor socket_end;
     pid_t process = -1;
+    bool connected = false;
+    bool ended = false;
+
+    std::string close_connection() noexcept;
 };
 
 // Sends one message on a helper's socket and reads the one that answers it: its type and payload;
@@ -77,7 +96,7 @@ struct HelperAnswer {
 [[nodiscard]] std::optional<HelperAnswer>
 exchange_helper_message(int socket, const std::vector<std::uint8_t>& message,
                         std::chrono::milliseconds limit = helper_answer_limit, bool* timed_out = nullptr);
-// Introduces the program to a helper it started: hello, for the user the program acts for. The
+// Introduces the program to a helper it reached: hello, for the user the program acts for. The
 // helper's answer, as exchange_helper_message gives it.
 [[nodiscard]] std::optional<HelperAnswer>
 greet_capture_helper(int socket, std::uint32_t tag = 1, std::chrono::milliseconds limit = helper_answer_limit,
@@ -85,15 +104,20 @@ greet_capture_helper(int socket, std::uint32_t tag = 1, std::chrono::millisecond
 // What a refusal said; empty for any other answer, or none.
 [[nodiscard]] std::string helper_refusal_text(const std::optional<HelperAnswer>& answer);
 
-// Starts the helper at `path`, or says why it cannot be started, in words a user can act on.
+// Connects to the service listening at `socket`, or says why it cannot be reached, in words a user
+// can act on.
 [[nodiscard]] std::variant<CaptureHelperProcess, std::string>
-start_capture_helper(const std::filesystem::path& path = capture_helper_path());
+start_capture_helper(const std::filesystem::path& socket = capture_helper_socket_path());
 
-// Asks a new helper whether the capture can run here: empty when it can, else why not, with what
+// Asks the service whether the capture can run here: empty when it can, else why not, with what
 // the user can do about it.
-[[nodiscard]] std::string capture_helper_refusal(const std::filesystem::path& path = capture_helper_path());
+[[nodiscard]] std::string
+capture_helper_refusal(const std::filesystem::path& socket = capture_helper_socket_path());
 
-// The words for a helper the user may not start: not in the group, and how to join it.
+// The words for a service the user may not reach: not in the group, and how to join it.
 [[nodiscard]] std::string capture_group_advice();
+
+// The one line for a service that is not running: how to start it, installed and without systemd.
+[[nodiscard]] std::string capture_helper_start_advice();
 
 } // namespace platform

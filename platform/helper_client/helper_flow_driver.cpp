@@ -99,11 +99,14 @@ void HelperFlowDriver::abandon() noexcept {
         const std::lock_guard lock(mutex);
         silent = true;
     }
-    // The reader sees the socket end, and answers every waiting request with nothing.
+    // The reader sees the socket end, and answers every waiting request with nothing. A connection
+    // to the service is only said to end here: its end is the service's close, which the reader
+    // sees, and which shutting this end's reading would hide (each waiting request has its own
+    // limit meanwhile).
     const std::lock_guard lock(send_mutex);
     gone.store(true);
     if (helper) {
-        ::shutdown(helper->socket(), SHUT_RDWR);
+        ::shutdown(helper->socket(), helper->is_connection() ? SHUT_WR : SHUT_RDWR);
     }
 }
 
@@ -246,6 +249,9 @@ void HelperFlowDriver::free() {
 
 void HelperFlowDriver::shut_down() noexcept {
     if (helper) {
+        // A connection to the service is over once the service has ended it: the reader and the
+        // lanes answer its last events meanwhile.
+        (void)helper->await_end();
         ::shutdown(helper->socket(), SHUT_RDWR);
     }
     if (reader.joinable()) {

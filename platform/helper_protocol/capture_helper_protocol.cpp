@@ -16,8 +16,8 @@ bool is_request(std::uint16_t type) {
 }
 
 bool is_known(std::uint16_t type) {
-    return is_request(type) || type == std::uint16_t(HelperMessage::reply) ||
-           type == std::uint16_t(HelperMessage::refused) ||
+    return is_request(type) || type == std::uint16_t(HelperMessage::network_namespace) ||
+           type == std::uint16_t(HelperMessage::reply) || type == std::uint16_t(HelperMessage::refused) ||
            type == std::uint16_t(HelperMessage::event_done) ||
            type == std::uint16_t(HelperMessage::events_done) ||
            (type >= std::uint16_t(HelperMessage::tcp_connect_request) &&

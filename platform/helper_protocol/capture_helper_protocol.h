@@ -43,6 +43,9 @@ enum class HelperMessage : std::uint16_t {
     control_attach = 12, // u8 udp, u64 endpoint, u32 handle
     control_stats = 13,  // u32 handle
     end_steer = 14,      // u64 endpoint, sockaddr: the flow comes to the program again
+    // Program to service, first on each connection and answered by nothing: no payload, with a
+    // descriptor of the program's network namespace passed beside it (SCM_RIGHTS).
+    network_namespace = 16,
     // Machine-wide settings, each answered by u32 error number (0 when done), text why, and u8
     // whether any changed value still stands; what the helper changed is restored when the
     // conversation ends.

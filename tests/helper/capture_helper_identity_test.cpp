@@ -1,6 +1,6 @@
-// The helper as the package installs it (set-user-id to a system user of its own, with the
-// capture's capabilities), started by an ordinary member: out of the member's reach, and nothing
-// it changed outlives it, however it or its program ends.
+// The helper as its system unit runs it (a system user of its own holding the capture's two
+// capabilities alone), reached by an ordinary member through its socket: out of the member's
+// reach, and nothing it changed outlives it, however it or the member's program ends.
 #include "helper/helper_record.h"
 #include "helper/tc_flow_control.h"
 #include "platform/helper_client/capture_helper_launch.h"
@@ -8,6 +8,7 @@
 #include "platform/helper_client/helper_machine_settings.h"
 #include "platform/helper_client/helper_traffic_control.h"
 #include "testing/as_user.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
+#include <iterator>
 #include <net/if.h>
 #include <regex>
 #include <sched.h>
@@ -38,6 +40,8 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -54,34 +58,11 @@ constexpr uid_t member = 65534;
 constexpr uid_t identity = 65533;
 
 struct Installed {
-    fs::path helper;
+    // Where the member reaches it.
+    fs::path socket;
     fs::path records;
+    testing_support::HelperService* service = nullptr;
 };
-
-// A copy of the helper installed as the package installs it: owned by its identity, set-user-id,
-// with the capture's capabilities, and beside it the folder of records only that identity may use.
-std::optional<Installed> install_helper(const fs::path& folder) {
-    const auto reachable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                           fs::perms::others_read | fs::perms::others_exec;
-    const fs::path libexec = folder / "libexec";
-    fs::create_directories(libexec);
-    fs::permissions(folder, reachable);
-    fs::permissions(libexec, reachable);
-    Installed installed{libexec / capture_helper_name, libexec / "quorvel-helper-records"};
-    fs::copy_file(QUORVEL_CAPTURE_HELPER_PROGRAM, installed.helper);
-    fs::create_directory(installed.records);
-    // Capabilities last: a change of owner drops them.
-    if (::chown(installed.helper.c_str(), identity, 0) != 0 ||
-        ::chmod(installed.helper.c_str(), 04755) != 0 ||
-        ::chown(installed.records.c_str(), identity, identity) != 0 ||
-        ::chmod(installed.records.c_str(), 0700) != 0 ||
-        std::system(
-            ("/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + installed.helper.string() + "'").c_str()) !=
-            0) {
-        return std::nullopt;
-    }
-    return installed;
-}
 
 std::string ip(const std::vector<std::string>& arguments) {
     std::vector<std::string> command{testing_support::ip_tool()};
@@ -131,12 +112,13 @@ std::string machine() {
            "\ntables: " + (tables.find(flow_driver_name) != std::string::npos ? "yes" : "no") + "\n";
 }
 
-// Runs `body` in a namespace of its own with the network built and an installed helper, and
-// expects it to answer nothing.
+// Runs `body` in a namespace of its own with the network built and the service running there as
+// its unit runs it, its socket open to the member's group, and expects it to answer nothing.
 void with_installed_helper(const std::function<std::string(const Installed&)>& body) {
-    if (::geteuid() != 0 || ::access("/usr/sbin/setcap", X_OK) != 0 || ::access("/usr/sbin/tc", X_OK) != 0 ||
+    if (::geteuid() != 0 || ::access("/usr/bin/setpriv", X_OK) != 0 || ::access("/usr/sbin/tc", X_OK) != 0 ||
         ::access("/usr/sbin/nft", X_OK) != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "installing the helper needs root, setcap, tc and nft";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY()
+            << "running the service as its own user needs root, setpriv, tc and nft";
     }
     std::string skip;
     const auto outcome = testing_support::run_in_private_network_or_skip(
@@ -145,12 +127,13 @@ void with_installed_helper(const std::function<std::string(const Installed&)>& b
             if (auto failure = build_network(); !failure.empty()) {
                 return failure;
             }
-            testing_support::TempDir folder;
-            const auto installed = install_helper(folder.path());
-            if (!installed) {
-                return "cannot install the helper";
+            auto started = testing_support::HelperService::start(
+                {QUORVEL_CAPTURE_HELPER_PROGRAM, identity, true, std::string("nogroup")});
+            if (const auto* why = std::get_if<std::string>(&started)) {
+                return *why;
             }
-            return body(*installed);
+            auto& service = std::get<testing_support::HelperService>(started);
+            return body({service.socket(), service.records(), &service});
         },
         skip);
     if (!outcome) {
@@ -238,23 +221,24 @@ void change_everything(const fs::path& helper, const testing_support::Report& re
     report("y");
 }
 
-// The member may neither signal, stop nor trace either half of the helper it started, which
-// still serves it afterwards.
+// The member may neither signal, stop nor trace the service nor either half of its connection,
+// which still serves it afterwards.
 TEST(CaptureHelperIdentity, TheMemberCannotSignalStopOrTraceTheHelper) {
     with_installed_helper([](const Installed& installed) -> std::string {
         return as_user(member, [&]() -> std::string {
-            auto started = greeted_helper(installed.helper);
+            auto started = greeted_helper(installed.socket);
             if (auto* why = std::get_if<std::string>(&started)) {
                 return *why;
             }
             auto& helper = std::get<CaptureHelperProcess>(started);
-            const auto supervisors = children_of(::getpid());
-            const auto servers = grandchildren_of(::getpid());
+            const pid_t service = installed.service->pid();
+            const auto supervisors = children_of(service);
+            const auto servers = grandchildren_of(service);
             if (supervisors.size() != 1 || servers.size() != 1) {
                 return "not one supervisor and one server";
             }
             std::string refused;
-            for (const pid_t half : {supervisors[0], servers[0]}) {
+            for (const pid_t half : {service, supervisors[0], servers[0]}) {
                 for (const int signal : {SIGKILL, SIGSTOP, SIGTERM}) {
                     refused += ::kill(half, signal) == 0 ? "sent " : std::string(std::strerror(errno)) + " ";
                 }
@@ -266,7 +250,7 @@ TEST(CaptureHelperIdentity, TheMemberCannotSignalStopOrTraceTheHelper) {
             const std::string expected =
                 "Operation not permitted Operation not permitted Operation not permitted "
                 "untraced unread\n";
-            if (refused != expected + expected) {
+            if (refused != expected + expected + expected) {
                 return "the member reached the helper:\n" + refused;
             }
             const auto probe =
@@ -285,7 +269,7 @@ TEST(CaptureHelperIdentity, KillingTheProgramLeavesTheMachineAsItWas) {
         std::string during;
         std::chrono::steady_clock::time_point killed;
         const std::string said = testing_support::run_then_kill(
-            [&](const testing_support::Report& report) { change_everything(installed.helper, report); },
+            [&](const testing_support::Report& report) { change_everything(installed.socket, report); },
             [&] {
                 during = machine();
                 killed = std::chrono::steady_clock::now();
@@ -310,26 +294,20 @@ TEST(CaptureHelperIdentity, KillingTheProgramLeavesTheMachineAsItWas) {
     });
 }
 
-// Root kills the half of each helper that serves: its supervisor undoes its record at once. Root
-// kills both halves of each: the next helper started in the namespace undoes them before it serves.
+// Root kills the half of each connection that serves: its supervisor undoes its record at once.
+// Root kills both halves of each: the next connection undoes them before it serves.
 TEST(CaptureHelperIdentity, KillingTheHelperItselfLeavesTheMachineAsItWas) {
     with_installed_helper([](const Installed& installed) -> std::string {
         const std::string before = machine();
         for (const bool supervised : {true, false}) {
             std::string outcome;
             const std::string said = testing_support::run_then_kill(
-                [&](const testing_support::Report& report) { change_everything(installed.helper, report); },
+                [&](const testing_support::Report& report) { change_everything(installed.socket, report); },
                 [&] {
                     const std::string during = machine();
-                    const auto program = children_of(::getpid());
-                    const auto supervisors = grandchildren_of(::getpid());
-                    std::vector<pid_t> servers;
-                    for (const pid_t supervisor : supervisors) {
-                        const auto below = children_of(supervisor);
-                        servers.insert(servers.end(), below.begin(), below.end());
-                    }
-                    if (during == before || program.size() != 1 || supervisors.size() != 2 ||
-                        servers.size() != 2) {
+                    const auto supervisors = children_of(installed.service->pid());
+                    const auto servers = grandchildren_of(installed.service->pid());
+                    if (during == before || supervisors.size() != 2 || servers.size() != 2) {
                         outcome = "not two helpers with their changes:\n" + during;
                         return;
                     }
@@ -350,7 +328,7 @@ TEST(CaptureHelperIdentity, KillingTheHelperItselfLeavesTheMachineAsItWas) {
                             outcome = "undone without a supervisor or a new start";
                             return;
                         }
-                        (void)as_user(member, [&] { return capture_helper_refusal(installed.helper); });
+                        (void)as_user(member, [&] { return capture_helper_refusal(installed.socket); });
                     }
                     const std::string after =
                         settle_to(before, std::chrono::steady_clock::now() + std::chrono::seconds(10));
@@ -361,6 +339,10 @@ TEST(CaptureHelperIdentity, KillingTheHelperItselfLeavesTheMachineAsItWas) {
             }
             if (!outcome.empty()) {
                 return std::string(supervised ? "supervised: " : "restarted: ") + outcome;
+            }
+            // The next round's connections find the devices free only once these have ended.
+            if (auto busy = installed.service->wait_idle(); !busy.empty()) {
+                return busy;
             }
         }
         return {};
@@ -375,14 +357,10 @@ TEST(CaptureHelperIdentity, AHelperTakingASettingAKilledHelperLeftChangedPutsItB
         const std::string before = machine();
         std::string outcome;
         const std::string said = testing_support::run_then_kill(
-            [&](const testing_support::Report& report) { change_everything(installed.helper, report); },
+            [&](const testing_support::Report& report) { change_everything(installed.socket, report); },
             [&] {
-                const auto supervisors = grandchildren_of(::getpid());
-                std::vector<pid_t> servers;
-                for (const pid_t supervisor : supervisors) {
-                    const auto below = children_of(supervisor);
-                    servers.insert(servers.end(), below.begin(), below.end());
-                }
+                const auto supervisors = children_of(installed.service->pid());
+                const auto servers = grandchildren_of(installed.service->pid());
                 if (supervisors.size() != 2 || servers.size() != 2) {
                     outcome = "not two helpers";
                     return;
@@ -413,7 +391,7 @@ TEST(CaptureHelperIdentity, AHelperTakingASettingAKilledHelperLeftChangedPutsItB
                 outcome = as_user(member, [&]() -> std::string {
                     ::close(ready[0]);
                     ::close(killed[1]);
-                    auto started = greeted_helper(installed.helper);
+                    auto started = greeted_helper(installed.socket);
                     if (auto* why = std::get_if<std::string>(&started)) {
                         return "the other helper: " + *why;
                     }
@@ -434,7 +412,7 @@ TEST(CaptureHelperIdentity, AHelperTakingASettingAKilledHelperLeftChangedPutsItB
                         return "the other helper did not set the metric: " + answer.text();
                     }
                     // A start that looks through the records while the other helper holds the metric.
-                    (void)capture_helper_refusal(installed.helper);
+                    (void)capture_helper_refusal(installed.socket);
                     return {}; // the other helper ends with this process
                 });
                 ::close(ready[1]);
@@ -452,100 +430,124 @@ TEST(CaptureHelperIdentity, AHelperTakingASettingAKilledHelperLeftChangedPutsItB
     });
 }
 
-// The timer slack of every process running `program`, by the kernel's count.
-std::set<std::string> timer_slacks_of(const fs::path& program) {
-    std::set<std::string> slacks;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        std::error_code error;
-        const auto name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos ||
-            fs::read_symlink(entry.path() / "exe", error) != program) {
-            continue;
-        }
-        std::ifstream file(entry.path() / "timerslack_ns");
-        std::string slack;
-        if (std::getline(file, slack)) {
-            slacks.insert(slack);
+// One line of what the kernel says of `process`: its nice value, scheduling policy, I/O priority,
+// supplementary groups and timer slack.
+std::string standing_of(pid_t process) {
+    const std::string folder = "/proc/" + std::to_string(process);
+    std::ifstream stat(folder + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::vector<std::string> field{std::istream_iterator<std::string>(fields),
+                                   std::istream_iterator<std::string>()};
+    // After the name: state is field 3; nice 19, policy 41.
+    const std::string nice = field.size() > 16 ? field[16] : "?";
+    const std::string policy = field.size() > 38 ? field[38] : "?";
+    constexpr int ioprio_who_process = 1;
+    const long ioprio = ::syscall(SYS_ioprio_get, ioprio_who_process, process);
+    std::ifstream status(folder + "/status");
+    std::string groups;
+    while (std::getline(status, line)) {
+        if (line.starts_with("Groups:")) {
+            groups = line.substr(7);
+            groups.erase(0, groups.find_first_not_of(" \t"));
+            groups.erase(groups.find_last_not_of(" \t") + 1);
         }
     }
-    return slacks;
+    std::ifstream slack_file(folder + "/timerslack_ns");
+    std::string slack;
+    std::getline(slack_file, slack);
+    return "nice " + nice + " policy " + policy + " io " + std::to_string(ioprio) + " groups [" + groups +
+           "] slack " + slack;
 }
 
-// What the member's program hands down through exec changes nothing of what the helper records and
-// undoes: with SIGCHLD and SIGXFSZ ignored, its tools' ends are still heard and the kill leaves the
-// machine as it was; a file-size limit that would cut its record short is refused before anything
-// changes.
-TEST(CaptureHelperIdentity, WhatTheMemberHandsDownThroughExecNeitherCutsTheRecordNorStopsTheUndo) {
-    with_installed_helper([](const Installed& installed) -> std::string {
-        const std::string before = machine();
-        std::string during;
-        const std::string said = testing_support::run_then_kill(
-            [&](const testing_support::Report& report) {
-                std::signal(SIGCHLD, SIG_IGN);
-                std::signal(SIGXFSZ, SIG_IGN);
-                change_everything(installed.helper, report);
-            },
-            [&] { during = machine(); });
-        if (said != "y") {
-            return "with SIGCHLD and SIGXFSZ ignored: " + said;
-        }
-        if (during.find("metric 7") == std::string::npos || during.find("htb 51:") == std::string::npos) {
-            return "not everything was changed:\n" + during;
-        }
-        if (const std::string after =
-                settle_to(before, std::chrono::steady_clock::now() + std::chrono::seconds(10));
-            after != before) {
-            return "before:\n" + before + "left after the kill:\n" + after;
-        }
-
-        const std::string limited =
-            testing_support::run_then_kill([&](const testing_support::Report& report) {
-                const rlimit small{4096, 4096};
-                ::setrlimit(RLIMIT_FSIZE, &small);
-                change_everything(installed.helper, report);
-            });
-        if (limited.find("file size limit of 4096") == std::string::npos) {
-            return "a file-size limit that cuts the record was not refused: " + limited;
-        }
-        if (const std::string after = machine(); after != before) {
-            return "changed under a file-size limit:\n" + after;
-        }
-
-        // Nor do the timers of its checks run as late as the member's slack would have them; the
-        // idle scheduling policy, which it cannot leave, is refused before anything changes.
-        std::set<std::string> slacks;
-        const std::string slacked = testing_support::run_then_kill(
-            [&](const testing_support::Report& report) {
-                ::prctl(PR_SET_TIMERSLACK, 20'000'000'000UL, 0, 0, 0);
-                change_everything(installed.helper, report);
-            },
-            [&] { slacks = timer_slacks_of(installed.helper); });
-        if (slacked != "y") {
-            return "with a timer slack of 20 s: " + slacked;
-        }
-        if (slacks != std::set<std::string>{"50000"}) {
-            std::string seen;
-            for (const auto& slack : slacks) {
-                seen += " " + slack;
+// Root starts the service by hand from a session at nice 19, under the batch scheduling policy and
+// the idle I/O class, with supplementary groups, a timer slack of 20 s, SIGCHLD ignored and a soft
+// file-size limit that would cut its records: it and each half of a member's connection run as a
+// service nobody changed, and the kill of the member's program leaves the machine as it was. A hard
+// file-size limit it cannot leave is refused before it listens.
+TEST(CaptureHelperIdentity, TheServiceTakesNothingOfTheSessionThatStartedIt) {
+    if (::geteuid() != 0 || ::access("/usr/sbin/tc", X_OK) != 0 || ::access("/usr/sbin/nft", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the service needs root, tc and nft";
+    }
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        [&]() -> std::string {
+            if (auto failure = build_network(); !failure.empty()) {
+                return failure;
             }
-            return "the timer slack of the helper and its supervisor:" + seen;
-        }
-        if (const std::string after =
-                settle_to(before, std::chrono::steady_clock::now() + std::chrono::seconds(10));
-            after != before) {
-            return "left after the kill with a timer slack:\n" + after;
-        }
-        const std::string idle = testing_support::run_then_kill([&](const testing_support::Report& report) {
-            const sched_param none{};
-            ::sched_setscheduler(0, SCHED_IDLE, &none);
-            change_everything(installed.helper, report);
-        });
-        if (idle.find("idle scheduling policy") == std::string::npos) {
-            return "the idle scheduling policy was not refused: " + idle;
-        }
-        const std::string after = machine();
-        return after == before ? std::string() : "changed under the idle scheduling policy:\n" + after;
-    });
+            const auto session = [] {
+                const gid_t groups[] = {4, 24, 100};
+                const sched_param none{};
+                const rlimit cut{4096, RLIM_INFINITY};
+                constexpr int ioprio_who_process = 1;
+                constexpr long idle_class = 3L << 13;
+                if (::setgroups(3, groups) != 0 || ::setpriority(PRIO_PROCESS, 0, 19) != 0 ||
+                    ::sched_setscheduler(0, SCHED_BATCH, &none) != 0 ||
+                    ::syscall(SYS_ioprio_set, ioprio_who_process, 0, idle_class) != 0 ||
+                    ::prctl(PR_SET_TIMERSLACK, 20'000'000'000UL, 0, 0, 0) != 0 ||
+                    ::setrlimit(RLIMIT_FSIZE, &cut) != 0) {
+                    ::_exit(126);
+                }
+                std::signal(SIGCHLD, SIG_IGN);
+            };
+            auto started = testing_support::HelperService::start(
+                {QUORVEL_CAPTURE_HELPER_PROGRAM, std::nullopt, true, std::string("nogroup"), session});
+            if (const auto* why = std::get_if<std::string>(&started)) {
+                return *why;
+            }
+            const auto& service = std::get<testing_support::HelperService>(started);
+            const std::string before = machine();
+            std::string standing;
+            std::string during;
+            const std::string said = testing_support::run_then_kill(
+                [&](const testing_support::Report& report) { change_everything(service.socket(), report); },
+                [&] {
+                    during = machine();
+                    standing = standing_of(service.pid()) + "\n";
+                    for (const pid_t half : children_of(service.pid())) {
+                        standing += standing_of(half) + "\n";
+                    }
+                    for (const pid_t half : grandchildren_of(service.pid())) {
+                        standing += standing_of(half) + "\n";
+                    }
+                });
+            if (said != "y") {
+                return said;
+            }
+            // The service, and the supervisor and server of each of the program's two connections.
+            const std::string unchanged = "nice 0 policy 0 io 0 groups [] slack 50000\n";
+            std::string expected;
+            for (int process = 0; process < 5; ++process) {
+                expected += unchanged;
+            }
+            if (standing != expected) {
+                return "the service and its connection run as:\n" + standing;
+            }
+            if (during.find("metric 7") == std::string::npos || during.find("htb 51:") == std::string::npos) {
+                return "not everything was changed:\n" + during;
+            }
+            if (const std::string after =
+                    settle_to(before, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+                after != before) {
+                return "before:\n" + before + "left after the kill:\n" + after;
+            }
+            auto limited = testing_support::HelperService::start(
+                {QUORVEL_CAPTURE_HELPER_PROGRAM, std::nullopt, true, std::nullopt, [] {
+                     const rlimit hard{4096, 4096};
+                     (void)::setrlimit(RLIMIT_FSIZE, &hard);
+                 }});
+            const auto* refused = std::get_if<std::string>(&limited);
+            return refused != nullptr && refused->find("file size limit of 4096") != std::string::npos
+                       ? std::string()
+                       : "a hard file-size limit that cuts the record was not refused";
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
 }
 
 // Records the helper did not write are never acted on: another owner's, one others may read, one
@@ -594,7 +596,7 @@ TEST(CaptureHelperIdentity, ARecordItDidNotWriteIsNeverActedOn) {
               0600);
         const std::string planted = machine();
         const auto probe = [&] {
-            return as_user(member, [&] { return capture_helper_refusal(installed.helper); });
+            return as_user(member, [&] { return capture_helper_refusal(installed.socket); });
         };
         if (const auto refusal = probe(); !refusal.empty()) {
             return "the helper refused: " + refusal;
@@ -636,7 +638,7 @@ TEST(CaptureHelperIdentity, AnAdministratorsTreeSurvivesAMembersShaping) {
         const std::string before = machine();
         const std::string said = as_user(member, [&] {
             auto opening =
-                HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(installed.helper); });
+                HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(installed.socket); });
             std::string refusals;
             for (const auto& [device, why] : opening.refusals) {
                 refusals += device + ": " + why;
@@ -658,7 +660,7 @@ TEST(CaptureHelperIdentity, AMemberRunsOnlySoManyHelpersAtOnce) {
         return as_user(member, [&]() -> std::string {
             std::vector<CaptureHelperProcess> running;
             const auto greeted = [&]() -> std::optional<std::string> {
-                auto started = start_capture_helper(installed.helper);
+                auto started = start_capture_helper(installed.socket);
                 if (auto* why = std::get_if<std::string>(&started)) {
                     return *why;
                 }
@@ -688,46 +690,16 @@ TEST(CaptureHelperIdentity, AMemberRunsOnlySoManyHelpersAtOnce) {
     });
 }
 
-// COUNT helpers of `helper`, each with its socket on descriptor 3 as the program starts one, held
-// back until all are forked and then let go together: they count their user's helpers at the same
-// moment.
-std::vector<CaptureHelperProcess> start_helpers_at_once(const fs::path& helper, int count) {
-    int go[2];
-    if (::pipe2(go, O_CLOEXEC) != 0) {
-        return {};
-    }
-    std::string program = helper.string();
+// COUNT connections to the service at `socket`, made one right after another before any is
+// greeted: the service counts their user's connections while they arrive.
+std::vector<CaptureHelperProcess> start_helpers_at_once(const fs::path& socket, int count) {
     std::vector<CaptureHelperProcess> started;
     for (int i = 0; i < count; ++i) {
-        int ends[2];
-        if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
-            break;
+        auto made = start_capture_helper(socket);
+        if (auto* connection = std::get_if<CaptureHelperProcess>(&made)) {
+            started.push_back(std::move(*connection));
         }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            // Each child's own copy of the writing end would keep the others waiting.
-            ::close(go[1]);
-            char byte = 0;
-            [[maybe_unused]] const auto waited = ::read(go[0], &byte, 1);
-            if (ends[1] == 3) {
-                ::fcntl(3, F_SETFD, 0);
-            } else {
-                ::dup2(ends[1], 3);
-            }
-            char* arguments[] = {program.data(), nullptr};
-            char* environment[] = {nullptr};
-            ::execve(program.c_str(), arguments, environment);
-            ::_exit(127);
-        }
-        ::close(ends[1]);
-        if (child < 0) {
-            ::close(ends[0]);
-            break;
-        }
-        started.emplace_back(Descriptor(ends[0]), child);
     }
-    ::close(go[1]);
-    ::close(go[0]);
     return started;
 }
 
@@ -736,9 +708,9 @@ std::vector<CaptureHelperProcess> start_helpers_at_once(const fs::path& helper, 
 TEST(CaptureHelperIdentity, AMemberStartingManyHelpersAtOnceRunsOnlySoMany) {
     with_installed_helper([](const Installed& installed) -> std::string {
         return as_user(member, [&]() -> std::string {
-            auto started = start_helpers_at_once(installed.helper, helpers_per_user + 8);
-            if (started.size() != std::size_t(helpers_per_user + 8)) {
-                return "the helpers were not all started";
+            auto started = start_helpers_at_once(installed.socket, helpers_per_user + 8);
+            if (started.size() < std::size_t(helpers_per_user)) {
+                return "only " + std::to_string(started.size()) + " connections were made";
             }
             int served = 0;
             std::string other_refusal;
@@ -756,6 +728,128 @@ TEST(CaptureHelperIdentity, AMemberStartingManyHelpersAtOnceRunsOnlySoMany) {
             }
             return served == helpers_per_user ? std::string() : std::to_string(served) + " served at once";
         });
+    });
+}
+
+// Root's SIGKILL of the service while a member shapes and captures: of the service alone, whose
+// connections die with it, and of the service with every process of its connections at once, as
+// systemd ends a unit's control group. Its next start leaves nothing of that run before it answers
+// anyone.
+TEST(CaptureHelperIdentity, RootsKillOfTheServiceLeavesNothingOfItsRunOnceItListensAgain) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        const std::string before = machine();
+        for (const bool whole_group : {false, true}) {
+            std::string outcome;
+            const std::string said = testing_support::run_then_kill(
+                [&](const testing_support::Report& report) { change_everything(installed.socket, report); },
+                [&] {
+                    const std::string during = machine();
+                    if (during.find("metric 7") == std::string::npos ||
+                        during.find("htb 51:") == std::string::npos ||
+                        during.find("tables: yes") == std::string::npos) {
+                        outcome = "not everything was changed:\n" + during;
+                        return;
+                    }
+                    const pid_t service = installed.service->pid();
+                    std::vector<pid_t> all{service};
+                    if (whole_group) {
+                        for (const pid_t pid : children_of(service)) {
+                            all.push_back(pid);
+                        }
+                        for (const pid_t pid : grandchildren_of(service)) {
+                            all.push_back(pid);
+                        }
+                        for (const pid_t pid : all) {
+                            ::kill(pid, SIGSTOP);
+                        }
+                    }
+                    for (const pid_t pid : all) {
+                        ::kill(pid, SIGKILL);
+                    }
+                    installed.service->kill();
+                    if (auto failed = installed.service->start_again(); !failed.empty()) {
+                        outcome = failed;
+                        return;
+                    }
+                    // Listening again: nothing of the killed run may stand any more.
+                    if (const std::string now = machine(); now != before) {
+                        outcome = "before:\n" + before + "left once it listened again:\n" + now;
+                    }
+                });
+            if (said != "y") {
+                return said;
+            }
+            if (!outcome.empty()) {
+                return std::string(whole_group ? "with its connections: " : "alone: ") + outcome;
+            }
+        }
+        return {};
+    });
+}
+
+// A program in another network namespace than the service's is refused, both namespaces named;
+// in the service's own it is served.
+TEST(CaptureHelperIdentity, ACallerInAnotherNetworkNamespaceIsRefusedNamingBoth) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        const auto inode = [](const char* path) {
+            struct stat status {};
+            return ::stat(path, &status) == 0 ? std::to_string(status.st_ino) : std::string("?");
+        };
+        const std::string own = inode("/proc/self/ns/net");
+        if (const auto here = as_user(member, [&] { return capture_helper_refusal(installed.socket); });
+            !here.empty()) {
+            return "refused in its own namespace: " + here;
+        }
+        const std::string elsewhere = testing_support::as_user(0, [&]() -> std::string {
+            if (::unshare(CLONE_NEWNET) != 0) {
+                return "no namespace";
+            }
+            const std::string theirs = inode("/proc/self/ns/net");
+            const std::string refused = capture_helper_refusal(installed.socket);
+            const std::string named = "the capture helper serves the network namespace net:[" + own +
+                                      "] only, and this program runs in net:[" + theirs + "]";
+            return refused.find(named) != std::string::npos ? std::string()
+                                                            : "not refused naming both: " + refused;
+        });
+        return elsewhere;
+    });
+}
+
+// Connections of another caller that never speak, and one whose serving half is stopped, hold no
+// other caller: the member's probe is answered within 1 s meanwhile.
+TEST(CaptureHelperIdentity, ACallerThatNeverSpeaksOrAStoppedConnectionHoldsNoOtherCaller) {
+    with_installed_helper([](const Installed& installed) -> std::string {
+        // Connected, and not a word after: not even which namespace they run in.
+        std::vector<Descriptor> silent;
+        for (int i = 0; i < 3; ++i) {
+            silent.emplace_back(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, installed.socket.c_str(), sizeof address.sun_path - 1);
+            if (::connect(silent.back().get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) !=
+                0) {
+                return std::string("cannot connect: ") + std::strerror(errno);
+            }
+        }
+        auto stopped = greeted_helper(installed.socket);
+        if (auto* why = std::get_if<std::string>(&stopped)) {
+            return *why;
+        }
+        const auto servers = grandchildren_of(installed.service->pid());
+        if (servers.size() != 1) {
+            return "not one greeted connection";
+        }
+        ::kill(servers.front(), SIGSTOP);
+        const auto begun = std::chrono::steady_clock::now();
+        const std::string probed = as_user(member, [&] { return capture_helper_refusal(installed.socket); });
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+        ::kill(servers.front(), SIGCONT);
+        if (!probed.empty()) {
+            return "the member was refused: " + probed;
+        }
+        return took <= std::chrono::seconds(1) ? std::string()
+                                               : "the member waited " + std::to_string(took.count()) + " ms";
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/helper_client/capture_helper_launch.h"
 #include "platform/helper_client/helper_machine_settings.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
@@ -894,9 +895,14 @@ std::string read_text(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::shared_ptr<MachineSettingsHelper> built_helper() {
+std::shared_ptr<MachineSettingsHelper> built_helper(const testing_support::HelperService& service) {
     return std::make_shared<MachineSettingsHelper>(
-        [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
+        [socket = service.socket()] { return start_capture_helper(socket); });
+}
+
+// The service the build made, started in the test's namespace; or why not.
+std::variant<testing_support::HelperService, std::string> built_service() {
+    return testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
 }
 
 // The program changes the metrics of both links through the helper its build made, one of them to
@@ -904,10 +910,15 @@ std::shared_ptr<MachineSettingsHelper> built_helper() {
 // helper puts every default route back as it was.
 TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetricsAsTheyWere) {
     expect_routes_as_they_were([](const std::string& /*before*/) -> std::string {
+        auto started = built_service();
+        if (const auto* why = std::get_if<std::string>(&started)) {
+            return *why;
+        }
+        const auto& service = std::get<testing_support::HelperService>(started);
         std::string during;
         const std::string said = testing_support::run_then_kill(
-            [](const testing_support::Report& report) {
-                const auto metrics = make_helper_interface_metrics(built_helper());
+            [&](const testing_support::Report& report) {
+                const auto metrics = make_helper_interface_metrics(built_helper(service));
                 std::string refused;
                 for (const auto& [family, link, metric] : {std::tuple{AddressFamily::ipv4, "qvm0", 200U},
                                                            std::tuple{AddressFamily::ipv6, "qvm0", 200U},
@@ -930,7 +941,7 @@ TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetrics
                 return std::string("no route ") + changed + " while the program ran:\n" + during;
             }
         }
-        return {};
+        return service.wait_idle();
     });
 }
 
@@ -940,9 +951,14 @@ TEST(CaptureHelperMachineSettingsProcess, KillingTheProgramLeavesTheRouteMetrics
 // signal to the helper.
 TEST(CaptureHelperMachineSettingsProcess, TheRealHelperChangesRestoresAndRefusesWithWhy) {
     expect_routes_as_they_were([](const std::string& before) -> std::string {
+        auto started_service = built_service();
+        if (const auto* why = std::get_if<std::string>(&started_service)) {
+            return *why;
+        }
+        const auto& service = std::get<testing_support::HelperService>(started_service);
         const unsigned first = ::if_nametoindex("qvm0");
         {
-            const auto helper = built_helper();
+            const auto helper = built_helper(service);
             const auto metrics = make_helper_interface_metrics(helper);
             std::string error;
             if (!metrics->set(AddressFamily::ipv4, first, 20, error) || !helper->running()) {
@@ -994,21 +1010,23 @@ TEST(CaptureHelperMachineSettingsProcess, TheRealHelperChangesRestoresAndRefuses
             return "after the program's end, before:\n" + before + "after:\n" + after;
         }
 
-        // Asked to stop by a signal, the helper puts back what it changed as well.
-        const auto helper = built_helper();
+        // Asked to stop by a signal, the connection puts back what it changed as well.
+        if (auto busy = service.wait_idle(); !busy.empty()) {
+            return busy;
+        }
+        const auto helper = built_helper(service);
         const auto metrics = make_helper_interface_metrics(helper);
         std::string error;
         if (!metrics->set(AddressFamily::ipv4, first, 20, error)) {
             return "set: " + error;
         }
-        const auto children = read_text("/proc/self/task/" + std::to_string(::gettid()) + "/children");
+        const auto children = read_text("/proc/" + std::to_string(service.pid()) + "/task/" +
+                                        std::to_string(service.pid()) + "/children");
         const pid_t started = pid_t(std::atoi(children.c_str()));
         if (started <= 0 || ::kill(started, SIGTERM) != 0) {
-            return "no helper to stop among \"" + children + "\"";
+            return "no connection to stop among \"" + children + "\"";
         }
-        while (::waitpid(started, nullptr, 0) < 0 && errno == EINTR) {
-        }
-        return {};
+        return service.wait_idle();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/helper_protocol/capture_helper_protocol.h"
 #include "platform/udp_packet.h"
 #include "testing/as_user.h"
+#include "testing/capture_helper_service.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
 #include "testing/killed_program.h"
@@ -48,159 +49,31 @@ using namespace platform;
 using testing_support::as_user;
 
 constexpr uid_t nobody = 65534;
-constexpr fs::perms world_readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                     fs::perms::others_read | fs::perms::others_exec;
 
-bool can_grant_capabilities() {
-    return ::geteuid() == 0 && fs::exists("/usr/sbin/setcap");
+// The service as the tests start it, as root, its socket open to nobody's group; or why not.
+std::variant<testing_support::HelperService, std::string>
+service_for_nobody(std::optional<uid_t> identity = std::nullopt, bool capable = true) {
+    return testing_support::HelperService::start(
+        {QUORVEL_CAPTURE_HELPER_PROGRAM, identity, capable, std::string("nogroup")});
 }
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A copy of the helper other users can reach, in a folder of its own, beside the folder of
-// records of the user it runs as.
-fs::path copy_helper(const fs::path& folder, fs::perms mode = world_readable, uid_t runs_as = nobody) {
-    fs::create_directories(folder);
-    fs::permissions(folder, world_readable);
-    const fs::path copy = folder / capture_helper_name;
-    fs::copy_file(QUORVEL_CAPTURE_HELPER_PROGRAM, copy, fs::copy_options::overwrite_existing);
-    fs::permissions(copy, mode);
-    const fs::path records = folder / "quorvel-helper-records";
-    fs::create_directory(records);
-    fs::permissions(records, fs::perms::owner_all);
-    (void)::chown(records.c_str(), runs_as, runs_as);
-    return copy;
-}
-
-// Starts the helper at `program` with these variables (as the starting user could), greets it and
-// asks its probe; what it answered, or why it did not.
-std::string probe_with_environment(const fs::path& program, const std::vector<std::string>& variables) {
-    std::array<int, 2> ends{};
-    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends.data()) != 0) {
-        return "socketpair failed";
-    }
-    const pid_t helper = ::fork();
-    if (helper == 0) {
-        ::dup2(ends[1], 3);
-        std::vector<char*> environment;
-        for (const auto& variable : variables) {
-            environment.push_back(const_cast<char*>(variable.c_str()));
-        }
-        environment.push_back(nullptr);
-        const std::string path = program.string();
-        char* const arguments[] = {const_cast<char*>(path.c_str()), nullptr};
-        ::execve(path.c_str(), arguments, environment.data());
-        ::_exit(127);
-    }
-    ::close(ends[1]);
-    std::string answer = "no answer";
-    const auto hello =
-        exchange_helper_message(ends[0], HelperWriter(HelperMessage::hello, 1).u32(::getuid()).finish());
-    if (hello && hello->type == HelperMessage::reply) {
-        const auto reply = exchange_helper_message(ends[0], HelperWriter(HelperMessage::probe, 2).finish());
-        if (reply && reply->type == HelperMessage::reply) {
-            HelperReader reader(reply->payload);
-            (void)reader.u32();
-            answer = "answered: " + reader.text();
-        }
-    }
-    ::close(ends[0]);
-    ::waitpid(helper, nullptr, 0);
-    return answer;
-}
-
-// A program of the build tree finds the helper its build made from its own place (this test
-// program lies in the build folder's tests/ folder), with no build folder compiled in.
-TEST(CaptureHelperProcess, AProgramOfTheBuildTreeFindsTheHelperOfItsBuild) {
-    EXPECT_EQ(fs::weakly_canonical(capture_helper_path()),
-              fs::weakly_canonical(QUORVEL_CAPTURE_HELPER_PROGRAM));
-}
-
-// Another user plants code where Mesa, Qt, GTK, fontconfig and the loader would load it from, and
-// starts the helper that holds the capture's capabilities: it answers, and none of that code ran
-// in it. The same code preloaded into a program without capabilities runs, which shows that the
-// test would see it.
-TEST(CaptureHelperProcess, CodeAnotherUserPlantsNeverRunsWithTheCapabilities) {
-    if (!can_grant_capabilities()) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root and setcap";
-    }
-    testing_support::TempDir folder;
-    fs::permissions(folder.path(), world_readable);
-    const fs::path helper = copy_helper(folder.path() / "libexec");
-    const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
-    ASSERT_EQ(std::system(grant.c_str()), 0) << grant;
-
-    const fs::path planted = folder.path() / "planted";
-    for (const fs::path& place :
-         {planted / "dri" / "swrast_dri.so", planted / "qt" / "platforms" / "libqxcb.so",
-          planted / "im" / "im-planted.so", planted / "preload.so"}) {
-        fs::create_directories(place.parent_path());
-        fs::copy_file(QUORVEL_PLANTED_CODE, place);
-        fs::permissions(place, world_readable);
-    }
-    for (const auto& entry : fs::recursive_directory_iterator(planted)) {
-        if (entry.is_directory()) {
-            fs::permissions(entry.path(), world_readable);
-        }
-    }
-    fs::permissions(planted, world_readable);
-    std::ofstream(planted / "immodules.cache") << '"' << (planted / "im" / "im-planted.so").string()
-                                               << "\"\n\"planted\" \"Planted\" \"gtk30\" \"\" \"*\"\n";
-    std::ofstream(planted / "fonts.conf")
-        << "<fontconfig><include>" << planted.string() << "</include></fontconfig>\n";
-    const fs::path marker = folder.path() / "marker";
-    std::ofstream(marker).close();
-    fs::permissions(marker, fs::perms::all);
-    const std::vector<std::string> variables{
-        "PLANTED_CODE_MARKER=" + marker.string(),
-        "LIBGL_DRIVERS_DIR=" + (planted / "dri").string(),
-        "LIBGL_DRIVERS_PATH=" + (planted / "dri").string(),
-        "QT_PLUGIN_PATH=" + (planted / "qt").string(),
-        "QT_QPA_PLATFORM_PLUGIN_PATH=" + (planted / "qt" / "platforms").string(),
-        "GTK_IM_MODULE_FILE=" + (planted / "immodules.cache").string(),
-        "GTK_IM_MODULE=planted",
-        "FONTCONFIG_FILE=" + (planted / "fonts.conf").string(),
-        "LD_PRELOAD=" + (planted / "preload.so").string(),
-        "LD_LIBRARY_PATH=" + (planted / "dri").string(),
-    };
-
-    const std::string answer = as_user(nobody, [&] { return probe_with_environment(helper, variables); });
-    EXPECT_TRUE(answer.starts_with("answered: ")) << answer;
-    EXPECT_EQ(answer.find("holds no CAP_NET_ADMIN"), std::string::npos) << answer;
-    EXPECT_EQ(read_file(marker), "") << "the planted code ran in the helper";
-
-    // The control: preloaded into a program without capabilities, the same code does run.
-    const std::string control = as_user(nobody, [&] {
-        ::setenv("PLANTED_CODE_MARKER", marker.c_str(), 1);
-        ::setenv("LD_PRELOAD", (planted / "preload.so").c_str(), 1);
-        return std::to_string(std::system("/bin/true"));
-    });
-    EXPECT_EQ(control, "0");
-    const std::string seen = read_file(marker);
-    EXPECT_TRUE(seen.starts_with("CapEff:\t0000000000000000\n")) << seen;
-}
-
-// A user who may not start the installed helper (outside its group) is told why and how to join
-// the group; a helper without the capabilities says which and how to grant them.
+// A user who may not reach the service (outside its socket's group) is told why and how to join
+// the group; a service that is not running says how to start it; a service without the
+// capabilities says which and how it gets them.
 TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     if (::geteuid() != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the helper as another user needs root";
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the service and calling it as another user needs root";
     }
-    testing_support::TempDir folder;
-    fs::permissions(folder.path(), world_readable);
-    // Owned by root and its group, 0750: as the package installs it, for a group nobody is not in.
-    const fs::path grouped = copy_helper(
-        folder.path() / "grouped", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    // Root's alone (0600): as the installed socket is to a user outside its group.
+    auto closed = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
+    ASSERT_TRUE(std::holds_alternative<testing_support::HelperService>(closed))
+        << std::get<std::string>(closed);
+    const fs::path grouped = std::get<testing_support::HelperService>(closed).socket();
     const std::string outside = as_user(nobody, [&] { return capture_helper_refusal(grouped); });
     EXPECT_NE(outside.find("not a member of the group \"quorvel\""), std::string::npos) << outside;
     EXPECT_NE(outside.find("sudo usermod -aG quorvel nobody"), std::string::npos) << outside;
     EXPECT_NE(outside.find("log in again"), std::string::npos) << outside;
-    // The traffic shaper, which asks the same helper, gives the same advice.
+    // The traffic shaper, which asks the same service, gives the same advice.
     const std::string unshaped = as_user(nobody, [&] {
         const auto opening =
             HelperTrafficControl::open({"eth0"}, [&] { return start_capture_helper(grouped); });
@@ -208,11 +81,22 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     });
     EXPECT_NE(unshaped.find("sudo usermod -aG quorvel nobody"), std::string::npos) << unshaped;
 
-    const fs::path plain = copy_helper(folder.path() / "plain");
+    // Nothing listens: the one line that says how to start it, installed and without systemd.
+    testing_support::TempDir nowhere;
+    const std::string stopped = capture_helper_refusal(nowhere.path() / "capture-helper.socket");
+    EXPECT_NE(stopped.find("sudo systemctl start quorvel-capture-helper.socket"), std::string::npos)
+        << stopped;
+    EXPECT_NE(stopped.find("quorvel-capture-helper --listen /run/quorvel/capture-helper.socket"),
+              std::string::npos)
+        << stopped;
+
+    auto incapable = service_for_nobody(65533, false);
+    ASSERT_TRUE(std::holds_alternative<testing_support::HelperService>(incapable))
+        << std::get<std::string>(incapable);
+    const fs::path plain = std::get<testing_support::HelperService>(incapable).socket();
     const std::string without = as_user(nobody, [&] { return capture_helper_refusal(plain); });
     EXPECT_NE(without.find("holds no CAP_NET_ADMIN and CAP_NET_RAW"), std::string::npos) << without;
-    EXPECT_NE(without.find("setcap cap_net_admin,cap_net_raw+ep " + plain.string()), std::string::npos)
-        << without;
+    EXPECT_NE(without.find("its systemd unit grants them"), std::string::npos) << without;
 
     // The machine-wide switches say the same where they are: the Energy-Efficient Ethernet switch's
     // reason, and a metric's refusal.
@@ -234,14 +118,13 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     };
     // Both say it.
     const std::string grouped_switches = machine_refusals(grouped);
-    EXPECT_EQ(occurrences(grouped_switches,
-                          "may not be started by this user: you are not a member of the group "
-                          "\"quorvel\", whose members may capture: run \"sudo usermod -aG "
-                          "quorvel nobody\", then log in again"),
+    EXPECT_EQ(occurrences(grouped_switches, "may not be used by this user: you are not a member of the group "
+                                            "\"quorvel\", whose members may capture: run \"sudo usermod -aG "
+                                            "quorvel nobody\", then log in again"),
               2U)
         << grouped_switches;
     const std::string plain_switches = machine_refusals(plain);
-    EXPECT_EQ(occurrences(plain_switches, plain.string() + " holds no CAP_NET_ADMIN capability ("), 2U)
+    EXPECT_EQ(occurrences(plain_switches, "the capture helper holds no CAP_NET_ADMIN capability ("), 2U)
         << plain_switches;
 }
 
@@ -255,12 +138,16 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
             if (::access("/usr/sbin/nft", X_OK) != 0) {
                 return testing_support::private_network_skip("nft is not installed");
             }
+            auto running = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
+            if (const auto* why = std::get_if<std::string>(&running)) {
+                return *why;
+            }
+            const auto& service = std::get<testing_support::HelperService>(running);
             const std::string before = testing_support::nft_ruleset();
             bool installed = false;
             const std::string said = testing_support::run_then_kill(
-                [](const testing_support::Report& report) {
-                    HelperFlowDriver driver(
-                        {}, [] { return start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM); });
+                [&](const testing_support::Report& report) {
+                    HelperFlowDriver driver({}, [&] { return start_capture_helper(service.socket()); });
                     FlowEventHandler handler;
                     report(driver.init(flow_driver_name, handler) == FlowStatus::success
                                ? std::string("y")
@@ -277,6 +164,9 @@ TEST(CaptureHelperProcess, KillingTheProgramLeavesTheNamespaceAsItWas) {
             }
             if (!installed) {
                 return "the helper installed no table";
+            }
+            if (auto busy = service.wait_idle(); !busy.empty()) {
+                return busy;
             }
             const std::string after = testing_support::nft_ruleset();
             return after == before ? std::string() : "left behind:\n" + after;
@@ -297,8 +187,8 @@ std::string qdiscs(const std::string& device) {
 // An ordinary user's capture shapes through the helper: the traffic-control tools it starts get
 // CAP_NET_ADMIN from it, and what they set up goes with the capture.
 TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpersTools) {
-    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
+    if (::geteuid() != 0 || ::access("/usr/sbin/tc", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the service as a user of its own needs root and tc";
     }
     std::string skip;
     const auto outcome = testing_support::run_in_private_network_or_skip(
@@ -310,14 +200,12 @@ TEST(CaptureHelperProcess, AnotherUsersCaptureGetsBandwidthControlFromTheHelpers
             }
             (void)run_program({"/usr/sbin/ip", "link", "set", "qvh0", "up"}, std::chrono::seconds(10));
             (void)run_program({"/usr/sbin/ip", "link", "set", "qvh1", "up"}, std::chrono::seconds(10));
-            testing_support::TempDir folder;
-            fs::permissions(folder.path(), world_readable);
-            const fs::path helper = copy_helper(folder.path() / "libexec");
-            const std::string grant =
-                "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
-            if (std::system(grant.c_str()) != 0) {
-                return "cannot grant: " + grant;
+            // As its unit runs it: a user of its own with the two capabilities alone.
+            auto started = service_for_nobody(65533);
+            if (const auto* why = std::get_if<std::string>(&started)) {
+                return *why;
             }
+            const fs::path helper = std::get<testing_support::HelperService>(started).socket();
             const std::string before = qdiscs("qvh0");
             const std::string said = as_user(nobody, [&] {
                 HelperFlowDriver driver({"qvh0"}, [&] { return start_capture_helper(helper); });
@@ -401,21 +289,12 @@ void send_datagrams(int socket) {
     }
 }
 
-// A copy of the helper that holds the capture's capabilities, which the test's other users start.
-std::optional<fs::path> capable_helper(const fs::path& folder) {
-    const fs::path helper = copy_helper(folder / "libexec");
-    const std::string grant = "/usr/sbin/setcap cap_net_admin,cap_net_raw+ep '" + helper.string() + "'";
-    if (std::system(grant.c_str()) != 0) {
-        return std::nullopt;
-    }
-    return helper;
-}
-
-// Runs `body` in a namespace of its own, with the shaping network built and a copy of the helper
-// that holds the capture's capabilities, and expects it to answer nothing.
-void shape_with_a_capable_helper(const std::function<std::string(const fs::path& helper)>& body) {
-    if (!can_grant_capabilities() || ::access("/usr/sbin/tc", X_OK) != 0) {
-        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "granting a file capability needs root, setcap and tc";
+// Runs `body` in a namespace of its own, with the shaping network built and the service running
+// there for the test's other users, and expects it to answer nothing.
+void shape_with_a_capable_helper(
+    const std::function<std::string(const testing_support::HelperService&)>& body) {
+    if (::geteuid() != 0 || ::access("/usr/sbin/tc", X_OK) != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the service needs root and tc";
     }
     std::string skip;
     const auto outcome = testing_support::run_in_private_network_or_skip(
@@ -424,13 +303,11 @@ void shape_with_a_capable_helper(const std::function<std::string(const fs::path&
             if (auto failure = build_shaped_network(); !failure.empty()) {
                 return failure;
             }
-            testing_support::TempDir folder;
-            fs::permissions(folder.path(), world_readable);
-            const auto helper = capable_helper(folder.path());
-            if (!helper) {
-                return "cannot grant the helper its capabilities";
+            auto started = service_for_nobody();
+            if (const auto* why = std::get_if<std::string>(&started)) {
+                return *why;
             }
-            return body(*helper);
+            return body(std::get<testing_support::HelperService>(started));
         },
         skip);
     if (!outcome) {
@@ -443,7 +320,8 @@ void shape_with_a_capable_helper(const std::function<std::string(const fs::path&
 // socket's datagrams are counted by the class it attached them to, while a socket of another user
 // (root's, which the program was handed) is refused, and its datagrams reach no class.
 TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         const NeighbourSocket theirs = neighbour_socket();
         const std::string said = as_user(nobody, [&]() -> std::string {
             auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
@@ -503,7 +381,8 @@ TEST(CaptureHelperProcess, AnOrdinaryUserShapesItsOwnFlowAndNeverAnotherUsers) {
 // would hold any socket there, another user's connection beside it among them: the user's own
 // listener is refused as an unknown endpoint, and nothing is installed for it.
 TEST(CaptureHelperProcess, AUsersListeningSocketIsNeverShaped) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         const std::string said = as_user(nobody, [&]() -> std::string {
             auto opening = HelperTrafficControl::open({"qvs0"}, [&] { return start_capture_helper(helper); });
             if (!opening.control) {
@@ -566,7 +445,8 @@ pid_t root_socket_later(std::uint16_t port, int go, int bound, int end) {
 // socket of another user (root's, on every address) shares the port, the user's own socket at it
 // is not shaped, and one shaped before loses its shaping once such a socket takes the port.
 TEST(CaptureHelperProcess, AUdpSocketWhosePortAnotherUsersSocketSharesIsNotShaped) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         const int theirs = helper_test::shared_port_socket("0.0.0.0", 7310);
         if (theirs < 0) {
             return "root's socket did not bind";
@@ -719,7 +599,8 @@ int received_datagrams(int socket) {
 // sockets and keeps its program asking the helper things: what it set goes with the sockets, and
 // another user's sockets at the same addresses exchange every datagram with the neighbour.
 TEST(CaptureHelperProcess, AUsersBlockOrLimitEndsWithItsSocketAndNeverCatchesAnotherUsersSocketThere) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         constexpr std::array<std::uint16_t, 2> ports{40005, 40006}; // blocked, limited
         std::string failure;
         const std::string said = testing_support::run_then_kill(
@@ -786,7 +667,8 @@ TEST(CaptureHelperProcess, AUsersBlockOrLimitEndsWithItsSocketAndNeverCatchesAno
 // The ordinary user's program is killed while it shapes: its helper sees the socket close and
 // removes the qdiscs and the ifb device it made.
 TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
-    shape_with_a_capable_helper([](const fs::path& helper) -> std::string {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
         const std::string before = qdiscs("qvs0");
         const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
         std::string during;
@@ -813,6 +695,9 @@ TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
         if (started != 'y') {
             return "the program did not shape";
         }
+        if (auto busy = service.wait_idle(); !busy.empty()) {
+            return busy;
+        }
         if (during.find("htb") == std::string::npos || !made_ifb) {
             return "the helper made no tree: " + during;
         }
@@ -821,6 +706,258 @@ TEST(CaptureHelperProcess, KillingTheShapingProgramLeavesNoQdiscOrDevice) {
         }
         const std::string after = qdiscs("qvs0");
         return after == before ? std::string() : "left behind:\n" + after;
+    });
+}
+
+// A control group folder the member owns, as systemd's delegation makes one for a user's session:
+// its processes are the member's to freeze or kill. Removed with what is left in it.
+class MemberGroup {
+public:
+    explicit MemberGroup(uid_t member) {
+        folder = fs::path("/sys/fs/cgroup/unified") / ("quorvel-member-" + std::to_string(::getpid()));
+        std::error_code error;
+        if (!fs::is_directory(folder.parent_path(), error) || !fs::create_directory(folder, error)) {
+            folder.clear();
+            return;
+        }
+        for (const char* file : {"", "cgroup.procs", "cgroup.threads", "cgroup.subtree_control",
+                                 "cgroup.freeze", "cgroup.kill"}) {
+            (void)::chown((folder / file).c_str(), member, gid_t(-1));
+        }
+    }
+    ~MemberGroup() {
+        if (!folder.empty()) {
+            write("cgroup.kill", "1");
+            for (int wait = 0; wait < 200 && ::rmdir(folder.c_str()) != 0; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+    }
+    MemberGroup(const MemberGroup&) = delete;
+    MemberGroup& operator=(const MemberGroup&) = delete;
+
+    [[nodiscard]] bool made() const { return !folder.empty(); }
+    // Writes one of its files as the calling process's user: true when the kernel took it.
+    [[nodiscard]] bool write(const std::string& file, const std::string& value) const {
+        const int opened = ::open((folder / file).c_str(), O_WRONLY | O_CLOEXEC);
+        const bool written =
+            opened >= 0 && ::write(opened, value.data(), value.size()) == ssize_t(value.size());
+        if (opened >= 0) {
+            ::close(opened);
+        }
+        return written;
+    }
+    // Whether the kernel says the group is frozen, waited for a while.
+    [[nodiscard]] bool frozen() const {
+        for (int wait = 0; wait < 500; ++wait) {
+            std::ifstream events(folder / "cgroup.events");
+            for (std::string line; std::getline(events, line);) {
+                if (line == "frozen 1") {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    [[nodiscard]] bool empty() const {
+        std::ifstream procs(folder / "cgroup.procs");
+        std::string line;
+        return !std::getline(procs, line);
+    }
+
+private:
+    fs::path folder;
+};
+
+// What the member's program may leave on the shaping network: qvs0's qdiscs, the ifb device, the
+// capture's table, the default route's metric.
+std::string member_traces(const std::string& ifb) {
+    const auto routes = run_program({"/usr/sbin/ip", "route", "show", "default"}, std::chrono::seconds(10));
+    return "qdiscs: " + qdiscs("qvs0") + "ifb: " + (::if_nametoindex(ifb.c_str()) != 0 ? "yes" : "no") +
+           "\ntable: " +
+           (testing_support::nft_ruleset().find(flow_driver_name) != std::string::npos ? "yes" : "no") +
+           "\nroutes: " + routes.output;
+}
+
+// Another user's (root's) socket at 10.78.0.1:`port` exchanges `rounds` times sent_datagrams both
+// ways with the neighbour: empty when every one arrived, else what did.
+std::string another_user_exchanges(std::uint16_t port, int rounds) {
+    const int theirs = neighbour_socket_at(port);
+    if (theirs < 0) {
+        return "another user's socket did not bind port " + std::to_string(port);
+    }
+    const std::uint64_t before = neighbour_received();
+    int in = 0;
+    for (int round = 0; round < rounds; ++round) {
+        send_datagrams(theirs);
+        if (auto unsent = neighbour_sends_to(port); !unsent.empty()) {
+            ::close(theirs);
+            return unsent;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        in += received_datagrams(theirs);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    in += received_datagrams(theirs);
+    ::close(theirs);
+    const std::uint64_t out = neighbour_received() - before;
+    const int all = rounds * sent_datagrams;
+    if (out >= std::uint64_t(all) && in == all) {
+        return {};
+    }
+    return "another user's socket at " + std::to_string(port) + " sent " + std::to_string(out) +
+           " and received " + std::to_string(in) + " of " + std::to_string(all);
+}
+
+// How long a second member's capture takes to start: empty when within 1 s.
+std::string second_member_starts(const fs::path& helper) {
+    // A member of the socket's group, nobody's.
+    return as_user(65532,
+                   [&]() -> std::string {
+                       const auto begun = std::chrono::steady_clock::now();
+                       HelperFlowDriver driver({}, [&] { return start_capture_helper(helper); });
+                       FlowEventHandler handler;
+                       if (driver.init(flow_driver_name, handler) != FlowStatus::success) {
+                           return "the second member's capture did not start: " + driver.init_error();
+                       }
+                       const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - begun);
+                       return took <= std::chrono::seconds(1) ? std::string()
+                                                              : "the second member's capture took " +
+                                                                    std::to_string(took.count()) + " ms";
+                   },
+                   {gid_t(nobody)});
+}
+
+// The member's program and all it started sit in a control group the member owns. It captures,
+// shapes qvs0 (a tree and an ifb device), blocks one of its sockets' flows and changes the default
+// route's metric, then closes that socket. The member freezes the group, and later kills it: each
+// time another user's socket at the blocked port exchanges every datagram with the neighbour and a
+// second member's capture starts within 1 s; 2 s after the kill nothing of the member's is left.
+TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnotherUsers) {
+    shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
+        const fs::path& helper = service.socket();
+        MemberGroup group(nobody);
+        if (!group.made()) {
+            return testing_support::private_network_skip("no control group v2 at /sys/fs/cgroup/unified");
+        }
+        if (auto failure = run_program({"/usr/sbin/ip", "route", "add", "default", "via", "10.78.0.9", "dev",
+                                        "qvs0", "metric", "100"},
+                                       std::chrono::seconds(10));
+            !failure.ok()) {
+            return "default route: " + failure.failure;
+        }
+        constexpr std::uint16_t blocked_port = 40007;
+        const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
+        const std::string before = member_traces(ifb);
+        std::array<int, 2> report{};
+        if (::pipe2(report.data(), O_CLOEXEC) != 0) {
+            return "no pipe";
+        }
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::close(report[0]);
+            const auto say = [&](const std::string& said) {
+                (void)!::write(report[1], said.data(), said.size());
+                ::close(report[1]);
+                for (;;) {
+                    ::pause();
+                }
+            };
+            if (!group.write("cgroup.procs", std::to_string(::getpid())) || ::setgroups(0, nullptr) != 0 ||
+                ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+                say("cannot become the member in its group");
+            }
+            const auto start = [&] { return start_capture_helper(helper); };
+            auto* const driver = new HelperFlowDriver({}, start); // ends with the process
+            static FlowEventHandler handler;
+            if (driver->init(flow_driver_name, handler) != FlowStatus::success) {
+                say("init: " + driver->init_error());
+            }
+            auto* opening = new ShapedDevicesOpening(HelperTrafficControl::open({"qvs0"}, start));
+            if (!opening->control) {
+                say("not opened: " + opening->failure);
+            }
+            auto& control = *opening->control;
+            const int blocked = neighbour_socket_at(blocked_port);
+            FlowHandle limit = 0;
+            control.set_flow(1, FlowTuple{false, boost::asio::ip::make_address("10.78.0.1"), blocked_port,
+                                          boost::asio::ip::make_address("10.78.0.9"), 9});
+            if (blocked < 0 || control.block(1) != FlowStatus::success ||
+                control.add({0, 100000}, limit) != FlowStatus::success ||
+                control.chain(limit, {0, 1}) != FlowStatus::success) {
+                say("not shaped");
+            }
+            const auto metrics =
+                make_helper_interface_metrics(std::make_shared<MachineSettingsHelper>(start));
+            std::string error;
+            if (!metrics->set(AddressFamily::ipv4, ::if_nametoindex("qvs0"), 7, error)) {
+                say("metric: " + error);
+            }
+            new auto(metrics); // kept to the end
+            ::close(blocked);
+            say("y");
+        }
+        ::close(report[1]);
+        std::string said;
+        std::array<char, 512> buffer{};
+        for (ssize_t got = 0; (got = ::read(report[0], buffer.data(), buffer.size())) > 0;) {
+            said.append(buffer.data(), std::size_t(got));
+        }
+        ::close(report[0]);
+        const auto reap = [program] {
+            (void)::kill(program, SIGKILL);
+            (void)::waitpid(program, nullptr, 0);
+        };
+        if (said != "y") {
+            reap();
+            return "the member's program did not change everything: " + said;
+        }
+        const std::string during = member_traces(ifb);
+        if (during.find("htb 51:") == std::string::npos || during.find("ifb: yes") == std::string::npos ||
+            during.find("table: yes") == std::string::npos || during.find("metric 7") == std::string::npos) {
+            reap();
+            return "not everything was changed:\n" + during;
+        }
+        std::string failures;
+        const auto checks = [&](const std::string& when) {
+            // The helper looks for closed sockets a few times a second.
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            if (auto failed = another_user_exchanges(blocked_port, 5); !failed.empty()) {
+                failures += when + ": " + failed + "\n";
+            }
+            if (auto failed = second_member_starts(helper); !failed.empty()) {
+                failures += when + ": " + failed + "\n";
+            }
+        };
+        // The member freezes its group: its program and everything it started stop where they are.
+        const bool froze =
+            as_user(nobody, [&] { return group.write("cgroup.freeze", "1") ? "y" : "n"; }) == "y";
+        if (!froze || !group.frozen()) {
+            reap();
+            return "the member could not freeze its group";
+        }
+        checks("frozen");
+        // Then kills it.
+        const bool killed =
+            as_user(nobody, [&] { return group.write("cgroup.kill", "1") ? "y" : "n"; }) == "y";
+        const auto kill_time = std::chrono::steady_clock::now();
+        (void)::waitpid(program, nullptr, 0);
+        if (!killed) {
+            reap();
+            return failures + "the member could not kill its group";
+        }
+        std::string after = member_traces(ifb);
+        while (after != before && std::chrono::steady_clock::now() < kill_time + std::chrono::seconds(2)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            after = member_traces(ifb);
+        }
+        if (after != before) {
+            failures += "2 s after the kill, before:\n" + before + "left:\n" + after;
+        }
+        checks("killed");
+        return failures;
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "bench/client/bench_application.h"
 #include "bench/client/private_network_report.h"
+#include "bench/client/proxy/helper_service_here.h"
 #include "bench/client/proxy/program_line.h"
 #include "bench/client/proxy/relayed_game.h"
 #include "bench/client/proxy/shared_service_state.h"
@@ -96,6 +97,7 @@ inline std::string three_paths(const std::function<std::string()>& start, const 
 }
 
 inline std::string on_netfilter(const PathMeasure& measure) {
+    const HelperServiceHere helper_service;
     if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
         return skip_prefix + refusal;
     }

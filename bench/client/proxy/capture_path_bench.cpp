@@ -21,6 +21,7 @@
 #include "bench/client/bench_application.h"
 #include "bench/client/private_network_report.h"
 #include "bench/client/proxy/capture_sender.h"
+#include "bench/client/proxy/helper_service_here.h"
 #include "bench/client/proxy/path_costs.h"
 #include "bench/client/proxy/relayed_game.h"
 #include "bench/client/proxy/shared_service_state.h"
@@ -281,8 +282,8 @@ public:
     // backend is not available here).
     std::string build() { return backend == Backend::tun_pair ? build_on_tun_pair() : build_on_netfilter(); }
 
-    // The processes it carries on: this one, the relay stand-in, and on netfilter the capture
-    // helper the capture started.
+    // The processes it carries on: this one, the relay stand-in, and on netfilter every process of
+    // the capture helper's service in its namespace.
     [[nodiscard]] Path path() const {
         return {[this] { return network->discarded(); },
                 [this] {
@@ -311,6 +312,7 @@ private:
     }
 
     std::string build_on_netfilter() {
+        helper_service.emplace();
         if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
             return std::string(skip_prefix) + refusal;
         }
@@ -338,6 +340,8 @@ private:
     }
 
     const Backend backend;
+    // First: it outlives the capture that talks to it.
+    std::optional<client_bench::HelperServiceHere> helper_service;
     std::shared_ptr<platform::TunPairPacketDriver> driver;
     std::unique_ptr<testing_support::CaptureNetwork> network;
     std::unique_ptr<testing_support::ChildProcess> relay;

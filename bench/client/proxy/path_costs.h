@@ -18,6 +18,7 @@
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,13 +30,14 @@ extern char** environ;
 // all their threads, and their system calls while the game sends (counted by perf's system-call
 // tracepoint where perf is installed and may trace; otherwise not measured). The processes of a
 // path are this one (the capture engine, the local relay server, the library, the destination's
-// echo) and those it started that carry datagrams: the capture helper, which runs the flow
-// filter's driver, and the relay stand-in.
+// echo), the relay stand-in it started, and every process of the privileged part serving its
+// network namespace: the capture helper's service and each half of each of its connections (the
+// server that runs the flow filter's driver, and its supervisor), found by what they are rather
+// than by who started them.
 namespace capture_bench {
 
-// The command names (as /proc gives them, cut to 15 characters) of the started processes that
-// carry a path's datagrams.
-inline constexpr std::string_view capture_helper_command = "quorvel-capture";
+// The command name (as /proc gives it, cut to 15 characters) of the started process that carries a
+// path's datagrams.
 inline constexpr std::string_view relay_command = "quorvel-relay";
 
 // The command name and parent of a process, from its stat line; false when it is gone.
@@ -96,10 +98,40 @@ inline std::vector<std::uint32_t> children_named(std::initializer_list<std::stri
     return found;
 }
 
-// This process and the started ones that carry datagrams, this one first.
+// Every process that runs `program` (/proc/PID/exe) in this process's network namespace.
+inline std::vector<std::uint32_t> processes_running(const std::filesystem::path& program) {
+    std::vector<std::uint32_t> found;
+    struct stat own {};
+    std::error_code error;
+    const auto wanted = std::filesystem::weakly_canonical(program, error);
+    if (::stat("/proc/self/ns/net", &own) != 0 || error) {
+        return found;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        std::uint32_t pid = 0;
+        if (std::from_chars(name.data(), name.data() + name.size(), pid).ec != std::errc{}) {
+            continue;
+        }
+        std::error_code unreadable;
+        struct stat network {};
+        if (std::filesystem::read_symlink(entry.path() / "exe", unreadable) == wanted &&
+            ::stat((entry.path() / "ns" / "net").c_str(), &network) == 0 && network.st_dev == own.st_dev &&
+            network.st_ino == own.st_ino) {
+            found.push_back(pid);
+        }
+    }
+    return found;
+}
+
+// This process, the relay stand-in it started and every process of the capture helper's service
+// in its namespace, this one first.
 inline std::vector<std::uint32_t> path_processes() {
     std::vector<std::uint32_t> pids{std::uint32_t(::getpid())};
-    for (const std::uint32_t pid : children_named({capture_helper_command, relay_command})) {
+    for (const std::uint32_t pid : children_named({relay_command})) {
+        pids.push_back(pid);
+    }
+    for (const std::uint32_t pid : processes_running(QUORVEL_CAPTURE_HELPER_PROGRAM)) {
         pids.push_back(pid);
     }
     return pids;

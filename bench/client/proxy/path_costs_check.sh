@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs one capture-path benchmark and counts from outside, with perf stat, what it counts itself:
 # the system calls and context switches of every process of the path (the benchmark's process in
-# its namespace, and the capture helper and the relay stand-in it started) while the stand-in game
+# its namespace, the relay stand-in it started, and every process of the capture helper's service in
+# that namespace, found by its program and namespace) while the stand-in game
 # sends; then compares the two and fails when either figure differs by more than a tenth. As root:
 #
 #   bench/client/proxy/path_costs_check.sh [BENCHMARK [PROGRAM]]
@@ -21,13 +22,16 @@ tolerance_pct=10
 limit_ticks=$((600 * 500))
 
 case "$benchmark" in
-CapturePathRelayedNetfilter/*) wanted=(quorvel-relay quorvel-capture) ;;
-CapturePathRelayed/*) wanted=(quorvel-relay) ;;
-CapturePathForward/*) wanted=() ;;
+CapturePathRelayedNetfilter/*) wanted=(quorvel-relay) helper_wanted=1 ;;
+CapturePathRelayed/*) wanted=(quorvel-relay) helper_wanted=0 ;;
+CapturePathForward/*) wanted=() helper_wanted=0 ;;
 *) echo "$benchmark: not a capture-path benchmark at one rate" >&2; exit 2 ;;
 esac
 [ -x "$program_file" ] || { echo "$program_file: no benchmark program (build the release preset)" >&2; exit 2; }
 command -v perf >/dev/null || { echo "perf is not installed (linux-perf)" >&2; exit 2; }
+
+# The capture helper of the benchmark's build, whose processes are found by what they run.
+helper_program=$(realpath -m "$(dirname "$program_file")/../helper/quorvel-capture-helper")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -47,6 +51,22 @@ find_child() {
     done
 }
 
+# Every process running the capture helper in $program's network namespace, in $helpers (comma
+# separated; empty: none): the service and both halves of each connection, whoever started them.
+find_helpers() {
+    local entry pid exe namespace own
+    helpers=""
+    own=$(readlink /proc/"$program"/ns/net 2>/dev/null) || return 0
+    for entry in /proc/[0-9]*; do
+        pid=${entry#/proc/}
+        exe=$(readlink "$entry"/exe 2>/dev/null) || continue
+        [ "$exe" = "$helper_program" ] || continue
+        namespace=$(readlink "$entry"/ns/net 2>/dev/null) || continue
+        [ "$namespace" = "$own" ] || continue
+        helpers+="${helpers:+,}$pid"
+    done
+}
+
 # Counts the path from outside into $work/counts; sets $sender, the thread that ran the game, and
 # $late_ms, how long perf took to start counting once the game had started.
 watch_path() {
@@ -61,8 +81,7 @@ watch_path() {
     done
     [ -n "$program" ] || { echo "no benchmark process in a namespace started" >&2; return 1; }
 
-    # The path's processes. A capture helper that only answers whether the capture may run ends at
-    # once; the one that stays is the capture's.
+    # The path's processes.
     local pids=$program command found
     for command in "${wanted[@]}"; do
         found=""
@@ -78,6 +97,18 @@ watch_path() {
         [ -n "$found" ] || { echo "the benchmark started no $command" >&2; return 1; }
         pids+=",$found"
     done
+    # The capture's connection is made as the path is built: its two halves and the service.
+    if [ "$helper_wanted" = 1 ]; then
+        for ((tick = 0; tick < limit_ticks; ++tick)); do
+            find_helpers
+            [[ "$helpers" != *,*,* ]] || break
+            sleep 0.002
+        done
+        [[ "$helpers" == *,*,* ]] || { echo "no capture helper service with a connection serves the benchmark" >&2; return 1; }
+        sleep 0.3
+        find_helpers
+        pids+=",$helpers"
+    fi
     # The benchmark starts its own perf once the path is built and the game's thread made, and
     # waits for this one (QUORVEL_BENCH_ATTACH_GRACE_MS) before it counts: this perf attaches to
     # every thread of the processes then, and counts what they start with them, as the benchmark's.

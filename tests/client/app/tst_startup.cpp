@@ -3,7 +3,7 @@
 #include "client/app/quorvel_app.h"
 #include "client/app/single_instance.h"
 #include "client/app/startup.h"
-#include "helper/netfilter_probe.h"
+#include "platform/helper_client/capture_helper_launch.h"
 #include "libquorvel/api/api.h"
 #include "missing_capability.h"
 #include "testing/diagnostics_server.h"
@@ -354,10 +354,10 @@ class StartupTest : public QObject {
                 line.endsWith(" has no valid IPv4 for probe"));
     }
 
-    // The capture detection's flow-filter lines, which follow whether the netfilter backend can run
-    // here: the program runs with this test's rights in its network namespace.
+    // The capture detection's flow-filter lines, which follow whether the capture helper's service
+    // serves here: the program asks the service this test would reach, from its network namespace.
     static QStringList flow_filter_detection_lines() {
-        const std::string refusal = platform::netfilter_flow_refusal();
+        const std::string refusal = platform::capture_helper_refusal();
         if (refusal.empty()) {
             return {"[Debug] Flow filter service: status=4, error=0, system error=0",
                     "[Debug] Packet filter (TUN pair) available? no",

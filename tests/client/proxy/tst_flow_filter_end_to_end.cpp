@@ -20,6 +20,7 @@
 #include "client/shaper/traffic_shaper.h"
 #include "platform/flow_driver.h"
 #include "platform/helper_client/capture_helper_launch.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "tests/client/app/missing_capability.h"
 #include "tests/client/proxy/capture_fixture.h"
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -380,6 +382,12 @@ private slots:
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
     namespace_refusal = testing_support::enter_own_network_namespace();
+    // The capture helper's service, as root starts it by hand, in the namespace it serves.
+    auto helper_service = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
+    std::optional<testing_support::HelperSocketVariable> helper_socket;
+    if (auto* running = std::get_if<testing_support::HelperService>(&helper_service)) {
+        helper_socket.emplace(running->socket());
+    }
     QCoreApplication application(argc, argv);
     FlowFilterEndToEndTest test;
     return QTest::qExec(&test, argc, argv);

@@ -18,6 +18,7 @@
 #include "libquorvel/networkmap/network_map.h"
 #include "platform/flow_driver.h"
 #include "platform/helper_client/capture_helper_launch.h"
+#include "testing/capture_helper_service.h"
 #include "testing/child_process.h"
 #include "testing/multi_internet_network.h"
 #include "tests/client/app/failed_case_log.h"
@@ -361,6 +362,12 @@ private slots:
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
     stand_in_failure = stand_in.start();
+    // The capture helper's service, as root starts it by hand, in the namespace it serves.
+    auto helper_service = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
+    std::optional<testing_support::HelperSocketVariable> helper_socket;
+    if (auto* running = std::get_if<testing_support::HelperService>(&helper_service)) {
+        helper_socket.emplace(running->socket());
+    }
     QCoreApplication application(argc, argv);
     FlowFilterMultiInternetTest test;
     return QTest::qExec(&test, argc, argv);

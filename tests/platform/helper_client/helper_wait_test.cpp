@@ -3,9 +3,11 @@
 #include "platform/helper_client/helper_flow_driver.h"
 #include "platform/helper_client/helper_machine_settings.h"
 #include "platform/helper_client/helper_traffic_control.h"
+#include "testing/capture_helper_service.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +22,7 @@
 #include <thread>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -86,19 +89,23 @@ private:
     std::thread watcher;
 };
 
-// The process `parent` started last, waited for a while; -1 when none came.
-pid_t child_of(pid_t parent) {
-    const std::string list =
-        "/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children";
+std::vector<pid_t> children_of(pid_t parent) {
+    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
+                           "/children");
+    std::vector<pid_t> found;
+    for (pid_t child = 0; children >> child;) {
+        found.push_back(child);
+    }
+    return found;
+}
+
+// A process `parent` started that is not among `before`, waited for a while; -1 when none came.
+pid_t new_child_of(pid_t parent, const std::vector<pid_t>& before = {}) {
     for (int wait = 0; wait < 500; ++wait) {
-        std::ifstream children(list);
-        pid_t child = -1;
-        pid_t last = -1;
-        while (children >> child) {
-            last = child;
-        }
-        if (last > 0) {
-            return last;
+        for (const pid_t child : children_of(parent)) {
+            if (std::find(before.begin(), before.end(), child) == before.end()) {
+                return child;
+            }
         }
         std::this_thread::sleep_for(10ms);
     }
@@ -117,18 +124,34 @@ bool is_gone(pid_t process) {
     return process > 0 && ::kill(process, 0) != 0 && errno == ESRCH;
 }
 
-// The helper the build made, its serving half stopped as root's SIGSTOP would stop it at any
-// moment (its own user cannot): it answers nothing, and only its supervisor can end it. Keeps
-// both halves' process ids to see them gone.
+// A connection to the service the build made, its serving half stopped as root's SIGSTOP would
+// stop it at any moment (no caller can): it answers nothing, and only its supervisor can end it.
+// Keeps both halves' process ids to see them gone.
 struct StoppedHelper {
+    std::shared_ptr<testing_support::HelperService> service;
+    std::string not_started;
     pid_t supervisor = -1;
     pid_t server = -1;
 
+    StoppedHelper() {
+        auto started = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
+        if (auto* running = std::get_if<testing_support::HelperService>(&started)) {
+            service = std::make_shared<testing_support::HelperService>(std::move(*running));
+        } else {
+            not_started = std::get<std::string>(started);
+        }
+    }
+
     std::variant<CaptureHelperProcess, std::string> operator()() {
-        auto started = start_capture_helper(QUORVEL_CAPTURE_HELPER_PROGRAM);
-        if (auto* helper = std::get_if<CaptureHelperProcess>(&started)) {
-            supervisor = helper->pid();
-            server = child_of(supervisor);
+        if (!service) {
+            return not_started;
+        }
+        // An earlier connection may still be ending beside the new one.
+        const auto before = children_of(service->pid());
+        auto started = start_capture_helper(service->socket());
+        if (std::holds_alternative<CaptureHelperProcess>(started)) {
+            supervisor = new_child_of(service->pid(), before);
+            server = supervisor > 0 ? new_child_of(supervisor) : -1;
             if (server > 0 && ::kill(server, SIGSTOP) == 0) {
                 for (int wait = 0; wait < 500 && !is_stopped(server); ++wait) {
                     std::this_thread::sleep_for(10ms);
@@ -138,9 +161,14 @@ struct StoppedHelper {
         return started;
     }
 
-    // The server was started and stopped; both halves have ended since, and the program reaped
-    // the one it started.
-    [[nodiscard]] bool gone() const { return server > 0 && is_gone(server) && is_gone(supervisor); }
+    // The server was started and stopped; both halves have ended since (the connection's end is
+    // seen a moment before the service has reaped them).
+    [[nodiscard]] bool gone() const {
+        for (int wait = 0; wait < 100 && !(is_gone(server) && is_gone(supervisor)); ++wait) {
+            std::this_thread::sleep_for(10ms);
+        }
+        return server > 0 && is_gone(server) && is_gone(supervisor);
+    }
 };
 
 template <typename Call>
@@ -153,8 +181,9 @@ std::chrono::steady_clock::duration timed(Call&& call) {
 // The thread that changes a route metric asks the helper under its lock: a stopped helper gives
 // it the error within the limit, and a second thread gets the lock and the same error after it.
 TEST(HelperWait, AStoppedHelperGivesTheMetricChangeAnErrorWithinTheLimit) {
-    WaitWatch watch("the metric change's answer");
+    WaitWatch watch("the capture helper service's start");
     auto stopped = std::make_shared<StoppedHelper>();
+    watch.now("the metric change's answer");
     MachineSettingsHelper helper([stopped] { return (*stopped)(); }, limit);
     MachineSettingsHelper::Answer answer;
     MachineSettingsHelper::Answer second;
@@ -179,8 +208,9 @@ TEST(HelperWait, AStoppedHelperGivesTheMetricChangeAnErrorWithinTheLimit) {
 }
 
 TEST(HelperWait, AStoppedHelperFailsTheFlowFilterStartWithWhy) {
-    WaitWatch watch("the flow filter's start");
+    WaitWatch watch("the capture helper service's start");
     auto stopped = std::make_shared<StoppedHelper>();
+    watch.now("the flow filter's start");
     HelperFlowDriver driver(
         {}, [stopped] { return (*stopped)(); }, limit);
     FlowEventHandler handler;
@@ -194,8 +224,9 @@ TEST(HelperWait, AStoppedHelperFailsTheFlowFilterStartWithWhy) {
 }
 
 TEST(HelperWait, AStoppedHelperFailsTheTrafficControlOpeningWithWhy) {
-    WaitWatch watch("the traffic control's opening");
+    WaitWatch watch("the capture helper service's start");
     StoppedHelper stopped;
+    watch.now("the traffic control's opening");
     ShapedDevicesOpening opening;
     const auto took = timed([&] { opening = HelperTrafficControl::open({"lo"}, std::ref(stopped), limit); });
     EXPECT_EQ(opening.control, nullptr);

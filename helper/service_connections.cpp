@@ -1,0 +1,200 @@
+#include "helper/service_connections.h"
+
+#include "platform/helper_protocol/capture_helper_protocol.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/signalfd.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How long a refused caller has to send its first message before it is told nothing.
+constexpr int refusal_read_ms = 2000;
+
+std::vector<std::uint8_t> refusal_message(const std::string& why) {
+    return HelperWriter(HelperMessage::refused, 0).text(why.substr(0, capture_helper_text_limit)).finish();
+}
+
+// Refused by the loop itself, which never waits for a caller: the answer goes at once, into an
+// empty socket.
+void refuse_at_once(int socket, const std::string& why) {
+    const auto message = refusal_message(why);
+    (void)::send(socket, message.data(), message.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+void reap(std::map<pid_t, uid_t>& connections) {
+    for (;;) {
+        const pid_t ended = ::waitpid(-1, nullptr, WNOHANG);
+        if (ended <= 0) {
+            return;
+        }
+        connections.erase(ended);
+    }
+}
+
+std::size_t served_for(const std::map<pid_t, uid_t>& connections, uid_t user) {
+    std::size_t count = 0;
+    for (const auto& [process, peer] : connections) {
+        count += peer == user ? 1 : 0;
+    }
+    return count;
+}
+
+// Why a connection of `user` would be one too many; empty when it may be served.
+std::string over_bounds(const std::map<pid_t, uid_t>& connections, uid_t user, const ServiceLimits& limits) {
+    if (connections.size() >= limits.total) {
+        return "the capture helper already serves " + std::to_string(limits.total) +
+               " connections, the most it serves at once: start Quorvel again later";
+    }
+    if (served_for(connections, user) >= limits.per_user) {
+        return "user " + std::to_string(user) + " already runs " + std::to_string(limits.per_user) +
+               " capture helpers, the most one user may at once: end another Quorvel first";
+    }
+    return {};
+}
+
+struct Waiting {
+    int socket = -1;
+    uid_t peer = 0;
+    Clock::time_point deadline;
+};
+
+// How long a caller over a bound waits for a connection to end before it is refused.
+constexpr auto bound_wait = std::chrono::milliseconds(200);
+
+void start_connection(int listener, int stops, int socket, uid_t peer, const ServeConnection& serve,
+                      std::map<pid_t, uid_t>& connections) {
+    const pid_t service = ::getpid();
+    const pid_t process = ::fork();
+    if (process < 0) {
+        refuse_at_once(socket,
+                       "the capture helper cannot serve another connection now: start Quorvel again later");
+        return;
+    }
+    if (process > 0) {
+        connections.emplace(process, peer);
+        return;
+    }
+    // A service killed outright takes its connections with it: what they changed is undone by its
+    // next start, before it serves anyone, not by processes left serving on their own.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != service) {
+        ::_exit(EXIT_FAILURE);
+    }
+    ::close(listener);
+    ::close(stops);
+    ::_exit(serve(socket, peer));
+}
+
+void stop_all(std::map<pid_t, uid_t>& connections, std::chrono::milliseconds limit) {
+    for (const auto& [process, peer] : connections) {
+        (void)::kill(process, SIGTERM);
+    }
+    const auto deadline = Clock::now() + limit;
+    while (!connections.empty() && Clock::now() < deadline) {
+        reap(connections);
+        ::usleep(10'000);
+    }
+    for (const auto& [process, peer] : connections) {
+        (void)::kill(process, SIGKILL);
+    }
+    for (const auto& [process, peer] : connections) {
+        (void)::waitpid(process, nullptr, 0);
+    }
+    connections.clear();
+}
+
+} // namespace
+
+int refuse_connection(int socket, const std::string& why) {
+    pollfd readable{socket, POLLIN, 0};
+    if (::poll(&readable, 1, refusal_read_ms) == 1) {
+        std::array<std::uint8_t, 64> first{};
+        (void)::recv(socket, first.data(), first.size(), MSG_TRUNC | MSG_DONTWAIT);
+    }
+    refuse_at_once(socket, why);
+    return EXIT_FAILURE;
+}
+
+void serve_connections(int listener, int stops, const ServeConnection& serve, const ServiceLimits& limits) {
+    std::map<pid_t, uid_t> connections;
+    // Callers over a bound, kept a moment: a program that just closed a connection sees its end
+    // before the service has reaped the connection's process.
+    std::deque<Waiting> waiting;
+    std::array<pollfd, 2> watched{{{stops, POLLIN, 0}, {listener, POLLIN, 0}}};
+    for (;;) {
+        int timeout = -1;
+        if (!waiting.empty()) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(waiting.front().deadline - Clock::now()).count();
+            timeout = int(std::max<decltype(left)>(left, 0));
+        }
+        if (::poll(watched.data(), watched.size(), timeout) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        if ((watched[0].revents & POLLIN) != 0) {
+            signalfd_siginfo info{};
+            if (::read(stops, &info, sizeof info) == ssize_t(sizeof info) && info.ssi_signo != SIGCHLD) {
+                break;
+            }
+        }
+        reap(connections);
+        // The waiting callers in the order they came, each started once the bounds allow it, or
+        // told why not at its deadline.
+        for (std::size_t left = waiting.size(); left > 0; --left) {
+            Waiting caller = waiting.front();
+            waiting.pop_front();
+            if (auto why = over_bounds(connections, caller.peer, limits); why.empty()) {
+                start_connection(listener, stops, caller.socket, caller.peer, serve, connections);
+            } else if (Clock::now() >= caller.deadline) {
+                refuse_at_once(caller.socket, why);
+            } else {
+                waiting.push_back(caller);
+                continue;
+            }
+            ::close(caller.socket);
+        }
+        if ((watched[1].revents & POLLIN) == 0) {
+            continue;
+        }
+        const int socket = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket < 0) {
+            continue; // a caller gone before it was taken, or no descriptor to spare now
+        }
+        ucred peer{};
+        socklen_t length = sizeof peer;
+        if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) {
+            refuse_at_once(socket, "the capture helper cannot tell who the caller is");
+        } else if (over_bounds(connections, peer.uid, limits).empty()) {
+            start_connection(listener, stops, socket, peer.uid, serve, connections);
+        } else if (waiting.size() < limits.total) {
+            waiting.push_back({socket, peer.uid, Clock::now() + bound_wait});
+            continue;
+        } else {
+            refuse_at_once(socket, over_bounds(connections, peer.uid, limits));
+        }
+        ::close(socket);
+    }
+    for (const auto& caller : waiting) {
+        ::close(caller.socket);
+    }
+    stop_all(connections, limits.stop_limit);
+}
+
+} // namespace platform

@@ -1,0 +1,131 @@
+#include "platform/helper_protocol/helper_network_namespace.h"
+
+#include "platform/helper_protocol/capture_helper_protocol.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/nsfs.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::string namespace_name(const struct stat& status) {
+    return "net:[" + std::to_string(status.st_ino) + "]";
+}
+
+// The one descriptor a message passed, taken over; -1 when it passed none or more than one (any
+// others are closed).
+int passed_descriptor(msghdr& message) {
+    int passed = -1;
+    int count = 0;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS) {
+            continue;
+        }
+        const std::size_t descriptors = (header->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        for (std::size_t index = 0; index < descriptors; ++index) {
+            int descriptor = -1;
+            std::memcpy(&descriptor, CMSG_DATA(header) + index * sizeof(int), sizeof descriptor);
+            if (count++ == 0) {
+                passed = descriptor;
+            } else {
+                ::close(descriptor);
+            }
+        }
+    }
+    if (count > 1) {
+        ::close(passed);
+        return -1;
+    }
+    return passed;
+}
+
+} // namespace
+
+std::string send_network_namespace(int socket, int* error) {
+    const Descriptor own(::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC));
+    if (own.get() < 0) {
+        if (error != nullptr) {
+            *error = errno;
+        }
+        return std::string("cannot open this program's network namespace: ") + std::strerror(errno);
+    }
+    auto bytes = HelperWriter(HelperMessage::network_namespace, 0).finish();
+    iovec part{bytes.data(), bytes.size()};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int))> control{};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    const int descriptor = own.get();
+    std::memcpy(CMSG_DATA(header), &descriptor, sizeof descriptor);
+    // The socket is new and empty: the message fits at once, or the service is gone.
+    if (::sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT) != ssize_t(bytes.size())) {
+        if (error != nullptr) {
+            *error = errno;
+        }
+        return std::string("cannot reach the capture helper: ") + std::strerror(errno);
+    }
+    return {};
+}
+
+std::string check_caller_network_namespace(int socket, std::chrono::milliseconds limit) {
+    struct stat own {};
+    if (::stat("/proc/self/ns/net", &own) != 0) {
+        return std::string("the capture helper cannot tell its own network namespace: ") +
+               std::strerror(errno);
+    }
+    pollfd readable{socket, POLLIN, 0};
+    if (::poll(&readable, 1, int(limit.count())) != 1) {
+        return "the program did not say which network namespace it runs in";
+    }
+    std::array<std::uint8_t, capture_helper_header_size + 1> bytes{};
+    iovec part{bytes.data(), bytes.size()};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(4 * sizeof(int))> control{};
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    const ssize_t got = ::recvmsg(socket, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+    if (got < 0) {
+        return std::string("the program's first message could not be read: ") + std::strerror(errno);
+    }
+    const Descriptor passed(passed_descriptor(message));
+    std::string error;
+    const auto frame = read_helper_frame({bytes.data(), std::size_t(got)}, error);
+    if (!frame || frame->header.type != HelperMessage::network_namespace ||
+        (message.msg_flags & MSG_CTRUNC) != 0 || passed.get() < 0 ||
+        ::ioctl(passed.get(), NS_GET_NSTYPE) != CLONE_NEWNET) {
+        return "the program did not begin by passing its network namespace (it may be of another "
+               "version than the capture helper)";
+    }
+    struct stat theirs {};
+    if (::fstat(passed.get(), &theirs) != 0) {
+        return std::string("the capture helper cannot read the program's network namespace: ") +
+               std::strerror(errno);
+    }
+    if (theirs.st_dev != own.st_dev || theirs.st_ino != own.st_ino) {
+        return "the capture helper serves the network namespace " + namespace_name(own) +
+               " only, and this program runs in " + namespace_name(theirs) +
+               ": start a capture helper inside that namespace (as root: quorvel-capture-helper --listen "
+               "PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH";
+    }
+    return {};
+}
+
+} // namespace platform
