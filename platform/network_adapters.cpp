@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 #include "platform/network_interface_list.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -92,7 +93,8 @@ std::optional<PhysicalAdapter> AdapterDirectory::read(const std::string& name, s
     const auto found = std::find_if(listed.begin(), listed.end(),
                                     [&](const NamespaceLink& link) { return link.name == name; });
     if (found == listed.end()) {
-        error = name + ": no network device of this network namespace";
+        error = filled(QUORVEL_TRANSLATABLE("platform", "%1: no network device of this network namespace"),
+                       {name});
         return std::nullopt;
     }
     return read(*found, error);
@@ -106,8 +108,9 @@ std::optional<PhysicalAdapter> AdapterDirectory::read(const NamespaceLink& link,
         return std::nullopt;
     }
     if (without_trailing_space(index) != std::to_string(link.index)) {
-        error =
-            link.name + ": " + net_class.string() + " shows another network namespace's device of that name";
+        error = filled(
+            QUORVEL_TRANSLATABLE("platform", "%1: %2 shows another network namespace's device of that name"),
+            {link.name, net_class.string()});
         return std::nullopt;
     }
     PhysicalAdapter adapter{link.name, {}, hardware_address(link.hardware_address)};

@@ -1,5 +1,7 @@
 #include "platform/readable_wait.h"
 
+#include "platform/translatable.h"
+
 #include <boost/asio/detail/reactor.hpp>
 #include <boost/asio/detail/reactor_op.hpp>
 
@@ -66,10 +68,10 @@ bool ReadableWait::waiting() const noexcept {
 
 void ReadableWait::wait(udp::socket& socket, std::shared_ptr<void> keep) {
     if (waiting()) {
-        throw std::logic_error("A readable wait is queued once at a time");
+        throw std::logic_error(QUORVEL_UNSHOWN("A readable wait is queued once at a time"));
     }
     if (!socket.is_open()) {
-        throw std::logic_error("A readable wait needs an open socket");
+        throw std::logic_error(QUORVEL_UNSHOWN("A readable wait needs an open socket"));
     }
     auto& implementation = SocketImplementation::of(socket);
     operation->ec_ = boost::system::error_code();
