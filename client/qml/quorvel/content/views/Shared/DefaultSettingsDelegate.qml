@@ -350,8 +350,8 @@ Rectangle {
                             "description": qsTr("Max. (1440 x 810)")
                         }, {
                             "id": 1,
-                            "label": "1080x608",
-                            "description": qsTr("Min. (1080 x 608)")
+                            "label": "1080x607",
+                            "description": qsTr("Min. (1080 x 607)")
                         }]
                     // As high as the language box above it, and never too narrow for the size
                     // beside the icon and the chevron.
