@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvel
+import "../../Casing.js" as Casing
 import "qrc:/qt/qml/quorvel/content/LocationHelper.js" as LocationHelper
 import "qrc:/qt/qml/quorvel/content/Hotkeys.js" as Hotkeys
 
@@ -169,7 +170,7 @@ Rectangle {
                         font.family: main.textFont
                         font.bold: true
                         font.pixelSize: 30 * defaultSettingsModelDelegate.r
-                        font.capitalization: Font.Capitalize
+                        font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
                         horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.leftMargin: 30 * defaultSettingsModelDelegate.r
