@@ -5,7 +5,8 @@ import "ItemSearch.js" as ItemSearch
 
 // A user's walk through the real window at both sizes: the login form, every page, the
 // connection's details, each analyzer tab, and the language switched on the settings page and on
-// the login page, then the pages again in the new language. The views give no warning on the way.
+// the login page, then the pages again in the new language. The views give no warning on the way,
+// the size picker names the window's own size, and the language list keeps off the window's edge.
 TestCase {
     id: testCase
     name: "QuietWalk"
@@ -118,6 +119,20 @@ TestCase {
         main.isNetworkmapFinished = true
         for (const entry of pages)
             show(loader, entry)
+        // The settings page, last, names the window's size as it is.
+        compare(part(loader.item, "windowSizeComboBox").currentValue, main.width + " x " + main.height)
+        // Its language list keeps off the window's edge, and the last language is in reach.
+        const languages = part(loader.item, "languageComboBox")
+        mouseClick(languages)
+        tryVerify(() => languages.popup.opened && !(languages.popup.enter && languages.popup.enter.running), 5000,
+                  "the list opens")
+        const frame = languages.popup.contentItem.parent
+        const bottom = frame.mapToItem(null, 0, frame.height).y
+        verify(bottom <= main.height - 12 + 1, "the list ends at " + bottom + " of " + main.height)
+        const list = languages.popup.contentItem
+        verify(list.contentHeight <= list.height + 1 || list.interactive, "the list scrolls to its last entry")
+        languages.popup.close()
+        tryVerify(() => !languages.popup.visible, 5000, "the list closes")
         for (const language of ["de_DE", "ar_SA", "es_ES", "pt_BR", "ru_RU", "vi_VN", "zh_CN", "zh_TW", "en_US",
                                 "ko_KR"])
             switchLanguage(language)
