@@ -191,7 +191,11 @@ const FpsBoostController::TweakState& FpsBoostController::state(Tweak tweak) con
 std::function<bool()> FpsBoostController::stateQuery(Tweak tweak) const {
     switch (tweak) {
     case Tweak::energy_eff_ethernet:
-        return [enabled = services.eee_enabled] { return !enabled(); };
+        // No adapter offering it is no adapter with it off: the tweak is not in effect there, and
+        // the presets do not read it as switched.
+        return [supported = services.eee_supported, enabled = services.eee_enabled] {
+            return supported() && !enabled();
+        };
     case Tweak::game_bar:
         return [game_bar = services.game_bar] { return !is_game_bar_enabled(*game_bar); };
     case Tweak::core_parking:

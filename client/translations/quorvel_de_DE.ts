@@ -1440,8 +1440,8 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>Min. (1080 x 608)</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>Min. (1080 x 607)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
@@ -2612,8 +2612,8 @@ Wir empfehlen Netfilter; nutze das TUN-Paar nur, wenn Netfilter hier nicht funkt
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>Min. (1080 x 608)</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>Min. (1080 x 607)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
@@ -5589,8 +5589,8 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
-        <source>Pick a running process (.exe)</source>
-        <translation>Laufenden Prozess wählen (.exe)</translation>
+        <source>Pick a running process</source>
+        <translation>Laufenden Prozess wählen</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>

@@ -1440,7 +1440,7 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
-        <source>Min. (1080 x 608)</source>
+        <source>Min. (1080 x 607)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2610,7 +2610,7 @@ We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
-        <source>Min. (1080 x 608)</source>
+        <source>Min. (1080 x 607)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5562,7 +5562,7 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
-        <source>Pick a running process (.exe)</source>
+        <source>Pick a running process</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1440,8 +1440,8 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>Mín. (1080 x 608)</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>Mín. (1080 x 607)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
@@ -2612,8 +2612,8 @@ Te recomendamos Netfilter; usa el par TUN solo si Netfilter no funciona aquí.</
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>Mín. (1080 x 608)</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>Mín. (1080 x 607)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
@@ -5589,8 +5589,8 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
-        <source>Pick a running process (.exe)</source>
-        <translation>Elige un proceso en ejecución (.exe)</translation>
+        <source>Pick a running process</source>
+        <translation>Elige un proceso en ejecución</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>

@@ -1440,8 +1440,8 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>Mín. (1080 x 608)</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>Mín. (1080 x 607)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
@@ -2612,8 +2612,8 @@ Recomendamos o Netfilter; use o par TUN apenas se o Netfilter não funcionar aqu
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>Mín. (1080 x 608)</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>Mín. (1080 x 607)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
@@ -5589,8 +5589,8 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
-        <source>Pick a running process (.exe)</source>
-        <translation>Escolha um processo em execução (.exe)</translation>
+        <source>Pick a running process</source>
+        <translation>Escolha um processo em execução</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>

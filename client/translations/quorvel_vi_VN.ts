@@ -1438,8 +1438,8 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>Tối thiểu (1080 x 608)</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>Tối thiểu (1080 x 607)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
@@ -2610,8 +2610,8 @@ Chúng tôi khuyên dùng Netfilter; chỉ dùng cặp TUN nếu Netfilter khôn
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>Tối thiểu (1080 x 608)</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>Tối thiểu (1080 x 607)</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
@@ -5586,8 +5586,8 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
-        <source>Pick a running process (.exe)</source>
-        <translation>Chọn tiến trình đang chạy (.exe)</translation>
+        <source>Pick a running process</source>
+        <translation>Chọn tiến trình đang chạy</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>

@@ -1438,8 +1438,8 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>最小（1080 x 608）</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>最小（1080 x 607）</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
@@ -2610,8 +2610,8 @@ We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
-        <source>Min. (1080 x 608)</source>
-        <translation>最小（1080 x 608）</translation>
+        <source>Min. (1080 x 607)</source>
+        <translation>最小（1080 x 607）</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
@@ -5586,8 +5586,8 @@ Login again with your new password to continue using.</source>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="513"/>
-        <source>Pick a running process (.exe)</source>
-        <translation>選擇執行中的處理程序 (.exe)</translation>
+        <source>Pick a running process</source>
+        <translation>選擇執行中的處理程序</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GamesLibrary/RequestGamePopup.qml" line="487"/>

@@ -422,10 +422,11 @@ private slots:
         FpsBoostControllerFixture fixture;
         fixture.eee->failing_queries = 1;
         QSignalSpy changed(&fixture.controller(), &FpsBoostController::disableEnergyEffEthernetChanged);
+        // Each query asks whether an adapter offers the feature, then whether it is on.
         QVERIFY(!fixture.read("disableEnergyEffEthernet"));
-        QTRY_COMPARE(fixture.eee->gate.calls.load(), 1);
+        QTRY_COMPARE(fixture.eee->gate.calls.load(), 2);
         fixture.readUntilIdle("disableEnergyEffEthernet", fixture.eee->gate.calls);
-        QCOMPARE(fixture.eee->gate.calls.load(), 2);
+        QTRY_COMPARE(fixture.eee->gate.calls.load(), 4);
         QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toBool(), true);
     }
@@ -677,6 +678,25 @@ private slots:
         unsupported.controller().checkEnergyEfficientEthernet();
         QTRY_COMPARE(supported.count(), 1);
         QVERIFY(!unsupported.controller().isTweakAvailable(QStringLiteral("disableEnergyEffEthernet")));
+    }
+
+    // Adapters without the feature have it off, yet nobody switched it: the tweak stays off, and
+    // the PC boost's preset with it, however often the views read it again.
+    void eeeWithoutSupportIsNotInEffect() {
+        FpsBoostControllerFixture fixture;
+        fixture.eee->supported = false;
+        fixture.eee->enabled = false;
+        QSignalSpy changed(&fixture.controller(), &FpsBoostController::disableEnergyEffEthernetChanged);
+        fixture.readUntilIdle("disableEnergyEffEthernet", fixture.eee->gate.calls);
+        fixture.readUntilIdle("disableEnergyEffEthernet", fixture.eee->gate.calls);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(!fixture.read("disableEnergyEffEthernet"));
+        QCOMPARE(changed.count(), 0);
+
+        // An adapter that offers it and has it off is the tweak in effect.
+        fixture.eee->supported = true;
+        QTRY_VERIFY(fixture.read("disableEnergyEffEthernet"));
     }
 
     void availabilityFromTheLayers() {

@@ -181,11 +181,16 @@ TestCase {
                     "way": "later",
                     "writes": []
                 }, {
-                    // Escape is "later".
+                    // Escape sends it away for good.
                     "tag": "escape, flag true",
                     "stored": true,
                     "way": "escape",
-                    "writes": [false]
+                    "writes": []
+                }, {
+                    "tag": "escape, flag false",
+                    "stored": false,
+                    "way": "escape",
+                    "writes": [true]
                 }]
     }
     function test_the_ways_out_write_the_flag_only_when_it_changes(data) {

@@ -503,7 +503,7 @@ TestCase {
 
     function test_window_size_choice_data() {
         return [
-            { "tag": "Min.", "stored": 0, "pick": 1, "ratio": 0.75, "button": "1080x608" },
+            { "tag": "Min.", "stored": 0, "pick": 1, "ratio": 0.75, "button": "1080x607" },
             { "tag": "Max.", "stored": 1, "pick": 0, "ratio": 1, "button": "1440x810" },
         ]
     }

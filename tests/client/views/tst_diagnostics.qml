@@ -142,6 +142,28 @@ TestCase {
         compare(onboarding(holder.page).item.step, 0)
     }
 
+    // Escape is the user's no: the next run's first visit comes without the introduction, and the
+    // help button shows where it is kept.
+    function test_escape_keeps_the_introduction_away_in_the_next_run() {
+        OnBoardingController.firstOnboardingCarouselUsage = true
+        OnBoardingController.diagnosticsOnboardingShown = false
+        let holder = make()
+        const loader = onboarding(holder.page)
+        tryVerify(() => loader.item !== null && loader.item.opened)
+        tryVerify(() => loader.item.activeFocus, 3000, "the keys go to the dialog")
+        keyClick(Qt.Key_Escape)
+        tryCompare(loader, "active", false)
+        compare(main.overlay, false)
+        compare(holder.page.hintIconVisible, true)
+        holder.destroy()
+
+        OnBoardingController.diagnosticsOnboardingShown = false
+        holder = make()
+        wait(0)
+        compare(onboarding(holder.page).active, false, "not shown again by itself")
+        holder.destroy()
+    }
+
     function test_the_help_button_waits_for_the_first_carousel_use() {
         OnBoardingController.firstOnboardingCarouselUsage = true
         const holder = make()

@@ -124,6 +124,27 @@ TestCase {
         }
     }
 
+    TextMetrics {
+        id: joinedMetrics
+    }
+
+    // Arabic letters keep their joins in the card: each text is as wide as the same letters set
+    // as written, not the wider run of a word's first letter shaped apart from the rest.
+    function test_node_joins_arabic_letters() {
+        const card = makeCard({ "bsName": "تلقائي", "bsRegion": "أو", "bsRoute": "الوجهة", "icon": "" })
+        for (const name of ["bsNameText", "bsRegionText", "bsRouteText"]) {
+            const text = part(card, name)
+            joinedMetrics.font = text.font
+            joinedMetrics.font.capitalization = Font.MixedCase
+            joinedMetrics.text = text.text
+            verify(Math.abs(text.contentWidth - joinedMetrics.advanceWidth) <= 1,
+                   name + " \"" + text.text + "\" is " + text.contentWidth + " wide, joined "
+                   + joinedMetrics.advanceWidth)
+        }
+        const latin = makeCard({ "bsName": "dallas", "bsRegion": "na", "bsRoute": "route" })
+        compare(part(latin, "bsNameText").font.capitalization, Font.Capitalize, "a Latin name keeps its capitals")
+    }
+
     function test_node_defaults_and_widening() {
         const card = makeCard({})
         compare(String(card.border.color), "#22eba3")

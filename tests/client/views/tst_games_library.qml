@@ -472,6 +472,38 @@ TestCase {
         tryVerify(() => page.requestGamePopup.item.opened)
     }
 
+    // The small window, with the banner above the page or without: every letter is drawn whole
+    // in its row in a type still read with ease, and the column scrolls to "Z" where it is short.
+    function test_letters_read_whole_in_a_short_window_data() {
+        return [{ "tag": "no banner", "height": 555 }, { "tag": "banner", "height": 505 },
+                { "tag": "shorter", "height": 440 }]
+    }
+    function test_letters_read_whole_in_a_short_window(data) {
+        main.resizeAspectRatio = 0.75
+        stage.width = 1023
+        stage.height = data.height
+        const page = make()
+        const column = letters(page)
+        waitForRendering(stage.contentItem)
+        const cut = []
+        const read = name => {
+            const text = letter(page, name)
+            if (text.contentHeight > text.height + 0.5 || text.font.pixelSize < 10)
+                cut.push(name + " " + [text.contentHeight, text.height, text.font.pixelSize])
+            return text
+        }
+        for (const name of ["#", "A", "M"])
+            read(name)
+        verify(column.contentHeight <= column.height + 1 || column.interactive, "the column scrolls to Z")
+        column.positionViewAtEnd()
+        waitForRendering(stage.contentItem)
+        const z = read("Z")
+        compare(cut, [], "letters cut or too small")
+        const bottom = z.mapToItem(column, 0, z.height).y
+        verify(bottom <= column.height + 1, "Z is in sight: " + bottom + " of " + column.height)
+        verify(ViewHarness.saveScreenshot(stage, "letters_" + data.tag.replace(" ", "_")) !== "")
+    }
+
     function test_screenshots_data() {
         return [{ "tag": "1", "ratio": 1, "width": 1364, "height": 740 },
             { "tag": "0.75", "ratio": 0.75, "width": 1023, "height": 555 }]

@@ -557,7 +557,7 @@ TestCase {
 
     function test_window_size_choice_data() {
         return [
-            { "tag": "Min.", "stored": 0, "pick": 1, "ratio": 0.75, "writes": [1], "button": "1080 x 608" },
+            { "tag": "Min.", "stored": 0, "pick": 1, "ratio": 0.75, "writes": [1], "button": "1080 x 607" },
             { "tag": "Max.", "stored": 1, "pick": 0, "ratio": 1, "writes": [0], "button": "1440 x 810" },
             { "tag": "the one chosen", "stored": 0, "pick": 0, "ratio": 1, "writes": [0], "button": "1440 x 810",
                 "elsewhere": 1 },
@@ -587,7 +587,7 @@ TestCase {
         compare(main.toasts, [["Window Size changed", "success", 4, true]])
         compare(journal, ["showToast", "sendMixpanelProfileProperties"])
         compare(part(box, "closedText").text, data.button)
-        compare(box.model[data.pick].description, data.pick === 0 ? "Max. (1440 x 810)" : "Min. (1080 x 608)")
+        compare(box.model[data.pick].description, data.pick === 0 ? "Max. (1440 x 810)" : "Min. (1080 x 607)")
     }
 
     function test_window_size_scale_comes_before_the_store() {

@@ -79,6 +79,7 @@ TestCase {
             tryVerify(() => supportDialog === null || !supportDialog.visible, 3000, "the dialog closed")
         }
         supportDialog = null
+        ViewHarness.useCatalogue(testCase, "")
     }
 
     function open(scale) {
@@ -218,37 +219,67 @@ TestCase {
         compare(part(page, "loginFormRect").lastErrCode, reasons.TokenNotFound)
     }
 
-    // A failure's banner grows the form downwards: the logo and the fields above it stay where
-    // the user was looking, at both sizes. Only a banner the page has no room for below moves the
-    // form up, as far as keeps it inside the window.
+    // The form keeps room below the options for its own banners and notices: a failure's banner,
+    // a wrong password's or the tallest, and the single sign-on notice take it, and the logo, the
+    // fields and the button stay where the user was looking, at both sizes and in every language.
     function test_the_form_stays_when_the_banner_comes_data() {
-        return [{ "tag": "r 1", "scale": 1, "reason": "Other", "stays": true },
-                { "tag": "r 0.75", "scale": 0.75, "reason": "Other", "stays": true },
-                { "tag": "r 1 three lines", "scale": 1, "reason": "InternalError", "stays": false },
-                { "tag": "r 0.75 three lines", "scale": 0.75, "reason": "InternalError", "stays": false }]
+        const rows = []
+        for (const language of ["en_US", "de_DE", "es_ES", "pt_BR", "ru_RU", "ar_SA", "ko_KR", "vi_VN", "zh_CN",
+                                "zh_TW"]) {
+            for (const scale of [1, 0.75])
+                rows.push({ "tag": language + " r " + scale, "language": language, "scale": scale })
+        }
+        return rows
     }
     function test_the_form_stays_when_the_banner_comes(data) {
         const page = open(data.scale)
+        verify(ViewHarness.useCatalogue(page, data.language), "a catalogue of " + data.language)
+        AppController.applicationLanguage = data.language
         page.isLoading = false
         tryVerify(() => stage.contentItem.width === stage.width && stage.contentItem.height === stage.height)
-        const names = ["imageLogo", "textFieldEmail", "textFieldPassword", "rememberCredentials"]
-        const places = () => {
-            waitForRendering(stage.contentItem)
-            waitForItemPolished(page)
-            waitForRendering(stage.contentItem)
-            return names.map(name => Math.round(part(page, name).mapToItem(stage.contentItem, 0, 0).y))
+        const before = placesOf(page)
+        const form = part(page, "loginFormRect")
+        for (const reason of ["TokenNotFound", "InternalError", "SocialAccountEmailRequired"]) {
+            LoginController.loginFailed(reasons[reason], "")
+            verify(part(page, "errorLoginRectangle").visible || part(page, "ssoWarningRectangle").visible)
+            compare(placesOf(page), before, reason)
+            const bottom = form.mapToItem(stage.contentItem, 0, form.height).y
+            verify(bottom <= stage.height - 35 * data.scale + 1, "the form ends inside the window: " + bottom)
+            // The next attempt, and the form as it was.
+            LoginController.loginStarted()
+            page.isLoading = false
         }
-        const before = places()
-        LoginController.loginFailed(reasons[data.reason], "Servers busy")
-        verify(part(page, "errorLoginRectangle").visible)
-        const after = places()
-        if (data.stays)
-            compare(after, before)
-        else
-            verify(after[0] < before[0] && after[0] - after[1] === before[0] - before[1], after + " from " + before)
+        verify(ViewHarness.saveScreenshot(stage, "form_" + data.language + "_r" + data.scale) !== "")
+    }
+
+    // Where the logo, the fields, the check box and the button rest once the window has laid out
+    // and drawn what it shows.
+    function placesOf(page) {
+        waitForRendering(stage.contentItem)
+        waitForItemPolished(page)
+        waitForRendering(stage.contentItem)
+        return ["imageLogo", "textFieldEmail", "textFieldPassword", "rememberCredentials", "buttonLogin"].map(
+                    name => Math.round(part(page, name).mapToItem(stage.contentItem, 0, 0).y))
+    }
+
+    // A message of the service's own taller than any of the form's grows the form downwards, and
+    // up only as far as keeps it inside the window: the whole message shows, and the fields keep
+    // their places among themselves.
+    function test_a_long_service_message_grows_the_form() {
+        const page = open(0.75)
+        page.isLoading = false
+        tryVerify(() => stage.contentItem.width === stage.width && stage.contentItem.height === stage.height)
+        const before = placesOf(page)
+        LoginController.loginFailed(reasons.Other, "The service is down for maintenance. ".repeat(4))
+        const after = placesOf(page)
         const form = part(page, "loginFormRect")
         const bottom = form.mapToItem(stage.contentItem, 0, form.height).y
-        verify(bottom <= stage.height - 35 * data.scale + 1, "the form ends inside the window: " + bottom)
+        verify(bottom <= stage.height - 35 * 0.75 + 1, "the form ends inside the window: " + bottom)
+        const text = part(page, "errorCombinedText")
+        verify(!text.truncated && text.height >= text.implicitHeight, "the whole message shows")
+        compare([after[1] - after[0], after[2] - after[0], after[3] - after[0]],
+                [before[1] - before[0], before[2] - before[0], before[3] - before[0]])
+        verify(after[4] - after[0] > before[4] - before[0], "the banner is taller than its room")
     }
 
     // A field check takes the banner away, but not the button from under the pointer: it keeps its
@@ -280,11 +311,11 @@ TestCase {
         verify(!part(page, "errorLoginRectangle").visible)
         compare(settledY(), before)
         verify(ViewHarness.saveScreenshot(stage, "banner_gone_r" + data.scale) !== "")
-        // The next attempt starts from the plain form.
+        // The next attempt starts from the plain form, the button where it was.
         LoginController.loginStarted()
         page.isLoading = false
-        waitForRendering(stage.contentItem)
-        verify(!part(page, "errorLoginRoom").visible)
+        verify(!part(page, "errorLoginRectangle").visible)
+        compare(settledY(), before)
     }
 
     function test_language_change_data() {

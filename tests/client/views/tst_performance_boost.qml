@@ -234,26 +234,45 @@ TestCase {
 
     // Preset bar
 
+    // The buttons keep their whole captions inside the card in every language and at both sizes:
+    // the heading gives way, no wider than its own room, and shows itself whole in its tool tip
+    // when cut.
     function test_preset_heading_width_data() {
         return [
-            { "tag": "Russian, compact", "language": "ru_RU", "ratio": 0.75, "width": 240, "tip": true },
-            { "tag": "Russian, full size", "language": "ru_RU", "ratio": 1, "width": 400, "tip": false },
-            { "tag": "English, compact", "language": "en_US", "ratio": 0.75, "width": 400, "tip": false },
+            { "tag": "Russian, compact", "language": "ru_RU", "ratio": 0.75, "widest": 240 },
+            { "tag": "Russian, full size", "language": "ru_RU", "ratio": 1, "widest": 400 },
+            { "tag": "English, compact", "language": "en_US", "ratio": 0.75, "widest": 400 },
+            { "tag": "Spanish, compact", "language": "es_ES", "ratio": 0.75, "widest": 400 },
+            { "tag": "German, compact", "language": "de_DE", "ratio": 0.75, "widest": 400 },
+            { "tag": "Vietnamese, compact", "language": "vi_VN", "ratio": 0.75, "widest": 400 }
         ]
     }
     function test_preset_heading_width(data) {
+        verify(ViewHarness.useCatalogue(stage.contentItem, data.language))
         AppController.applicationLanguage = data.language
         main.resizeAspectRatio = data.ratio
         stage.width = 1360 * data.ratio
         const page = make()
         page.flickable.contentY = 0
+        waitForRendering(stage.contentItem)
         const heading = part(page, "presetsHeading")
-        compare(heading.width, data.width)
+        verify(heading.width <= data.widest, heading.width)
+        const card = part(page, "boostButtonsRect")
+        const cardRight = card.mapToItem(null, card.width, 0).x
+        for (const name of ["defaultButton", "highPerformanceButton", "customButton"]) {
+            const button = part(page, name)
+            const right = button.mapToItem(null, button.width, 0).x
+            verify(right <= cardRight - 35 + 1, name + " ends at " + right + ", the card at " + cardRight)
+        }
+        verify(heading.mapToItem(null, heading.width, 0).x <= part(page, "defaultButton").mapToItem(null, 0, 0).x,
+               "the heading ends before the buttons")
         mouseMove(heading, 20, heading.height / 2)
-        if (data.tip)
+        if (heading.truncated)
             tryVerify(() => part(page, "presetsHeadingToolTip").visible)
         else
             verify(!part(page, "presetsHeadingToolTip").visible)
+        verify(ViewHarness.saveScreenshot(stage, "presets_" + data.language + "_r" + data.ratio) !== "")
+        ViewHarness.useCatalogue(stage.contentItem, "")
     }
 
     function test_preset_buttons_look() {

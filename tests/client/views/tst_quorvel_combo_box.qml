@@ -20,7 +20,7 @@ FormControlTestCase {
     ]
     readonly property var windowSizes: [
         { "id": 0, "label": "1440 x 810", "description": "Max. (1440 x 810)" },
-        { "id": 1, "label": "1080 x 608", "description": "Min. (1080 x 608)" }
+        { "id": 1, "label": "1080 x 607", "description": "Min. (1080 x 607)" }
     ]
 
     stage.width: 520
@@ -184,9 +184,9 @@ FormControlTestCase {
 
     function test_value_in_button_data() {
         return [
-            { "tag": "value shown", "valueRole": "label", "index": 1, "text": "1080 x 608" },
+            { "tag": "value shown", "valueRole": "label", "index": 1, "text": "1080 x 607" },
             { "tag": "nothing chosen", "valueRole": "label", "index": -1, "text": "" },
-            { "tag": "no valueRole: the entry's text", "valueRole": "", "index": 1, "text": "Min. (1080 x 608)" }
+            { "tag": "no valueRole: the entry's text", "valueRole": "", "index": 1, "text": "Min. (1080 x 607)" }
         ]
     }
     function test_value_in_button(data) {
@@ -282,7 +282,7 @@ FormControlTestCase {
         main.resizeAspectRatio = r
         const language = create({ "iconText": "language", "textColor": "#EBECED", "selectedId": "pt_BR" })
         create({ "x": 250, "model": [{ "label": "1440x810", "description": "Max. (1440 x 810)" },
-                                     { "label": "1080x608", "description": "Min. (1080 x 608)" }],
+                                     { "label": "1080x608", "description": "Min. (1080 x 607)" }],
                  "textRole": "description", "valueRole": "label",
                  "showValueInButton": true, "iconText": "windowSize", "currentIndex": 1,
                  "width": 200 * r, "height": 48 * r })

@@ -608,11 +608,27 @@ TestCase {
         // A line written while it is open comes in at the top.
         DiagnosticsController.writeLog("Packet loss detected", "removed.example")
         tryCompare(list, "count", 4)
-        tryCompare(list, "height", list.contentHeight)
+        // The list grows to show it, or, at its tallest, scrolls to it.
+        tryVerify(() => list.height === list.contentHeight
+                  || part(popup.contentItem, "verticalScrollBar").policy === ScrollBar.AlwaysOn)
         compare(messages()[0], "Packet loss detected")
         const newest = ItemSearch.all(list.contentItem, "logRow").sort((a, b) => a.y - b.y)[0]
         compare(part(newest, "serverNameText").text, "Server removed")
         compare(part(newest, "serverDot").color, Qt.color("#CEF953"))
+        // A message longer than its room is read whole inside the row.
+        DiagnosticsController.writeLog("Cannot find gateway: Connection refused by the gateway's own address",
+                                       "gateway")
+        tryCompare(list, "count", 5)
+        tryVerify(() => list.height === list.contentHeight
+                  || part(popup.contentItem, "verticalScrollBar").policy === ScrollBar.AlwaysOn)
+        wait(1100)
+        for (const row of ItemSearch.all(list.contentItem, "logRow")) {
+            const message = part(row, "logMessage")
+            const right = message.mapToItem(list, message.width, 0).x
+            verify(right <= list.width + 0.5 && message.contentWidth <= message.width - message.leftPadding
+                   - message.rightPadding + 0.5 && message.y + message.topPadding + message.contentHeight <= row.height + 0.5,
+                   "\"" + message.text + "\" in its row: " + [right, list.width, message.contentWidth, message.width])
+        }
         screenshot("log_popup")
         // A window resized while it is open keeps it at the edge.
         stage.width -= 40

@@ -208,7 +208,7 @@ TestCase {
         mouseClick(part(popup, "privateButton"))
         verify(popup.isPrivateServer)
         compare(popup.identifyOption, 1)
-        compare(part(popup, "sectionTitle").text, "Pick a running process (.exe)")
+        compare(part(popup, "sectionTitle").text, "Pick a running process")
         verify(part(popup, "hintText").visible)
         verify(!part(popup, "option0").visible && !part(popup, "option1").visible)
         verify(part(popup, "processBox").visible)

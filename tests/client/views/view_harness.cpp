@@ -371,6 +371,17 @@ bool ViewHarness::useCatalogue(QObject* item, const QString& locale) {
     return loaded;
 }
 
+void ViewHarness::watchWarnings() {
+    warnings.reset();
+    warnings = std::make_unique<WarningWatch>();
+}
+
+QStringList ViewHarness::takeWarnings() {
+    const QStringList seen = warnings ? warnings->seen() : QStringList();
+    warnings.reset();
+    return seen;
+}
+
 QStringList ViewHarness::runningBelow(QObject* root, bool timers) const {
     return root == nullptr ? QStringList() : running_below(*root, timers);
 }

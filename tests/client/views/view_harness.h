@@ -2,6 +2,7 @@
 
 #include "connections_fixture.h"
 #include "scripted_network.h"
+#include "warning_watch.h"
 
 #include <QColor>
 #include <QImage>
@@ -101,6 +102,11 @@ public:
     // does: the test runner's own key events go to the test's window only.
     Q_INVOKABLE void keyClick(QQuickWindow* window, int key) const;
 
+    // Starts keeping every warning given from now on (see WarningWatch), dropping what an earlier
+    // watch kept; takeWarnings() ends the watch and returns what it kept.
+    Q_INVOKABLE void watchWarnings();
+    Q_INVOKABLE QStringList takeWarnings();
+
 private:
     ConnectionsFixture& connections;
     MultiInternetConnections multiInternet;
@@ -109,6 +115,7 @@ private:
     Share share;
     std::unique_ptr<QTemporaryDir> logDir;
     std::unique_ptr<QTranslator> catalogue;
+    std::unique_ptr<WarningWatch> warnings;
 };
 
 // What runs below root, each named with its parents: the animations and moving pictures, and with

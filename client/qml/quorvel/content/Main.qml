@@ -383,15 +383,15 @@ Window {
         Platform.SystemTrayIcon {
             id: tray
             objectName: "tray"
-            icon.source: "qrc:/qt/qml/quorvel/content/assets/images/icons/logo.svg"
             tooltip: "Quorvel"
-            visible: true
-            // The picture loads only once the icon is first shown, and a desktop tray refuses an
-            // icon without one: show it again once the picture is there.
-            Component.onCompleted: Qt.callLater(() => {
-                                                    tray.visible = false
-                                                    tray.visible = true
-                                                })
+            // A desktop tray refuses an icon without its picture. A picture given while the icon is
+            // being made is loaded only as the icon is first shown, which is too late; given once
+            // it is complete, it is loaded at once, and the icon then shows with it.
+            visible: false
+            Component.onCompleted: {
+                icon.source = "qrc:/qt/qml/quorvel/content/assets/images/icons/logo.svg"
+                Qt.callLater(() => tray.visible = true)
+            }
 
             menu: Platform.Menu {
                 id: contextMenu

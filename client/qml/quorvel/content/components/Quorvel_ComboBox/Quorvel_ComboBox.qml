@@ -166,6 +166,8 @@ ComboBox {
         y: root.height + 8
         width: root.width
         implicitHeight: contentItem.implicitHeight
+        // A list longer than the room below keeps off the window's edge, and scrolls.
+        margins: 12
         padding: 0
         transformOrigin: Popup.Top
 
@@ -213,7 +215,7 @@ ComboBox {
 
         contentItem: ListView {
             objectName: "list"
-            interactive: false
+            interactive: contentHeight > height
             implicitHeight: contentHeight
             clip: true
             // Rows exist only while the list can be seen.

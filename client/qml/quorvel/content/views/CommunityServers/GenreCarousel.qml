@@ -19,6 +19,26 @@ RowLayout {
 
     signal scrollRequested(real delta)
 
+    component StripFade: Rectangle {
+        required property bool atRight
+        z: 1
+        parent: carousel
+        x: atRight ? carousel.width - width : 0
+        width: 32
+        height: carousel.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: atRight ? "transparent" : "#0B0C0F"
+            }
+            GradientStop {
+                position: 1
+                color: atRight ? "#0B0C0F" : "transparent"
+            }
+        }
+    }
+
     IconGlyph {
         id: arrowText
         objectName: "arrowText"
@@ -56,30 +76,16 @@ RowLayout {
         }
 
         // The chips fade out where the strip cuts one, so that a cut reads as "more this way".
-        Repeater {
-            model: [{ "right": false }, { "right": true }]
-
-            Rectangle {
-                required property var modelData
-                objectName: modelData.right ? "fadeRight" : "fadeLeft"
-                z: 1
-                parent: carousel
-                x: modelData.right ? carousel.width - width : 0
-                width: 32
-                height: carousel.height
-                visible: modelData.right ? arrowTextright.visible : arrowText.visible
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop {
-                        position: 0
-                        color: modelData.right ? "transparent" : "#0B0C0F"
-                    }
-                    GradientStop {
-                        position: 1
-                        color: modelData.right ? "#0B0C0F" : "transparent"
-                    }
-                }
-            }
+        // Both lie over the strip itself, outside its moving content.
+        StripFade {
+            objectName: "fadeLeft"
+            atRight: false
+            visible: arrowText.visible
+        }
+        StripFade {
+            objectName: "fadeRight"
+            atRight: true
+            visible: arrowTextright.visible
         }
 
         RowLayout {

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Shapes
 import quorvel
+import "../../Casing.js" as Casing
 
 // The routes of one game drawn as rows: the player's side, the relay servers of each route, the
 // destination server, the lines between them and the ping of every leg. One stroked path draws
@@ -105,7 +106,7 @@ Shape {
                     color: "#EBECED"
                     font.family: main.textFont
                     font.pixelSize: Math.max(14 * shapeElement.ratio, 12)
-                    font.capitalization: Font.Capitalize
+                    font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -156,7 +157,7 @@ Shape {
                                 color: "#EBECED"
                                 font.family: main.textFont
                                 font.pixelSize: Math.max(14 * shapeElement.ratio, 12)
-                                font.capitalization: Font.Capitalize
+                                font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
                                 horizontalAlignment: Text.AlignLeft
                                 elide: Text.ElideRight
                                 Layout.fillWidth: true
@@ -170,7 +171,7 @@ Shape {
                                 color: "#555C68"
                                 font.family: main.textFont
                                 font.pixelSize: 12
-                                font.capitalization: Font.Capitalize
+                                font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
                                 horizontalAlignment: Text.AlignRight
                                 elide: Text.ElideRight
                                 Layout.preferredWidth: parent.width / 6
@@ -189,7 +190,7 @@ Shape {
                             color: "#EBECED"
                             font.family: main.textFont
                             font.pixelSize: Math.max(14 * shapeElement.ratio, 12)
-                            font.capitalization: Font.Capitalize
+                            font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             Layout.fillWidth: true

@@ -93,9 +93,11 @@ Item {
 
             text: modelData
             width: ListView.view.width
-            height: (fullPixelSize + 4) * letterColumn.scale * letterColumn.fit
+            // Never shorter than the letter as its type draws it, nor that type below 10 px:
+            // what the column cannot then hold, it scrolls to.
+            height: Math.max(implicitHeight, (fullPixelSize + 4) * letterColumn.scale * letterColumn.fit)
             font.family: main.textFont
-            font.pixelSize: fullPixelSize * letterColumn.fit
+            font.pixelSize: Math.max(10, fullPixelSize * letterColumn.fit)
             color: indexMouseArea.containsMouse ? "#EC4046" : current ? "#EBECED" : "#555C68"
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -484,7 +484,7 @@ WindowSheet {
                         Text {
                             objectName: "sectionTitle"
                             text: popupRequestGame.isPrivateServer || popupRequestGame.identifyOption === 1
-                                  ? qsTr("Pick a running process (.exe)") : qsTr("Help us identify the game/app")
+                                  ? qsTr("Pick a running process") : qsTr("Help us identify the game/app")
                             color: "#EBECED"
                             font.family: main.textFont
                             font.pixelSize: 16
@@ -510,7 +510,7 @@ WindowSheet {
                         IdentifyRadioButton {
                             objectName: "option1"
                             value: 1
-                            text: qsTr("Pick a running process (.exe)")
+                            text: qsTr("Pick a running process")
                             visible: !popupRequestGame.isPrivateServer
                         }
 

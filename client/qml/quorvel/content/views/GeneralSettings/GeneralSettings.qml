@@ -514,8 +514,8 @@ Quorvel_Page {
                             "description": qsTr("Max. (1440 x 810)")
                         }, {
                             "id": 1,
-                            "label": "1080 x 608",
-                            "description": qsTr("Min. (1080 x 608)")
+                            "label": "1080 x 607",
+                            "description": qsTr("Min. (1080 x 607)")
                         }]
 
                     Component.onCompleted: generalSettingsScreen.syncWindowSizeIndex()

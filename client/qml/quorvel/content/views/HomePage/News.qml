@@ -21,6 +21,9 @@ ColumnLayout {
 
     // The service's text as a list of posts; anything else is no post at all.
     function parsePosts(text) {
+        // A service that gives no news sends nothing.
+        if (text === "")
+            return []
         let posts
         try {
             posts = JSON.parse(text)

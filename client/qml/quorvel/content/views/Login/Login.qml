@@ -221,14 +221,13 @@ Item {
             property var networkMapInitialData
 
             visible: !loginScreen.isLoading
-            // Where the form without a banner stands centred, held from the top: a failure's
-            // banner then grows it downwards, and the fields do not jump up under the pointer.
-            // Only a banner the page has no room for below moves the form up, no higher than
-            // centred, and as far as keeps the form's own margin to the window's edge.
+            // Centred by its resting height, which holds the room its notices take, and no lower
+            // than keeps its own margin to the window's edge: a notice that comes moves nothing.
+            // Only a message taller than that room moves the form up, as far as keeps it inside.
             Layout.alignment: Qt.AlignRight | Qt.AlignTop
-            Layout.topMargin: Math.max(0, (parent.height - implicitHeight) / 2,
-                                       Math.min((parent.height - restingHeight) / 2,
-                                                parent.height - implicitHeight - 35 * main.resizeAspectRatio))
+            Layout.topMargin: Math.max(0, Math.min((parent.height - restingHeight) / 2,
+                                                   parent.height - restingHeight - 35 * main.resizeAspectRatio,
+                                                   parent.height - implicitHeight - 35 * main.resizeAspectRatio))
         }
 
         PwdChangeRect {

@@ -34,12 +34,20 @@ Rectangle {
     color: "#0B0C0F"
     radius: 6
     implicitHeight: form.implicitHeight + 2 * form.anchors.margins
-    // The height of the banner a field check took away, kept free below the fields.
-    property real bannerRoom: 0
-    // The form's height without the failure banner, its kept room and the sign-on notice: where
-    // the page places the form, so that these grow it downwards and move nothing above them.
-    readonly property real restingHeight: implicitHeight - [errorLoginRectangle, errorLoginRoom, ssoWarningRectangle].reduce(
-                                              (sum, item) => sum + (item.visible ? item.height + item.Layout.topMargin : 0), 0)
+    // Below the options the form keeps room, from the start, for the tallest of its own failure
+    // banners and sign-on notices in this language: one that comes takes it, and neither the
+    // fields above it nor the button below it move, at either size and in any language. Only a
+    // message of the service's own that is taller still grows the form, downwards.
+    readonly property real noticeRoom: Math.max(0, ...Array.prototype.slice.call(noticeMeasures.children)
+                                                .filter(measure => measure.noticeHeight !== undefined)
+                                                .map(measure => measure.noticeHeight)) + Math.round(16 * main.resizeAspectRatio)
+    readonly property real noticeShown: (errorLoginRectangle.visible ? errorLoginRectangle.implicitHeight
+                                                                       + errorLoginRectangle.Layout.topMargin : 0)
+                                        + (ssoWarningRectangle.visible ? ssoWarningRectangle.Layout.preferredHeight
+                                                                         + ssoWarningRectangle.Layout.topMargin : 0)
+    // The form's height without what a notice taller than its room added: where the page places
+    // the form, so that such a notice grows it downwards and moves nothing above it.
+    readonly property real restingHeight: implicitHeight - Math.max(0, noticeShown - noticeRoom)
 
     Layout.preferredWidth: main.resizeAspectRatio === 1 ? 380 : 330
     Layout.alignment: Qt.AlignRight
@@ -65,21 +73,37 @@ Rectangle {
     function clearError() {
         errorCombinedText.text = ""
         errorLoginRectangle.visible = false
-        bannerRoom = 0
     }
 
     // The notice for a single sign-on account that must first be linked on the portal takes the
     // banner's place. It names one of the two providers the page knows, never a text from outside.
     function showSsoWarning(provider) {
         errorLoginRectangle.visible = false
-        bannerRoom = 0
         ssoWarningRectangle.visible = true
         textFieldEmailRectangle.border.color = normalBorder
         textFieldPasswordRectangle.border.color = normalBorder
         ssoWarningProvider = provider === "Google" ? "Google" : "Discord"
-        infoSSOLoginText.text = qsTr("<font color='#4083FF'><style><b>Your %1 login requires confirmation!</b>")
-                .arg(ssoWarningProvider) + " <a href='link-account'>" + qsTr("Go to Quorvel portal")
-                + "</a></style></font>"
+        infoSSOLoginText.text = ssoWarningMarkup(ssoWarningProvider)
+    }
+
+    function ssoWarningMarkup(provider) {
+        return qsTr("<font color='#4083FF'><style><b>Your %1 login requires confirmation!</b>").arg(provider)
+                + " <a href='link-account'>" + qsTr("Go to Quorvel portal") + "</a></style></font>"
+    }
+
+    function bannerMarkup(failure) {
+        return "<span style=\"font-weight:700;\">" + failure[0] + "</span> " + failure[1]
+    }
+
+    // Every banner of the form's own words, in the language installed.
+    function ownBanners() {
+        const reasons = LoginController.LoginFailureReason
+        const linked = reasons.SocialAccountEmailAlreadyLinked
+        return [[reasons.TokenNotFound, ""], [reasons.EmailNotApproved, ""], [linked, "discord"],
+                [linked, "google"], [linked, "apple"], [linked, ""], [reasons.CbtNotAllowed, ""],
+                [reasons.AuthServerChanged, ""], [reasons.PasswordExpired, ""], [reasons.Other, ""],
+                [reasons.InternalError, ""]].map(([reason, message]) => failureText(reason, message, ""))
+                .filter(failure => failure !== null).map(bannerMarkup)
     }
 
     function startSso(service) {
@@ -179,11 +203,10 @@ Rectangle {
             formRectangle.showSsoWarning(loginScreen.currentSSOService)
             return
         }
-        errorCombinedText.text = "<span style=\"font-weight:700;\">" + failure[0] + "</span> " + failure[1]
+        errorCombinedText.text = bannerMarkup(failure)
     }
 
     function startLogin() {
-        bannerRoom = 0
         LoginController.startLogin(textFieldEmail.text, textFieldPassword.text, rememberCredentials.checked)
     }
 
@@ -449,12 +472,12 @@ Rectangle {
                 id: errorLoginRectangle
                 objectName: "errorLoginRectangle"
                 visible: false
-                onVisibleChanged: formRectangle.bannerRoom = visible ? 0 : height
                 color: formRectangle.warningBg
                 radius: 4
                 border.color: "transparent"
-                implicitHeight: Math.max(44 * main.resizeAspectRatio,
-                                         contentRow.implicitHeight + 2 * 16 * main.resizeAspectRatio)
+                // Whole pixels, as the column places its rows: the room kept for it adds up exactly.
+                implicitHeight: Math.ceil(Math.max(44 * main.resizeAspectRatio,
+                                                   contentRow.implicitHeight + 2 * 16 * main.resizeAspectRatio))
                 Layout.fillWidth: true
                 Layout.topMargin: 16 * main.resizeAspectRatio
 
@@ -504,13 +527,13 @@ Rectangle {
                 }
             }
 
+            // What the notice shown leaves of the room kept for it, all of it while none is.
             Item {
                 id: errorLoginRoom
                 objectName: "errorLoginRoom"
-                visible: formRectangle.bannerRoom > 0 && !errorLoginRectangle.visible && !ssoWarningRectangle.visible
+                visible: Layout.preferredHeight > 0
                 Layout.fillWidth: true
-                Layout.topMargin: 16 * main.resizeAspectRatio
-                Layout.preferredHeight: formRectangle.bannerRoom
+                Layout.preferredHeight: Math.max(0, formRectangle.noticeRoom - formRectangle.noticeShown)
             }
 
             Rectangle {
@@ -524,8 +547,8 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: 16 * main.resizeAspectRatio
                 // Taller only where a translation needs more lines.
-                Layout.preferredHeight: Math.max(72 * main.resizeAspectRatio,
-                                                 infoSSOLoginText.implicitHeight + 16 * main.resizeAspectRatio)
+                Layout.preferredHeight: Math.ceil(Math.max(72 * main.resizeAspectRatio,
+                                                           infoSSOLoginText.implicitHeight + 16 * main.resizeAspectRatio))
 
                 Text {
                     id: iconLoginSSOInfo
@@ -722,6 +745,53 @@ Rectangle {
             // Room below the button for the rest of the form, which grows into it.
             Item {
                 Layout.fillHeight: true
+            }
+        }
+    }
+
+    // The form's own banners and notices as the form would show them, unseen: their heights are
+    // the room kept for them. Made anew in another language.
+    Item {
+        id: noticeMeasures
+        visible: false
+        width: form.width
+
+        Repeater {
+            model: {
+                AppController.applicationLanguage
+                return formRectangle.ownBanners()
+            }
+
+            Text {
+                required property string modelData
+                readonly property real noticeHeight: Math.ceil(Math.max(44 * main.resizeAspectRatio,
+                                                                        Math.max(iconLoginError.implicitHeight, implicitHeight)
+                                                                        + 2 * 16 * main.resizeAspectRatio))
+                width: noticeMeasures.width - 2 * 16 * main.resizeAspectRatio - iconLoginError.implicitWidth
+                       - 8 * main.resizeAspectRatio
+                text: modelData
+                textFormat: Text.RichText
+                wrapMode: Text.WordWrap
+                font: errorCombinedText.font
+            }
+        }
+
+        Repeater {
+            model: {
+                AppController.applicationLanguage
+                return ["Google", "Discord"].map(formRectangle.ssoWarningMarkup)
+            }
+
+            Text {
+                required property string modelData
+                readonly property real noticeHeight: Math.ceil(Math.max(72 * main.resizeAspectRatio,
+                                                                        implicitHeight + 16 * main.resizeAspectRatio))
+                width: noticeMeasures.width * 0.85
+                text: modelData
+                font: infoSSOLoginText.font
+                lineHeight: infoSSOLoginText.lineHeight
+                lineHeightMode: infoSSOLoginText.lineHeightMode
+                wrapMode: Text.WordWrap
             }
         }
     }

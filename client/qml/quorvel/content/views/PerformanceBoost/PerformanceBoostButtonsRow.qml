@@ -25,7 +25,12 @@ RowLayout {
         Layout.leftMargin: 30
         Layout.rightMargin: 24
         Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-        Layout.preferredWidth: main.resizeAspectRatio < 1 && AppController.applicationLanguage === "ru_RU" ? 240 : 400
+        // It gives way to the buttons, which keep their whole captions inside the card in every
+        // language: cut short, it shows itself whole in its tool tip.
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        Layout.maximumWidth: main.resizeAspectRatio < 1 && AppController.applicationLanguage === "ru_RU" ? 240 : 400
+        Layout.preferredWidth: implicitWidth
 
         HoverHandler {
             id: systemPerformanceHoverHandler
@@ -35,7 +40,7 @@ RowLayout {
             objectName: "presetsHeadingToolTip"
             title: heading.text
             description: ""
-            visible: systemPerformanceHoverHandler.hovered && heading.width < 241
+            visible: systemPerformanceHoverHandler.hovered && heading.truncated
         }
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvel
+import "../../Casing.js" as Casing
 import "qrc:/qt/qml/quorvel/content/LocationHelper.js" as LocationHelper
 import "qrc:/qt/qml/quorvel/content/Hotkeys.js" as Hotkeys
 
@@ -169,7 +170,7 @@ Rectangle {
                         font.family: main.textFont
                         font.bold: true
                         font.pixelSize: 30 * defaultSettingsModelDelegate.r
-                        font.capitalization: Font.Capitalize
+                        font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
                         horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                         Layout.leftMargin: 30 * defaultSettingsModelDelegate.r
@@ -350,8 +351,8 @@ Rectangle {
                             "description": qsTr("Max. (1440 x 810)")
                         }, {
                             "id": 1,
-                            "label": "1080x608",
-                            "description": qsTr("Min. (1080 x 608)")
+                            "label": "1080x607",
+                            "description": qsTr("Min. (1080 x 607)")
                         }]
                     // As high as the language box above it, and never too narrow for the size
                     // beside the icon and the chevron.

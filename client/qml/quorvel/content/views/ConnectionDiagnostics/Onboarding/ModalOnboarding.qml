@@ -33,14 +33,19 @@ Dialog {
         goToStep(step + 1)
     }
 
+    // Left for later by its link: the introduction comes again on the next visit.
     function later() {
-        offerAgain()
-        close()
-    }
-    // Left for later, by its link or by Escape: the introduction comes again on the next visit.
-    function offerAgain() {
         if (OnBoardingController.skipShowOnboardingCarousel)
             OnBoardingController.skipShowOnboardingCarousel = false
+        close()
+    }
+    // Escape sends it away: it no longer comes up by itself, and the page's help button, shown as
+    // "Got it!" shows it, keeps it at hand.
+    function dismiss() {
+        if (!OnBoardingController.skipShowOnboardingCarousel)
+            OnBoardingController.skipShowOnboardingCarousel = true
+        if (OnBoardingController.firstOnboardingCarouselUsage)
+            changeHintIconVisibility(true)
     }
 
     parent: Overlay.overlay
@@ -48,10 +53,10 @@ Dialog {
     width: 720 * ratio
     height: 480 * ratio
     modal: true
-    // Escape leaves as "later" does (a dialog rejects on Escape).
     closePolicy: Popup.CloseOnEscape
     focus: true
-    onRejected: offerAgain()
+    // A dialog rejects on Escape.
+    onRejected: dismiss()
     padding: 0
     header: null
     footer: null

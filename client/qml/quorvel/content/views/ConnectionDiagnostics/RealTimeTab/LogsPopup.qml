@@ -140,7 +140,15 @@ WindowSheet {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.margins: 24 * root.ratio
-                height: contentHeight - 2 * anchors.margins >= inner ? inner : contentHeight
+                // As tall as its rows, up to the area's room. Rows of more than one line make the
+                // list's own measure of its rows depend on how many it has made, and so on its
+                // height: the height follows the measure a moment later, as a binding could not.
+                function fitHeight() {
+                    height = contentHeight - 2 * anchors.margins >= inner ? inner : contentHeight
+                }
+                onContentHeightChanged: Qt.callLater(fitHeight)
+                onInnerChanged: Qt.callLater(fitHeight)
+                Component.onCompleted: fitHeight()
                 model: logsArea.logData
                 clip: true
                 spacing: 20 * root.ratio
@@ -154,7 +162,9 @@ WindowSheet {
                     }
                 }
 
-                delegate: Row {
+                // The time, the server's badge and the message side by side, each from the end of
+                // the one before; the message takes the rest of the row.
+                delegate: Item {
                     id: logRow
 
                     required property var modelData
@@ -167,11 +177,15 @@ WindowSheet {
 
                     objectName: "logRow"
                     width: statisticsListView.width
-                    height: 28 * root.ratio
-                    spacing: 16 * root.ratio
+                    // A message longer than the row's room goes on to the next line: all of it
+                    // is read, none runs under the list's edge.
+                    height: logMessage.lineCount > 1 ? Math.max(28 * root.ratio, logMessage.implicitHeight)
+                                                     : 28 * root.ratio
 
                     Text {
+                        id: logTime
                         objectName: "logTime"
+                        anchors.left: parent.left
                         text: logRow.modelData.time
                         color: "#6F7C8A"
                         padding: 5
@@ -182,10 +196,12 @@ WindowSheet {
                     Rectangle {
                         id: serverIndicator
                         objectName: "serverIndicator"
+                        anchors.left: logTime.right
+                        anchors.leftMargin: 16 * root.ratio
                         color: "#242933"
                         radius: 4
                         width: serverNameRow.width
-                        height: logRow.height
+                        height: 28 * root.ratio
                         visible: logRow.modelData.server !== ""
                         opacity: logRow.removed ? 0.5 : 1
 
@@ -219,8 +235,13 @@ WindowSheet {
                         }
                     }
                     Text {
+                        id: logMessage
                         objectName: "logMessage"
+                        anchors.left: serverIndicator.visible ? serverIndicator.right : logTime.right
+                        anchors.leftMargin: 16 * root.ratio
+                        anchors.right: parent.right
                         text: logRow.modelData.message
+                        wrapMode: Text.Wrap
                         color: "#DADBDD"
                         padding: 5
                         font.family: main.textFont

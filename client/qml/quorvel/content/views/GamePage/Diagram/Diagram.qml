@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import quorvel
+import "../../../Casing.js" as Casing
 import "../../../Scripts.js" as Scripts
 
 // The routes of the game on its page, read from left to right: the user, one row per route with
@@ -153,7 +154,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: "#EBECED"
             font.family: main.textFont
-            font.capitalization: Font.Capitalize
+            font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
             font.pixelSize: Math.max(14 * diagram.ratio, 12)
             wrapMode: Text.WordWrap
             maximumLineCount: 2

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import quorvel
+import "../../../Casing.js" as Casing
 
 // A relay server's box in the route diagram shape: name and region, the route tag, and the
 // logo on its top edge with the "Quorvel Server" tool tip. Route data is drawn as plain text.
@@ -66,7 +67,7 @@ Rectangle {
             color: "#EBECED"
             font.family: main.textFont
             font.pixelSize: relayBox.nameSize
-            font.capitalization: Font.Capitalize
+            font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
@@ -81,7 +82,7 @@ Rectangle {
             color: "#555C68"
             font.family: main.textFont
             font.pixelSize: relayBox.regionSize
-            font.capitalization: Font.Capitalize
+            font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
             elide: Text.ElideRight
             Layout.preferredWidth: parent.width / 6
             Layout.rightMargin: 2
@@ -110,7 +111,7 @@ Rectangle {
             color: "#878D97"
             font.family: main.textFont
             font.pixelSize: relayBox.routeSize
-            font.capitalization: Font.Capitalize
+            font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
             elide: Text.ElideRight
         }
     }

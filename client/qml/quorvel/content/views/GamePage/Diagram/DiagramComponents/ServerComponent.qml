@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import quorvel
+import "../../../../Casing.js" as Casing
 
 // One server of the route diagram as a card: name and region above, a second text on the darker
 // bar below, and the logo or a glyph in the bar's corner. A shortened text shows whole in a tool
@@ -38,7 +39,7 @@ Rectangle {
             color: "#EBECED"
             font.family: main.textFont
             font.pixelSize: Math.max(14 * serverComponent.ratio, 12)
-            font.capitalization: Font.Capitalize
+            font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             Layout.fillWidth: true
@@ -70,7 +71,7 @@ Rectangle {
             color: "#555C68"
             font.family: main.textFont
             font.pixelSize: Math.max(12 * serverComponent.ratio, 10)
-            font.capitalization: Font.Capitalize
+            font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
             horizontalAlignment: Text.AlignRight
             Layout.preferredWidth: upperRow.width / 6
             Layout.rightMargin: 2
@@ -114,7 +115,7 @@ Rectangle {
                 color: "#878D97"
                 font.family: main.textFont
                 font.pixelSize: Math.max(14 * serverComponent.ratio, 12)
-                font.capitalization: Font.Capitalize
+                font.capitalization: Casing.capitalizes(text) ? Font.Capitalize : Font.MixedCase
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 Layout.fillWidth: true
