@@ -9,7 +9,8 @@
 # must then export what debian/libquorvel0.symbols lists, no more and no less (check_symbols.sh).
 # Usage: check_reproducible.sh [WORK_DIR]   (a temporary folder by default, removed afterwards)
 # A WORK_DIR is kept: the first build's packages stay in WORK_DIR/debs-one.
-# Each build runs CMAKE_BUILD_PARALLEL_LEVEL jobs (the processors by default). The packages are
+# The two builds share CMAKE_BUILD_PARALLEL_LEVEL jobs (by default one a processor, as many as the
+# memory available holds: cmake/compile_jobs.sh). The packages are
 # compressed with gzip at its fastest level: the comparison is of their contents, and xz over the
 # debug packages would take minutes.
 set -euo pipefail
@@ -25,7 +26,7 @@ else
 fi
 command -v git >/dev/null && git -C "$source_root" rev-parse --git-dir >/dev/null 2>&1 ||
     fail "$source_root is not a git checkout: its files cannot be listed"
-jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+jobs=$("$source_root/cmake/compile_jobs.sh")
 export QUORVEL_DEB_COMPRESSION=gzip QUORVEL_DEB_COMPRESSION_LEVEL=1
 # As ./dev package: no base folder, which would hand the compiler relative paths on a cache hit only.
 unset CCACHE_BASEDIR

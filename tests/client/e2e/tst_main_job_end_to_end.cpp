@@ -24,6 +24,7 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/disk_storage.h"
 #include "testing/capture_network.h"
+#include "testing/descendant_guard.h"
 #include "testing/requested_relay.h"
 #include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/command_line_support.h"
@@ -113,6 +114,11 @@ private:
     QQuickItem* field(const char* name) {
         QQuickItem* item = window().onPage(QString::fromLatin1(name));
         return item != nullptr ? item : window().shown(QString::fromLatin1(name));
+    }
+    // That field as the driver finds it once the window has laid out its items: a step acts on the
+    // item shown then, not on one found before and perhaps made anew since.
+    WindowDriver::Find named(const char* name) {
+        return [this, name] { return field(name); };
     }
     // The texts of the shown items of that name on the current page.
     QStringList textsOnPage(const char* name) {
@@ -278,8 +284,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window().isShown(QStringLiteral("textFieldEmail")), wait_ms);
         QCOMPARE(window().currentPage(), QStringLiteral("Login"));
         save(QStringLiteral("01-login"));
-        window().typeInto(field("textFieldEmail"), QString::fromStdString(service->email));
-        window().typeInto(field("textFieldPassword"), QString::fromStdString(service->password));
+        window().typeInto(named("textFieldEmail"), QString::fromStdString(service->email));
+        window().typeInto(named("textFieldPassword"), QString::fromStdString(service->password));
         // On loopback the measurement may end before the loading screen has slid in: its picture
         // is the first moment it is current, replaced by one once it is in place and shown.
         bool loading_seen = false;
@@ -322,21 +328,24 @@ private slots:
 
     // 2. The library from the sidebar, searched, and the game's page before any route is chosen.
     void findsTheGameInTheLibrary() {
-        window().click(field("sidebarEntry_library"));
+        window().click(named("sidebarEntry_library"));
         waitForPage(QStringLiteral("GamesLibrary"));
         QTRY_VERIFY_WITH_TIMEOUT(!gameTiles().isEmpty(), wait_ms);
-        window().typeInto(field("textFieldSearchLibrary"), QStringLiteral("Demo"));
+        window().typeInto(named("textFieldSearchLibrary"), QStringLiteral("Demo"));
         QTRY_COMPARE_WITH_TIMEOUT(gameTiles().size(), 1, wait_ms);
         QVERIFY(WindowDriver::texts(gameTiles().first()).contains(QString::fromLatin1(game_name)));
         save(QStringLiteral("04-library-search"));
 
-        window().click(gameTiles().first());
+        window().click([&]() -> QQuickItem* {
+            const auto tiles = gameTiles();
+            return tiles.isEmpty() ? nullptr : tiles.first();
+        });
         waitForPage(QStringLiteral("GamePage"));
         QTRY_VERIFY_WITH_TIMEOUT(window().isShown(QStringLiteral("emptyStateNoRouteSelected")), wait_ms);
         QQuickItem* apply = field("step7");
         QVERIFY(apply != nullptr);
         QVERIFY(!apply->isEnabled());
-        window().hover(apply);
+        window().hover(named("step7"));
         QTRY_VERIFY_WITH_TIMEOUT(window().isPopupShown(QStringLiteral("applyRoutesToolTip")), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(
             window().shownText(QStringLiteral("Choose a region or server first.")) != nullptr, wait_ms);
@@ -346,11 +355,11 @@ private slots:
     // 3. The route button, the manual card, Europe and "Amsterdam 1": back on the game page the
     // choice waits to be applied.
     void picksTheFinalServer() {
-        window().click(field("step3"));
+        window().click(named("step3"));
         waitForPage(QStringLiteral("RegionSelection"));
         QTRY_VERIFY_WITH_TIMEOUT(field("card_manual") != nullptr && field("card_manual")->y() > 0, wait_ms);
         save(QStringLiteral("06-region-selection"));
-        window().click(field("card_manual"));
+        window().click(named("card_manual"));
         // The list opens below the card's choice; a row is clicked once the list has its height.
         QTRY_VERIFY_WITH_TIMEOUT(
             field("serversDropdown") != nullptr && field("serversDropdown")->height() > 0, wait_ms);
@@ -359,7 +368,7 @@ private slots:
                                 QStringLiteral("rect"));
         };
         QTRY_VERIFY_WITH_TIMEOUT(europe() != nullptr && europe()->height() > 0, wait_ms);
-        window().click(europe());
+        window().click(europe);
         const auto amsterdam = [&] {
             return window().row(QStringLiteral("labelServers"), QStringLiteral("Amsterdam 1"),
                                 QStringLiteral("rect"));
@@ -368,11 +377,11 @@ private slots:
         // With smart optimisation nothing was measured at the login: the first click measures
         // the server's continent, and once its ping shows, a click picks it.
         if (amsterdam()->property("isUpdatePingButton").toBool()) {
-            window().click(amsterdam());
+            window().click(amsterdam);
         }
         QTRY_VERIFY_WITH_TIMEOUT(
             amsterdam() != nullptr && !amsterdam()->property("isUpdatePingButton").toBool(), wait_ms);
-        window().click(amsterdam());
+        window().click(amsterdam);
         waitForPage(QStringLiteral("GamePage"));
         QVERIFY(main()->property("resetRouteSettings").toBool());
         QQuickItem* page = window().pageArea()->property("item").value<QQuickItem*>();
@@ -387,12 +396,12 @@ private slots:
     // 4. "Apply routes" while the redirection is off asks to turn it on; the dialog's button does
     // both and opens the connections page.
     void appliesTheRoutesWithTheRedirection() {
-        window().click(field("step7"));
+        window().click(named("step7"));
         QTRY_VERIFY_WITH_TIMEOUT(window().isShown(QStringLiteral("applyRoutesText")), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(main()->property("overlay").toBool(), wait_ms);
         save(QStringLiteral("08-proxy-disabled"));
         QSignalSpy proxy_started(&app(), &QuorvelApp::proxy_started);
-        window().click(field("applyRoutesText"));
+        window().click(named("applyRoutesText"));
         waitForPage(QStringLiteral("ConnectionPage"));
         QTRY_COMPARE_WITH_TIMEOUT(proxy_started.count(), 1, wait_ms);
         // The method the program prefers here: the flow filter where netfilter can run, else the
@@ -457,15 +466,12 @@ private slots:
         // The pointer comes to the eye from the row's first cell, as a user's does. The table lays
         // its rows out anew as the connections' figures change, so the pointer may have to move
         // again onto the eye of the row drawn now.
-        window().hover(window().onPage(QStringLiteral("cell_0_0")));
+        window().hover([&] { return window().onPage(QStringLiteral("cell_0_0")); });
         const auto pointAtEye = [&] {
-            if (eye() != nullptr) {
-                window().hover(eye());
-            }
-            return window().isPopupShown(QStringLiteral("detailsToolTip"));
+            return window().tryHover(eye) && window().isPopupShown(QStringLiteral("detailsToolTip"));
         };
         QTRY_VERIFY_WITH_TIMEOUT(pointAtEye(), wait_ms);
-        window().click(eye());
+        window().click(eye);
         waitForPage(QStringLiteral("ConnectionDetails"));
         const QRegularExpression running(QStringLiteral("\\d"));
         QTRY_VERIFY2_WITH_TIMEOUT(
@@ -493,7 +499,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(actual_points() > 1, wait_ms);
         saveAtBothSizes(QStringLiteral("11-details-ping-chart"));
 
-        window().click(field("routeDetailsButton"));
+        window().click(named("routeDetailsButton"));
         // The newest route first: the bridge's name and its badge of an open route.
         const auto route_shown = [&] {
             QQuickItem* first = window().onPage(QStringLiteral("route_0_0"));
@@ -513,13 +519,14 @@ private slots:
     // 7. The game page again: the diagram with the bridge's card and measured pings, refreshed.
     void showsTheRouteDiagram() {
         if (window().currentPage() == QStringLiteral("ConnectionDetails")) {
-            window().click(field("backArrowArea"));
+            window().click(named("backArrowArea"));
         }
         waitForPage(QStringLiteral("ConnectionPage"));
-        QQuickItem* card = window().row(QStringLiteral("nameText"), QString::fromLatin1(game_name),
-                                        QStringLiteral("appCard_"));
-        QVERIFY(card != nullptr);
-        window().click(WindowDriver::below(card, QStringLiteral("nameText")));
+        window().click([&]() -> QQuickItem* {
+            QQuickItem* card = window().row(QStringLiteral("nameText"), QString::fromLatin1(game_name),
+                                            QStringLiteral("appCard_"));
+            return card != nullptr ? WindowDriver::below(card, QStringLiteral("nameText")) : nullptr;
+        });
         waitForPage(QStringLiteral("GamePage"));
         QTRY_VERIFY_WITH_TIMEOUT(field("routeComponent0") != nullptr, wait_ms);
         const auto bridge_names = [&] { return textsOnPage("bsNameText").join(QLatin1Char('|')); };
@@ -535,7 +542,7 @@ private slots:
             });
         };
         QTRY_VERIFY2_WITH_TIMEOUT(all_measured(), qPrintable(ping_badges().join(QLatin1Char('|'))), wait_ms);
-        window().click(field("updateDiagramButton"));
+        window().click(named("updateDiagramButton"));
         waitForToast(QStringLiteral("Diagram updated successfully."));
         saveAtBothSizes(QStringLiteral("13-diagram"));
     }
@@ -543,12 +550,10 @@ private slots:
     // 8. Disabling asks first while the game is connected; afterwards its traffic goes direct
     // again. Then the logout.
     void disablesTheRoutesAndLogsOut() {
-        QQuickItem* disable = field("disableButtonMouseArea");
-        QVERIFY(disable != nullptr);
-        window().click(disable);
+        window().click(named("disableButtonMouseArea"));
         QTRY_VERIFY_WITH_TIMEOUT(window().isShown(QStringLiteral("dialogHeaderText")), wait_ms);
         QCOMPARE(text("dialogHeaderText"), QStringLiteral("Turn off optimization for [%1]").arg(game_name));
-        window().click(window().shownText(QStringLiteral("Yes, turn off")));
+        window().click([&] { return window().shownText(QStringLiteral("Yes, turn off")); });
         waitForToast(QStringLiteral("Routes disabled successfully."));
         stop_game(holding_game);
         stop_game(probing_game);
@@ -584,6 +589,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // A crash of this program leaves no stand-in or game running.
+    testing_support::guard_descendants();
     // Before any thread exists, so the whole program and every child it starts live there.
     namespace_refusal = testing_support::enter_capture_namespace();
     // The settings, the key file of the stored password and the instance lock in folders of the

@@ -23,6 +23,7 @@
 #include "client/controllers/game_request_controller.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
+#include "testing/descendant_guard.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/network_requests.h"
 #include "tests/client/app/simulated_capture.h"
@@ -153,15 +154,23 @@ private:
     }
 
     QQuickItem* field(const char* name) { return driver->shown(QString::fromLatin1(name)); }
+    // That field as the driver finds it once the window has laid out its items: a step acts on the
+    // item shown then, not on one found before and perhaps made anew since.
+    WindowDriver::Find named(const char* name) {
+        return [this, name] { return field(name); };
+    }
+    // A property of that field as shown now; invalid while none is.
+    QVariant fieldProperty(const char* name, const char* property) {
+        return WindowDriver::property(field(name), property);
+    }
 
     void replaceText(const char* name, const QString& text) {
-        QQuickItem* item = field(name);
-        QVERIFY(item != nullptr);
-        driver->click(item);
-        QTRY_VERIFY(item->hasActiveFocus());
+        QVERIFY(field(name) != nullptr);
+        driver->click(named(name));
+        QTRY_VERIFY(field(name) != nullptr && field(name)->hasActiveFocus());
         QTest::keyClick(driver->window(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(driver->window(), Qt::Key_Backspace);
-        QCOMPARE(item->property("text").toString(), QString());
+        QCOMPARE(fieldProperty(name, "text").toString(), QString());
         driver->type(text);
     }
 
@@ -173,11 +182,10 @@ private:
     }
 
     void dismissDialog() {
-        QQuickItem* button = field("rightButton");
-        if (button == nullptr) {
-            button = field("leftButton");
-        }
-        driver->click(button);
+        driver->click([this] {
+            QQuickItem* button = field("rightButton");
+            return button != nullptr ? button : field("leftButton");
+        });
         QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("dialogHeaderText")), wait_ms);
     }
 
@@ -256,7 +264,7 @@ private:
             QVERIFY2(views->engine().singletonInstance<QObject*>(qmlTypeId("quorvel", 1, 0, name)) != nullptr,
                      name);
         }
-        driver->click(field("sidebarEntry_diagnostics"));
+        driver->click(named("sidebarEntry_diagnostics"));
         waitForPage(QStringLiteral("Diagnostics"));
         QQuickItem* page = field("diagnosticsPage");
         QVERIFY(page != nullptr);
@@ -278,12 +286,14 @@ private:
         }
 
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("stepCounter")), wait_ms);
-        auto* dialog = field("modalOnboarding")->property("item").value<QObject*>();
-        QVERIFY(dialog != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), wait_ms);
+        const auto dialog_open = [&] {
+            auto* dialog = fieldProperty("modalOnboarding", "item").value<QObject*>();
+            return dialog != nullptr && dialog->property("opened").toBool();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dialog_open(), wait_ms);
         QCOMPARE(field("stepCounter")->property("text").toString(), QStringLiteral("1/4"));
         save(QStringLiteral("3-network-analyzer"));
-        driver->click(field("laterArea"));
+        driver->click(named("laterArea"));
         QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("modalOnboarding")), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("overlay").toBool(), wait_ms);
         QVERIFY(field("tabButton0") != nullptr);
@@ -293,9 +303,9 @@ private:
     // The drawer at the page area's edge, opened, and its link followed into the tutorial.
     void followTutorialDrawer(const char* face, const char* link) {
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QString::fromLatin1(face)), wait_ms);
-        driver->click(field("rectangleWarning"));
-        QTRY_COMPARE_WITH_TIMEOUT(field("rectangleWarning")->width(), 324.0, wait_ms);
-        driver->click(field(link));
+        driver->click(named("rectangleWarning"));
+        QTRY_COMPARE_WITH_TIMEOUT(fieldProperty("rectangleWarning", "width").toDouble(), 324.0, wait_ms);
+        driver->click(named(link));
         QTRY_VERIFY_WITH_TIMEOUT(driver->mainProperty("isTutorialRunning").toBool(), wait_ms);
     }
 
@@ -307,11 +317,17 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(target), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("stepTitle")), wait_ms);
         // The card glides there, its content 15 inside its edge; the picture waits for it.
-        QQuickItem* card = field("stepCard");
-        QQuickItem* frame = field("markRectangle");
-        QVERIFY(card != nullptr && frame != nullptr);
-        const qreal offset = below ? frame->height() + 10 : 0.0;
-        QTRY_COMPARE_WITH_TIMEOUT(card->mapToScene({}).y(), frame->mapToScene({}).y() + offset + 15, wait_ms);
+        QVERIFY(field("stepCard") != nullptr && field("markRectangle") != nullptr);
+        const auto card_in_place = [&] {
+            QQuickItem* card = field("stepCard");
+            QQuickItem* frame = field("markRectangle");
+            if (card == nullptr || frame == nullptr) {
+                return false;
+            }
+            const qreal offset = below ? frame->height() + 10 : 0.0;
+            return qFuzzyCompare(card->mapToScene({}).y(), frame->mapToScene({}).y() + offset + 15);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(card_in_place(), wait_ms);
     }
 
     // A run of the tutorial started from the invitation and left for later on its third step.
@@ -325,18 +341,18 @@ private:
         if (QTest::currentTestFailed()) {
             return;
         }
-        driver->click(field("nextContainer"));
+        driver->click(named("nextContainer"));
         waitForTutorialStep(QStringLiteral("../content/views/GamesLibrary/GamesLibrary"), 2, false);
         if (QTest::currentTestFailed()) {
             return;
         }
-        driver->click(field("nextContainer"));
+        driver->click(named("nextContainer"));
         waitForTutorialStep(QStringLiteral("../content/views/GamePage/GamePage"), 3);
         if (QTest::currentTestFailed()) {
             return;
         }
         save(QStringLiteral("3-tutorial-step3"));
-        driver->click(field("labelFinishLater"));
+        driver->click(named("labelFinishLater"));
         QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("isTutorialRunning").toBool(), wait_ms);
         expectProxyError();
         dismissDialog();
@@ -351,7 +367,7 @@ private:
             return;
         }
         save(QStringLiteral("4-tutorial-resumed"));
-        driver->click(field("labelFinishLater"));
+        driver->click(named("labelFinishLater"));
         QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("isTutorialRunning").toBool(), wait_ms);
         waitForPage(QStringLiteral("ConnectionsPage"));
     }
@@ -359,7 +375,7 @@ private:
     // The community servers page from the sidebar, on the real list of the stand-in's one server.
     void openCommunityServers() {
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebarEntry_community_servers")), wait_ms);
-        driver->click(field("sidebarEntry_community_servers"));
+        driver->click(named("sidebarEntry_community_servers"));
         waitForPage(QStringLiteral("CommunityServers"));
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("serverCard_1")), wait_ms);
         QQuickItem* card = field("serverCard_1");
@@ -378,24 +394,23 @@ private:
             qmlTypeId("quorvel", 1, 0, "GameRequestController"));
         QVERIFY(requests != nullptr);
         QSignalSpy completed(requests, &GameRequestController::requestCompleted);
-        driver->click(field("buttonRequest"));
+        driver->click(named("buttonRequest"));
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("popupColumn")), wait_ms);
         QVERIFY(driver->mainProperty("overlay").toBool());
         // The form slides in from the right edge; it is typed into once it stands there.
-        QQuickItem* column = field("popupColumn");
         const auto in_place = [&] {
-            return qAbs(column->mapToScene(QPointF(0, 0)).x() - column->x() -
-                        (driver->window()->width() - 609)) < 1;
+            QQuickItem* column = field("popupColumn");
+            return column != nullptr && qAbs(column->mapToScene(QPointF(0, 0)).x() - column->x() -
+                                             (driver->window()->width() - 609)) < 1;
         };
         QTRY_VERIFY_WITH_TIMEOUT(in_place(), wait_ms);
-        driver->typeInto(field("tfOfficialName"), QStringLiteral("Nimbus Raiders"));
-        driver->typeInto(field("tfWebsite"), QStringLiteral("https://nimbus-raiders.example.com"));
-        QQuickItem* send = field("requestButton");
-        QVERIFY(send != nullptr);
+        driver->typeInto(named("tfOfficialName"), QStringLiteral("Nimbus Raiders"));
+        driver->typeInto(named("tfWebsite"), QStringLiteral("https://nimbus-raiders.example.com"));
+        QVERIFY(field("requestButton") != nullptr);
         // Each field is judged once typing has paused.
-        QTRY_VERIFY_WITH_TIMEOUT(send->isEnabled(), wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(fieldProperty("requestButton", "enabled").toBool(), wait_ms);
         save(QStringLiteral("3-request-form"));
-        driver->click(send);
+        driver->click(named("requestButton"));
         QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, wait_ms);
         QCOMPARE(completed.first().first().value<GameRequestController::Status>(),
                  GameRequestController::Status::Success);
@@ -442,9 +457,9 @@ private slots:
         save(QStringLiteral("1-form"));
 
         // 2. A blank typed after the e-mail and a wrong password.
-        driver->typeInto(field("textFieldEmail"), email + QLatin1Char(' '));
+        driver->typeInto(named("textFieldEmail"), email + QLatin1Char(' '));
         QCOMPARE(field("textFieldEmail")->property("text").toString(), email);
-        driver->typeInto(field("textFieldPassword"), QStringLiteral("not-the-password"));
+        driver->typeInto(named("textFieldPassword"), QStringLiteral("not-the-password"));
         ProgressSeen refused;
         {
             const auto watch = watchProgressPanel(refused, QStringLiteral("2-progress"));
@@ -525,7 +540,7 @@ private slots:
         save(QStringLiteral("3-proxy-error"));
         dismissDialog();
         QVERIFY(!field("optimisationSwitch")->property("isChecked").toBool());
-        driver->click(field("optimisationSwitch"));
+        driver->click(named("optimisationSwitch"));
         expectProxyError();
         dismissDialog();
         QCOMPARE(field("optimisationSwitch")->property("message").toString(), QStringLiteral("Quorvel OFF"));
@@ -533,7 +548,7 @@ private slots:
         // The home page of a user who has used no app yet: the optimize card leads to the library.
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("optmizeButton")), wait_ms);
         save(QStringLiteral("3-home"));
-        driver->click(field("optmizeButton"));
+        driver->click(named("optmizeButton"));
         waitForPage(QStringLiteral("GamesLibrary"));
         QTRY_VERIFY_WITH_TIMEOUT(!gameTiles().isEmpty(), wait_ms);
         save(QStringLiteral("3-library"));
@@ -543,7 +558,10 @@ private slots:
         }
 
         // A tile opens its app's page.
-        driver->click(gameTiles().first());
+        driver->click([&]() -> QQuickItem* {
+            const auto tiles = gameTiles();
+            return tiles.isEmpty() ? nullptr : tiles.first();
+        });
         waitForPage(QStringLiteral("GamePage"));
         save(QStringLiteral("3-game-page"));
 
@@ -557,10 +575,10 @@ private slots:
         if (QTest::currentTestFailed()) {
             return;
         }
-        QQuickItem* heart = field("favoritesIcon");
-        QCOMPARE(heart->property("name").toString(), QStringLiteral("heartOutline"));
-        driver->click(field("favoritesIconMouseArea"));
-        QTRY_COMPARE_WITH_TIMEOUT(heart->property("name").toString(), QStringLiteral("heart"), wait_ms);
+        QCOMPARE(fieldProperty("favoritesIcon", "name").toString(), QStringLiteral("heartOutline"));
+        driver->click(named("favoritesIconMouseArea"));
+        QTRY_COMPARE_WITH_TIMEOUT(fieldProperty("favoritesIcon", "name").toString(), QStringLiteral("heart"),
+                                  wait_ms);
         save(QStringLiteral("3-community-servers"));
 
         // The tutorial left half-way, for the next start to resume.
@@ -585,25 +603,24 @@ private slots:
         QCOMPARE(mainScreenShown->count(), 1);
         // With a capture back-end the session's start turns the redirection on, and the switch
         // follows the application's state both ways.
-        QQuickItem* toggle = field("optimisationSwitch");
-        QTRY_VERIFY_WITH_TIMEOUT(toggle->property("isChecked").toBool(), wait_ms);
-        QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel ON"),
-                                  wait_ms);
+        const auto toggle = [&](const char* property) {
+            return fieldProperty("optimisationSwitch", property);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(toggle("isChecked").toBool(), wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle("message").toString(), QStringLiteral("Quorvel ON"), wait_ms);
         QVERIFY(app().hasProxy());
         QVERIFY(!driver->isShown(QStringLiteral("dialogHeaderText")));
         // The window is covered while the redirection starts or stops.
         QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("blur").toBool(), wait_ms);
         save(QStringLiteral("4-home"));
-        driver->click(toggle);
+        driver->click(named("optimisationSwitch"));
         QTRY_VERIFY_WITH_TIMEOUT(!app().hasProxy(), wait_ms);
-        QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel OFF"),
-                                  wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle("message").toString(), QStringLiteral("Quorvel OFF"), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(!driver->mainProperty("blur").toBool(), wait_ms);
         save(QStringLiteral("4-proxy-off"));
-        driver->click(toggle);
+        driver->click(named("optimisationSwitch"));
         QTRY_VERIFY_WITH_TIMEOUT(app().hasProxy(), wait_ms);
-        QTRY_COMPARE_WITH_TIMEOUT(toggle->property("message").toString(), QStringLiteral("Quorvel ON"),
-                                  wait_ms);
+        QTRY_COMPARE_WITH_TIMEOUT(toggle("message").toString(), QStringLiteral("Quorvel ON"), wait_ms);
 
         // The favourite of the last start is still marked.
         openCommunityServers();
@@ -668,22 +685,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("firstPageRoot")), wait_ms);
         QVERIFY(!driver->isShown(QStringLiteral("pagesLoader")));
         save(QStringLiteral("survey-1-first-page"));
-        driver->click(field("pageBar2"));
+        driver->click(named("pageBar2"));
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("thirdPageRoot")), wait_ms);
-        driver->click(field("lowFPSButton"));
-        driver->click(field("highPingButton"));
+        driver->click(named("lowFPSButton"));
+        driver->click(named("highPingButton"));
         QVERIFY(field("lowFPSButton")->property("checked").toBool());
         QVERIFY(field("highPingButton")->property("checked").toBool());
         save(QStringLiteral("survey-2-answers"));
-        driver->click(field("nextPageButton"));
+        driver->click(named("nextPageButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!driver->isShown(QStringLiteral("modalGeneralOnboarding")), wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
         waitForLoginForm();
         QCOMPARE(storage->state.general_onboarding_state.get().toInt(), 1);
         save(QStringLiteral("survey-3-form"));
 
-        driver->typeInto(field("textFieldEmail"), environment(email_variable));
-        driver->typeInto(field("textFieldPassword"), environment(password_variable));
+        driver->typeInto(named("textFieldEmail"), environment(email_variable));
+        driver->typeInto(named("textFieldPassword"), environment(password_variable));
         driver->key(Qt::Key_Return);
         waitForPage(QStringLiteral("HomePage"));
         // Reported at this login, and only once: nothing of the answers is kept for the next.
@@ -700,32 +717,39 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
         waitForLoginForm();
-        driver->typeInto(field("textFieldEmail"), environment(email_variable));
-        driver->typeInto(field("textFieldPassword"), environment(password_variable));
+        driver->typeInto(named("textFieldEmail"), environment(email_variable));
+        driver->typeInto(named("textFieldPassword"), environment(password_variable));
         driver->key(Qt::Key_Return);
         waitForPage(QStringLiteral("HomePage"));
         expectProxyError();
         dismissDialog();
         QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebar")), wait_ms);
-        driver->click(field("sidebarEntry_settings"));
+        driver->click(named("sidebarEntry_settings"));
         waitForPage(QStringLiteral("GeneralSettings"));
-        QQuickItem* languages = driver->onPage(QStringLiteral("languageComboBox"));
-        QVERIFY(languages != nullptr);
-        QCOMPARE(languages->property("displayText").toString(), QStringLiteral("English (EN-US)"));
+        // The box as shown now: the views are made anew in the language chosen.
+        const auto languages = [&] { return driver->onPage(QStringLiteral("languageComboBox")); };
+        const auto box = [&](const char* property) { return WindowDriver::property(languages(), property); };
+        QVERIFY(languages() != nullptr);
+        QCOMPARE(box("displayText").toString(), QStringLiteral("English (EN-US)"));
         driver->click(languages);
         QTRY_VERIFY_WITH_TIMEOUT(driver->shownText(QStringLiteral("Português (PT-BR)")) != nullptr, wait_ms);
-        driver->click(driver->shownText(QStringLiteral("Português (PT-BR)")));
+        driver->click([&] { return driver->shownText(QStringLiteral("Português (PT-BR)")); });
         QTRY_COMPARE_WITH_TIMEOUT(storage->user.language.get().toString(), QStringLiteral("pt_BR"), wait_ms);
-        QCOMPARE(languages->property("displayText").toString(), QStringLiteral("Português (PT-BR)"));
-        auto* list = languages->property("popup").value<QObject*>();
-        QVERIFY(list != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(!list->property("visible").toBool(), wait_ms);
+        QCOMPARE(box("displayText").toString(), QStringLiteral("Português (PT-BR)"));
+        const auto list_shown = [&] {
+            auto* list = box("popup").value<QObject*>();
+            return list == nullptr || list->property("visible").toBool();
+        };
+        QVERIFY(box("popup").value<QObject*>() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!list_shown(), wait_ms);
         // Said in the language just chosen: the views are retranslated at once.
         QTRY_VERIFY_WITH_TIMEOUT(messageShown(QStringLiteral("Idioma alterado")), wait_ms);
         // The picture once the chevron has turned back.
-        auto* chevron = languages->property("indicator").value<QQuickItem*>();
-        QVERIFY(chevron != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(chevron->rotation(), 0.0, wait_ms);
+        const auto chevron_turn = [&] {
+            auto* chevron = box("indicator").value<QQuickItem*>();
+            return chevron != nullptr ? chevron->rotation() : -1.0;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(chevron_turn(), 0.0, wait_ms);
         // The page already shown speaks it too.
         QCOMPARE(driver->onPage(QStringLiteral("resetToDefautsText"))->property("text").toString(),
                  QStringLiteral("Restaurar padrão"));
@@ -839,6 +863,8 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // A crash of this program leaves no stand-in or program of its running.
+    testing_support::guard_descendants();
     QByteArray scenario = qgetenv(scenario_variable);
     if (scenario.isEmpty()) {
         // A client of the wrapper's display, which ends with its last client, between the runs.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,8 +21,16 @@ namespace window_test {
 
 // Drives the program's main window the way a user does: items are found by object name, and
 // clicks and keys go to the window at the item's place.
+//
+// Before it acts, the driver lets the window lay out its items, which runs events: a view may then
+// destroy and make anew the very item it was handed (a table re-lays its rows as figures change).
+// So it acts on what a `Find` returns after that, and an item handed to it is held so that one
+// destroyed meanwhile reads as gone (a failed step, never a read of freed memory).
 class WindowDriver {
 public:
+    // Finds the item to act on now, or null.
+    using Find = std::function<QQuickItem*()>;
+
     explicit WindowDriver(QQuickWindow* window) : window_(window) {}
 
     [[nodiscard]] QQuickWindow* window() const noexcept { return window_; }
@@ -144,19 +153,28 @@ public:
         return item != nullptr ? item->property(name) : QVariant();
     }
 
-    void click(QQuickItem* item) const {
-        QVERIFY2(item != nullptr, "nothing to click");
-        settle();
-        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre(item));
+    void click(const Find& find) const { QVERIFY2(tryClick(find), "nothing to click"); }
+    void click(QQuickItem* item) const { click(held(item)); }
+
+    // Clicks the item if there is one once the window has laid out its items; whether there was.
+    [[nodiscard]] bool tryClick(const Find& find) const {
+        QQuickItem* item = laidOut(find);
+        if (item != nullptr) {
+            QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre(item));
+        }
+        return item != nullptr;
     }
 
     // Clicks the field, which takes the focus, and types the text into it.
-    void typeInto(QQuickItem* field, const QString& text) const {
-        QVERIFY2(field != nullptr, "no field to type into");
-        click(field);
-        QTRY_VERIFY(field->hasActiveFocus());
+    void typeInto(const Find& find, const QString& text) const {
+        click(find);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QTRY_VERIFY(find() != nullptr && find()->hasActiveFocus());
         type(text);
     }
+    void typeInto(QQuickItem* field, const QString& text) const { typeInto(held(field), text); }
 
     // Types printable ASCII text into the item that has the focus.
     void type(const QString& text) const {
@@ -168,10 +186,17 @@ public:
     void key(Qt::Key key) const { QTest::keyClick(window_, key); }
 
     // Puts the pointer on the item, for what shows on hover.
-    void hover(QQuickItem* item) const {
-        QVERIFY2(item != nullptr, "nothing to hover");
-        settle();
-        QTest::mouseMove(window_, centre(item));
+    void hover(const Find& find) const { QVERIFY2(tryHover(find), "nothing to hover"); }
+    void hover(QQuickItem* item) const { hover(held(item)); }
+
+    // Puts the pointer on the item if there is one once the window has laid out its items; whether
+    // there was. For a step that waits until the item comes.
+    [[nodiscard]] bool tryHover(const Find& find) const {
+        QQuickItem* item = laidOut(find);
+        if (item != nullptr) {
+            QTest::mouseMove(window_, centre(item));
+        }
+        return item != nullptr;
     }
 
     // Saves the window's picture as <folder>/<name>.png and returns the path; empty on failure.
@@ -196,12 +221,24 @@ public:
         return path;
     }
 
+    // The item, or null once it is destroyed.
+    [[nodiscard]] static Find held(QQuickItem* item) {
+        return [guard = QPointer<QQuickItem>(item)] { return guard.data(); };
+    }
+
 private:
     // Views that lay out their items on the next frame (a table after its column widths change
     // with the window's size) still hold the old places until then: the pointer goes where the
     // item will be drawn, as a user's does.
     void settle() const {
         QVERIFY2(QQuickTest::qWaitForPolish(window_, 60000), "the window did not lay out its items");
+    }
+
+    // What `find` finds once the window has laid out its items: nothing of before is read after
+    // the events that may have destroyed it.
+    QQuickItem* laidOut(const Find& find) const {
+        settle();
+        return find();
     }
 
     static QQuickItem* withText(QQuickItem* root, const QString& text) {
