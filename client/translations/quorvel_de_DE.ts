@@ -5081,47 +5081,47 @@ Melde dich mit deinem neuen Passwort wieder an, um Quorvel weiter zu nutzen.</tr
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="46"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="52"/>
         <source>Why is this feature unavailable?</source>
         <translation>Warum ist diese Funktion nicht verfügbar?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="105"/>
         <source>Something on your system is preventing Quorvel from running it.</source>
         <translation>Etwas auf deinem System hindert Quorvel daran, sie auszuführen.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="113"/>
         <source>Possible causes:</source>
         <translation>Mögliche Ursachen:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="118"/>
         <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
         <translation>Quorvel besitzt die Berechtigung %1 nicht, nach der die Prüfung der RAM-Bereinigung fragt</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="134"/>
         <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
         <translation>Es muss nichts geändert werden: Quorvel läuft ohne jede Berechtigung, daher wird die RAM-Bereinigung auf diesem System nicht angeboten, und Linux verwaltet den Speicher Ihrer Programme selbst</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call</source>
         <translation>Der Kernel verweigert process_madvise: Er ist älter als 5.10 oder eine Sicherheitsrichtlinie (SELinux, AppArmor, seccomp) blockiert den Aufruf</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="129"/>
         <source>What you can try:</source>
         <translation>Das kannst du versuchen:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="135"/>
         <source>Use a kernel of version 5.10 or later</source>
         <translation>Verwende einen Kernel ab Version 5.10</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="136"/>
         <source>Look in the system log for a denied process_madvise and allow it in your security policy</source>
         <translation>Suche im Systemprotokoll nach einem abgelehnten process_madvise-Aufruf und erlaube ihn in deiner Sicherheitsrichtlinie</translation>
     </message>
@@ -7862,22 +7862,22 @@ Open Multi Internet to check.</source>
         <translation>/dev/net/tun lässt sich für diesen Benutzer nicht öffnen: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <location filename="../../platform/command_runner.cpp" line="62"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation>ein Befehl ohne absoluten Pfad wird nicht ausgeführt: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
         <source>%1: no end within %2 ms</source>
         <translation>%1: kein Ende innerhalb von %2 ms</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="100"/>
         <source>exit status %1</source>
         <translation>Exit-Status %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/command_runner.cpp" line="102"/>
         <location filename="../../platform/termination_signals.cpp" line="117"/>
         <source>signal %1</source>
         <translation>Signal %1</translation>
@@ -7888,83 +7888,83 @@ Open Multi Internet to check.</source>
         <translation>Der Schlüsselordner „%1“ gehört einem anderen Benutzer</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation>Die Schlüsseldatei „%1“ gehört einem anderen Benutzer</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="52"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation>Der Schlüsselordner „%1“ ist für andere Benutzer offen</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation>Die Schlüsseldatei „%1“ ist für andere Benutzer offen</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="58"/>
-        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <location filename="../../platform/data_protector.cpp" line="62"/>
+        <location filename="../../platform/data_protector.cpp" line="75"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation>Der Schlüsselordner „%1“ kann nicht geprüft werden: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <location filename="../../platform/data_protector.cpp" line="71"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation>Der Schlüsselordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <location filename="../../platform/data_protector.cpp" line="80"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation>Der Schlüsselordner „%1“ ist kein Ordner</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <location filename="../../platform/data_protector.cpp" line="105"/>
         <source>Cannot make a random key</source>
         <translation>Es kann kein Zufallsschlüssel erzeugt werden</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <location filename="../../platform/data_protector.cpp" line="114"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation>Die Schlüsseldatei „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation>Die Schlüsseldatei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="133"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation>Die Schlüsseldatei kann nicht an ihren Platz gelegt werden „%1“: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <location filename="../../platform/data_protector.cpp" line="180"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation>Die Schlüsseldatei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <location filename="../../platform/data_protector.cpp" line="184"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation>Die Schlüsseldatei „%1“ kann nicht geprüft werden: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <location filename="../../platform/data_protector.cpp" line="188"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation>Die Schlüsseldatei „%1“ ist kein Schlüssel</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <location filename="../../platform/data_protector.cpp" line="193"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation>Die Schlüsseldatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <location filename="../../platform/data_protector.cpp" line="203"/>
         <source>Cannot make a random nonce</source>
         <translation>Es kann keine Zufallszahl (Nonce) erzeugt werden</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <location filename="../../platform/data_protector.cpp" line="231"/>
         <source>Cannot encrypt the data</source>
         <translation>Die Daten können nicht verschlüsselt werden</translation>
     </message>
@@ -7979,43 +7979,82 @@ Open Multi Internet to check.</source>
         <translation>Die Datei existiert nicht</translation>
     </message>
     <message>
-        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <location filename="../../platform/executable_icon_source.cpp" line="22"/>
         <source>The desktop has no icon for this type of file</source>
         <translation>Der Desktop hat kein Symbol für diesen Dateityp</translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="8"/>
+        <location filename="../../platform/firewall.cpp" line="9"/>
         <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
         <translation>Die Firewall-Regel &quot;%1&quot; für %2 hat auf dieser Plattform keine Wirkung</translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="12"/>
+        <location filename="../../platform/firewall.cpp" line="14"/>
         <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
         <translation>Die Firewall-Regel &quot;%1&quot; wird nicht entfernt: Firewall-Regeln haben auf dieser Plattform keine Wirkung</translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation>keine Schnittstelle %1 im Netzwerk-Namensraum des Capture-Helfers</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>das Lesen der Standardrouten schlug fehl: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation>die Standardrouten der Schnittstelle %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation>keine Schnittstelle „%1“ im Netzwerk-Namensraum des Capture-Helfers</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation>Energy-Efficient Ethernet von %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation>Umschalten von Energy-Efficient Ethernet an %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation>Wiederherstellen von Energy-Efficient Ethernet an %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation>dieser Capture-Helfer ändert keine systemweite Einstellung</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="177"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation>die Standardroute über %1 nutzt ein Nexthop-Objekt, das eine neue Metrik verlöre: sie bleibt, wie sie ist</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <location filename="../../platform/interface_metrics.cpp" line="184"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation>die Standardroute über %1 läuft ab (aus den Ankündigungen eines Routers gelernt), was eine neue Metrik verlöre: sie bleibt, wie sie ist</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <location filename="../../platform/interface_metrics.cpp" line="202"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation>das Hinzufügen der Route schlug fehl: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <location filename="../../platform/interface_metrics.cpp" line="208"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation>das Entfernen der alten Route schlug fehl: %1 (%2)</translation>
     </message>
@@ -8041,27 +8080,27 @@ Open Multi Internet to check.</source>
         <translation>es gehört einem anderen Benutzer</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation>gehalten von Benutzer %1 (uid %2), PID %3</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="194"/>
         <source>held by uid %1, pid %2</source>
         <translation>gehalten von uid %1, PID %2</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <location filename="../../platform/owner_lock.cpp" line="210"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation>der Name der Besitzersperre ist zu lang</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <location filename="../../platform/owner_lock.cpp" line="228"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation>zum Setzen der Besitzersperre ist die Berechtigung CAP_NET_ADMIN nötig</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <location filename="../../platform/owner_lock.cpp" line="231"/>
         <source>another instance holds it</source>
         <translation>eine andere Instanz hält sie</translation>
     </message>
@@ -8106,7 +8145,7 @@ Open Multi Internet to check.</source>
         <translation>der power-profiles-Dienst beantwortete ActiveProfile ohne Text</translation>
     </message>
     <message>
-        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="46"/>
         <source>the system bus is not connected</source>
         <translation>der Systembus ist nicht verbunden</translation>
     </message>
@@ -8116,43 +8155,43 @@ Open Multi Internet to check.</source>
         <translation>ein Datagramm nach dem Ende der Ausgabe</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="177"/>
-        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <location filename="../../platform/route_dump.cpp" line="178"/>
+        <location filename="../../platform/route_dump.cpp" line="182"/>
         <source>a truncated netlink message</source>
         <translation>eine abgeschnittene Netlink-Nachricht</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <location filename="../../platform/route_dump.cpp" line="186"/>
         <source>a netlink message of another request (sequence %1)</source>
         <translation>eine Netlink-Nachricht einer anderen Anfrage (Folge %1)</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <location filename="../../platform/route_dump.cpp" line="191"/>
         <source>the route dump was interrupted by a change</source>
         <translation>die Routenausgabe wurde durch eine Änderung unterbrochen</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <location filename="../../platform/route_dump.cpp" line="201"/>
         <source>the route dump failed, error %1</source>
         <translation>die Routenausgabe schlug fehl, Fehler %1</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <location filename="../../platform/route_dump.cpp" line="209"/>
         <source>data after the end of the dump</source>
         <translation>Daten nach dem Ende der Ausgabe</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <location filename="../../platform/route_dump.cpp" line="212"/>
         <source>a truncated netlink error</source>
         <translation>ein abgeschnittener Netlink-Fehler</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <location filename="../../platform/route_dump.cpp" line="216"/>
         <source>the route dump was refused, error %1</source>
         <translation>die Routenausgabe wurde verweigert, Fehler %1</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <location filename="../../platform/route_dump.cpp" line="224"/>
         <source>a truncated route message</source>
         <translation>eine abgeschnittene Routennachricht</translation>
     </message>
@@ -8172,12 +8211,12 @@ Open Multi Internet to check.</source>
         <translation>%1 kann von anderen Benutzern geändert werden</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <location filename="../../platform/runtime_directory.cpp" line="75"/>
         <source>Refused the runtime folder: %1</source>
         <translation>Laufzeitordner abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <location filename="../../platform/runtime_directory.cpp" line="83"/>
         <source>%1 is not an absolute path</source>
         <translation>%1 ist kein absoluter Pfad</translation>
     </message>
@@ -8187,37 +8226,37 @@ Open Multi Internet to check.</source>
         <translation>die Beendigungssignale sind schon vergeben</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="141"/>
         <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
         <translation>ein Administrator richtet es für dich mit &quot;sudo ip tuntap add mode tun user %1 name %2&quot; und &quot;sudo ip link set %2 up&quot; ein</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="149"/>
         <source>there is no TUN device %1 and only an administrator can make one: %2</source>
         <translation>es gibt kein TUN-Gerät %1, und nur ein Administrator kann eines anlegen: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="156"/>
         <source>cannot read the network device %1</source>
         <translation>das Netzwerkgerät %1 kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="159"/>
         <source>%1 is not a TUN device</source>
         <translation>%1 ist kein TUN-Gerät</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="164"/>
         <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
         <translation>das TUN-Gerät %1 gehört nicht diesem Benutzer: %2 (nach &quot;sudo ip tuntap del mode tun name %1&quot;)</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="170"/>
         <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
         <translation>das TUN-Gerät %1 hat eine MTU von %2, nicht %3: ein Administrator führt &quot;sudo ip link set %1 mtu %3&quot; aus</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="177"/>
         <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
         <translation>das TUN-Gerät %1 ist nicht aktiv: ein Administrator führt &quot;sudo ip link set %1 up&quot; aus</translation>
     </message>
@@ -8242,64 +8281,448 @@ Open Multi Internet to check.</source>
         <translation>Aktivieren von %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
         <source>TUN device %1</source>
         <translation>TUN-Gerät %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
         <source>line %1</source>
         <translation>Zeile %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
         <source>%1: expected NAME = VALUE</source>
         <translation>%1: NAME = VALUE erwartet</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation>%1: unbekannte Einstellung &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
         <source>%1: %2 is set twice</source>
         <translation>%1: %2 ist doppelt gesetzt</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation>%1: &quot;%2&quot; ist kein Netzwerkgerätename</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
         <source>both stack_device and wire_device are needed</source>
         <translation>stack_device und wire_device werden beide gebraucht</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
         <source>stack_device and wire_device must differ</source>
         <translation>stack_device und wire_device müssen sich unterscheiden</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
         <source>cannot read %1</source>
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
         <source>%1 is too long for a configuration</source>
         <translation>%1 ist zu lang für eine Konfiguration</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
         <source>the TUN pair needs two different device names</source>
         <translation>das TUN-Paar braucht zwei verschiedene Gerätenamen</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
         <source>forwarding thread: %1</source>
         <translation>Weiterleitungs-Thread: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation>das Programm hat mehr als %1 Ereignisse des Capture-Helfers unbeantwortet gelassen</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation>eine Nachricht zu keinem wartenden Ereignis oder eine unlesbare Nachricht</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation>die Erfassung läuft bereits</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation>der Capture-Helfer handelt nur für Benutzer %1, nicht für %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation>eine Nachricht vom Typ %1, die keine Anfrage oder unlesbar ist</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation>eine Anfrage vor der Begrüßung</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation>poll fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation>zum Beenden aufgefordert</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation>eine Nachricht größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation>die eigene Datenverkehrssteuerung der Erfassung läuft</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation>die Datenverkehrssteuerung ist bereits geöffnet</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation>Löschen eines Verbindungsverfolgungseintrags: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation>Löschen von Verbindungsverfolgungseinträgen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation>Lesen eines Verbindungsverfolgungseintrags: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation>Entfernen der Markierung eines Verbindungsverfolgungseintrags: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation>Lesen der Standardrouten fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation>„%1“ ist keine Tabelle der Erfassung</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation>Warteschlange %1 ist keine Warteschlange der Erfassung für Benutzer %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation>die Werkzeuge tc und ip aus iproute2 sind nicht installiert</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation>der Capture-Helfer hat keinen Aufseher, der „%1“ halten könnte</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation>keine Sperre darf „%1“ heißen</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation>der Aufseher des Capture-Helfers wurde beendet</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation>der Aufseher des Capture-Helfers hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation>für die Bandbreitensteuerung ist kein Netzwerkgerät gewählt</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation>Raw-Sockets für gesendete Datagramme (CAP_NET_RAW): %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation>eventfd, timerfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation>eine andere Instanz hält die Erfassung (die nftables-Tabellen „%1“): %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation>%1 und &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation>die nftables-Tabellen %1, die die Erfassung braucht, gibt es bereits, und kein Protokoll des Capture-Helfers führt sie: Quorvel übernimmt und entfernt sie nicht (entfernen Sie sie mit %2, um hier zu erfassen)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation>die nftables-Tabelle %1, die die Erfassung braucht, gibt es bereits, und kein Protokoll des Capture-Helfers führt sie: Quorvel übernimmt und entfernt sie nicht (entfernen Sie sie mit %2, um hier zu erfassen)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation>Warteschlange %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation>andere Programme belegen jede netfilter-Warteschlange, die die Erfassung nutzen darf (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation>die nftables-Bibliothek ist nicht gestartet</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation>nf_tables hat die Tabelle abgelehnt</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>der Datenstromfilter braucht root oder die Fähigkeiten CAP_NET_ADMIN und CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation>der Kernel hat keine netfilter-Warteschlange für den Benutzerbereich (nfnetlink_queue)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation>die netfilter-Warteschlange für den Benutzerbereich antwortet nicht: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation>nf_tables im Kernel hat kein NFQUEUE-Ziel (nft_compat, xt_NFQUEUE)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation>die Kompatibilitätsschicht von nf_tables antwortet nicht: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation>nf_tables im Kernel fehlt Verbindungsverfolgung oder NAT: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation>eventfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation>Socket der netfilter-Warteschlange: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation>Binden der netfilter-Warteschlange: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation>Einrichten der netfilter-Warteschlange: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation>kein Speicher mehr frei</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation>netfilter-Socket: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation>Senden der Warteschlangenregel: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation>die Warteschlangenregel: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation>nftables hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation>Senden eines Mengenelements: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation>Hinzufügen eines Elements von %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation>Löschen eines Elements von %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation>Socket-Diagnose: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation>Lauschen auf geschlossene Sockets: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation>„%1“ ist kein Netzwerkgerätename</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation>das Loopback-Gerät wird nie gedrosselt</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation>es gibt kein Netzwerkgerät „%1“</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation>„%1“ trägt die Download-Seite der Drosselung eines anderen Geräts und wird selbst nie gedrosselt</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation>das Einrichten der Datenverkehrssteuerung braucht die Fähigkeit CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation>eine andere Instanz hält die Datenverkehrssteuerung von „%1“: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation>die qdiscs von „%1“ lassen sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation>„%1“ hat bereits eine Wurzel-qdisc (%2 %3), die nicht von Quorvel stammt: sein Datenverkehr wird von jemand anderem gedrosselt, daher lässt Quorvel ihn in Ruhe (entfernen Sie sie mit &quot;sudo tc qdisc del dev %1 root&quot;, um hier zu drosseln)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation>„%1“ hat bereits eine Eingangs-qdisc (%2 %3), die nicht von Quorvel stammt: sein Datenverkehr wird von jemand anderem gedrosselt, daher lässt Quorvel ihn in Ruhe (entfernen Sie sie mit &quot;sudo tc qdisc del dev %1 ingress&quot;, um hier zu drosseln)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation>das Netzwerkgerät „%1“, das die Drosselung von „%2“ braucht, gibt es bereits, von jemand anderem angelegt: Quorvel übernimmt und entfernt es nicht (entfernen Sie es mit &quot;sudo ip link del dev %1&quot;, um hier zu drosseln)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation>Zeile %1: Klasse ohne Byte-Zählung</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation>Zeile %1: unlesbare Klassenzeile</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation>Zeile %1: unlesbare Byte-Zählung</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation>Zeile %1: Byte-Zählung ohne Klasse</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation>der Capture-Helfer hat das Programm abgewiesen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation>der Capture-Helfer hat das Programm abgewiesen</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation>der Capture-Helfer hat die Verbindung beendet: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation>der Capture-Helfer hat die Verbindung beendet</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation>die Antwort des Capture-Helfers ist unlesbar</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
+        <translation>mehr Netzwerkgeräte, als die Datenverkehrssteuerung aufnimmt</translation>
     </message>
 </context>
 <context>
@@ -8835,22 +9258,22 @@ oder öffne sie in der Softwareverwaltung deines Desktops.</translation>
         <translation>Traffic-Shaping hat auf dieser Plattform keine Wirkung: Keine Netzwerkschnittstelle hat eine Standardroute</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="114"/>
+        <location filename="../shaper/socket_shaping.cpp" line="115"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation>Traffic-Shaping hat auf dieser Plattform keine Wirkung: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="122"/>
+        <location filename="../shaper/socket_shaping.cpp" line="123"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>Traffic-Shaping hat auf dieser Plattform keine Wirkung: Die Traffic-Steuerung der Netzwerkschnittstellen konnte nicht eingerichtet werden</translation>
     </message>
     <message>
-        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="123"/>
         <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
         <translation>Der Traffic-Shaper konnte die Traffic-Steuerung der Netzwerkgeräte nicht einrichten (%1). Mehr steht im Protokoll.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="135"/>
+        <location filename="../shaper/socket_shaping.cpp" line="136"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>Traffic-Shaping hat auf einigen Netzwerkschnittstellen keine Wirkung: %1</translation>
     </message>

@@ -5054,47 +5054,47 @@ Login again with your new password to continue using.</source>
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="46"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="52"/>
         <source>Why is this feature unavailable?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="105"/>
         <source>Something on your system is preventing Quorvel from running it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="113"/>
         <source>Possible causes:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="118"/>
         <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="134"/>
         <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="129"/>
         <source>What you can try:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="135"/>
         <source>Use a kernel of version 5.10 or later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="136"/>
         <source>Look in the system log for a denied process_madvise and allow it in your security policy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7815,22 +7815,22 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <location filename="../../platform/command_runner.cpp" line="62"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
         <source>%1: no end within %2 ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="100"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/command_runner.cpp" line="102"/>
         <location filename="../../platform/termination_signals.cpp" line="117"/>
         <source>signal %1</source>
         <translation type="unfinished"></translation>
@@ -7841,83 +7841,83 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="52"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="58"/>
-        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <location filename="../../platform/data_protector.cpp" line="62"/>
+        <location filename="../../platform/data_protector.cpp" line="75"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <location filename="../../platform/data_protector.cpp" line="71"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <location filename="../../platform/data_protector.cpp" line="80"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <location filename="../../platform/data_protector.cpp" line="105"/>
         <source>Cannot make a random key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <location filename="../../platform/data_protector.cpp" line="114"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="133"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <location filename="../../platform/data_protector.cpp" line="180"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <location filename="../../platform/data_protector.cpp" line="184"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <location filename="../../platform/data_protector.cpp" line="188"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <location filename="../../platform/data_protector.cpp" line="193"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <location filename="../../platform/data_protector.cpp" line="203"/>
         <source>Cannot make a random nonce</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <location filename="../../platform/data_protector.cpp" line="231"/>
         <source>Cannot encrypt the data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7932,43 +7932,82 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <location filename="../../platform/executable_icon_source.cpp" line="22"/>
         <source>The desktop has no icon for this type of file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="8"/>
+        <location filename="../../platform/firewall.cpp" line="9"/>
         <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="12"/>
+        <location filename="../../platform/firewall.cpp" line="14"/>
         <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="177"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <location filename="../../platform/interface_metrics.cpp" line="184"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <location filename="../../platform/interface_metrics.cpp" line="202"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <location filename="../../platform/interface_metrics.cpp" line="208"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7994,27 +8033,27 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="194"/>
         <source>held by uid %1, pid %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <location filename="../../platform/owner_lock.cpp" line="210"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <location filename="../../platform/owner_lock.cpp" line="228"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <location filename="../../platform/owner_lock.cpp" line="231"/>
         <source>another instance holds it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8059,7 +8098,7 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="46"/>
         <source>the system bus is not connected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8069,43 +8108,43 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="177"/>
-        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <location filename="../../platform/route_dump.cpp" line="178"/>
+        <location filename="../../platform/route_dump.cpp" line="182"/>
         <source>a truncated netlink message</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <location filename="../../platform/route_dump.cpp" line="186"/>
         <source>a netlink message of another request (sequence %1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <location filename="../../platform/route_dump.cpp" line="191"/>
         <source>the route dump was interrupted by a change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <location filename="../../platform/route_dump.cpp" line="201"/>
         <source>the route dump failed, error %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <location filename="../../platform/route_dump.cpp" line="209"/>
         <source>data after the end of the dump</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <location filename="../../platform/route_dump.cpp" line="212"/>
         <source>a truncated netlink error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <location filename="../../platform/route_dump.cpp" line="216"/>
         <source>the route dump was refused, error %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <location filename="../../platform/route_dump.cpp" line="224"/>
         <source>a truncated route message</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8125,12 +8164,12 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <location filename="../../platform/runtime_directory.cpp" line="75"/>
         <source>Refused the runtime folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <location filename="../../platform/runtime_directory.cpp" line="83"/>
         <source>%1 is not an absolute path</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8140,37 +8179,37 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="141"/>
         <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="149"/>
         <source>there is no TUN device %1 and only an administrator can make one: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="156"/>
         <source>cannot read the network device %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="159"/>
         <source>%1 is not a TUN device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="164"/>
         <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="170"/>
         <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="177"/>
         <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8195,63 +8234,447 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
         <source>TUN device %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
         <source>line %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
         <source>%1: expected NAME = VALUE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
         <source>%1: %2 is set twice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
         <source>both stack_device and wire_device are needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
         <source>stack_device and wire_device must differ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
         <source>cannot read %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
         <source>%1 is too long for a configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
         <source>the TUN pair needs two different device names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
         <source>forwarding thread: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8785,22 +9208,22 @@ or open it in your desktop&apos;s software installer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="114"/>
+        <location filename="../shaper/socket_shaping.cpp" line="115"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="122"/>
+        <location filename="../shaper/socket_shaping.cpp" line="123"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="123"/>
         <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="135"/>
+        <location filename="../shaper/socket_shaping.cpp" line="136"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation type="unfinished"></translation>
     </message>

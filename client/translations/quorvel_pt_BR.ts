@@ -5081,47 +5081,47 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="46"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="52"/>
         <source>Why is this feature unavailable?</source>
         <translation>Por que este recurso está indisponível?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="105"/>
         <source>Something on your system is preventing Quorvel from running it.</source>
         <translation>Algo no seu sistema está impedindo o Quorvel de executá-lo.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="113"/>
         <source>Possible causes:</source>
         <translation>Possíveis causas:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="118"/>
         <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
         <translation>O Quorvel não tem a capacidade %1, que a verificação do limpador de RAM exige</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="134"/>
         <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
         <translation>Nada precisa mudar: o Quorvel funciona sem nenhuma capacidade, por isso o limpador de RAM não é oferecido neste sistema, e o Linux gerencia sozinho a memória dos seus programas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call</source>
         <translation>O kernel recusa o process_madvise: ele é anterior à versão 5.10 ou uma política de segurança (SELinux, AppArmor, seccomp) bloqueia a chamada</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="129"/>
         <source>What you can try:</source>
         <translation>O que você pode tentar:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="135"/>
         <source>Use a kernel of version 5.10 or later</source>
         <translation>Use um kernel na versão 5.10 ou posterior</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="136"/>
         <source>Look in the system log for a denied process_madvise and allow it in your security policy</source>
         <translation>Procure no log do sistema um process_madvise negado e permita-o na sua política de segurança</translation>
     </message>
@@ -7862,22 +7862,22 @@ Abra o Multi Internet para verificar.</translation>
         <translation>/dev/net/tun não abre para este usuário: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <location filename="../../platform/command_runner.cpp" line="62"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation>um comando sem caminho absoluto não é executado: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
         <source>%1: no end within %2 ms</source>
         <translation>%1: não terminou em %2 ms</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="100"/>
         <source>exit status %1</source>
         <translation>código de saída %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/command_runner.cpp" line="102"/>
         <location filename="../../platform/termination_signals.cpp" line="117"/>
         <source>signal %1</source>
         <translation>sinal %1</translation>
@@ -7888,83 +7888,83 @@ Abra o Multi Internet para verificar.</translation>
         <translation>A pasta de chaves &apos;%1&apos; pertence a outro usuário</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation>O arquivo de chave &apos;%1&apos; pertence a outro usuário</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="52"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation>A pasta de chaves &apos;%1&apos; está aberta a outros usuários</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation>O arquivo de chave &apos;%1&apos; está aberto a outros usuários</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="58"/>
-        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <location filename="../../platform/data_protector.cpp" line="62"/>
+        <location filename="../../platform/data_protector.cpp" line="75"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation>Não é possível examinar a pasta de chaves &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <location filename="../../platform/data_protector.cpp" line="71"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation>Não é possível criar a pasta de chaves &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <location filename="../../platform/data_protector.cpp" line="80"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation>A pasta de chaves &apos;%1&apos; não é uma pasta</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <location filename="../../platform/data_protector.cpp" line="105"/>
         <source>Cannot make a random key</source>
         <translation>Não é possível gerar uma chave aleatória</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <location filename="../../platform/data_protector.cpp" line="114"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível criar o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível gravar o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="133"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation>Não é possível pôr o arquivo de chave no lugar &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <location filename="../../platform/data_protector.cpp" line="180"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível abrir o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <location filename="../../platform/data_protector.cpp" line="184"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível examinar o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <location filename="../../platform/data_protector.cpp" line="188"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation>O arquivo de chave &apos;%1&apos; não é uma chave</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <location filename="../../platform/data_protector.cpp" line="193"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível ler o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <location filename="../../platform/data_protector.cpp" line="203"/>
         <source>Cannot make a random nonce</source>
         <translation>Não é possível gerar um nonce aleatório</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <location filename="../../platform/data_protector.cpp" line="231"/>
         <source>Cannot encrypt the data</source>
         <translation>Não é possível criptografar os dados</translation>
     </message>
@@ -7979,43 +7979,82 @@ Abra o Multi Internet para verificar.</translation>
         <translation>O arquivo não existe</translation>
     </message>
     <message>
-        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <location filename="../../platform/executable_icon_source.cpp" line="22"/>
         <source>The desktop has no icon for this type of file</source>
         <translation>A área de trabalho não tem ícone para este tipo de arquivo</translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="8"/>
+        <location filename="../../platform/firewall.cpp" line="9"/>
         <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
         <translation>A regra de firewall &quot;%1&quot; para %2 não tem efeito nesta plataforma</translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="12"/>
+        <location filename="../../platform/firewall.cpp" line="14"/>
         <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
         <translation>A regra de firewall &quot;%1&quot; não é removida: regras de firewall não têm efeito nesta plataforma</translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation>não há interface %1 no namespace de rede do auxiliar de captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>a leitura das rotas padrão falhou: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation>as rotas padrão da interface %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation>não há interface &quot;%1&quot; no namespace de rede do auxiliar de captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation>Energy-Efficient Ethernet de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation>ao alternar o Energy-Efficient Ethernet de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation>ao restaurar o Energy-Efficient Ethernet de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation>este auxiliar de captura não altera nenhuma configuração do sistema</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="177"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation>a rota padrão via %1 usa um objeto nexthop, que uma nova métrica perderia: ela fica como está</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <location filename="../../platform/interface_metrics.cpp" line="184"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation>a rota padrão via %1 expira (aprendida dos anúncios de um roteador), o que uma nova métrica perderia: ela fica como está</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <location filename="../../platform/interface_metrics.cpp" line="202"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation>a adição da rota falhou: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <location filename="../../platform/interface_metrics.cpp" line="208"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation>a remoção da rota antiga falhou: %1 (%2)</translation>
     </message>
@@ -8041,27 +8080,27 @@ Abra o Multi Internet para verificar.</translation>
         <translation>pertence a outro usuário</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation>mantido pelo usuário %1 (uid %2), pid %3</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="194"/>
         <source>held by uid %1, pid %2</source>
         <translation>mantido por uid %1, pid %2</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <location filename="../../platform/owner_lock.cpp" line="210"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation>o nome da trava de dono é longo demais</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <location filename="../../platform/owner_lock.cpp" line="228"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation>obter a trava de dono requer a capacidade CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <location filename="../../platform/owner_lock.cpp" line="231"/>
         <source>another instance holds it</source>
         <translation>outra instância a mantém</translation>
     </message>
@@ -8106,7 +8145,7 @@ Abra o Multi Internet para verificar.</translation>
         <translation>o serviço power-profiles respondeu ActiveProfile sem texto</translation>
     </message>
     <message>
-        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="46"/>
         <source>the system bus is not connected</source>
         <translation>o barramento do sistema não está conectado</translation>
     </message>
@@ -8116,43 +8155,43 @@ Abra o Multi Internet para verificar.</translation>
         <translation>um datagrama após o fim do despejo</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="177"/>
-        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <location filename="../../platform/route_dump.cpp" line="178"/>
+        <location filename="../../platform/route_dump.cpp" line="182"/>
         <source>a truncated netlink message</source>
         <translation>uma mensagem netlink truncada</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <location filename="../../platform/route_dump.cpp" line="186"/>
         <source>a netlink message of another request (sequence %1)</source>
         <translation>uma mensagem netlink de outra requisição (sequência %1)</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <location filename="../../platform/route_dump.cpp" line="191"/>
         <source>the route dump was interrupted by a change</source>
         <translation>o despejo de rotas foi interrompido por uma alteração</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <location filename="../../platform/route_dump.cpp" line="201"/>
         <source>the route dump failed, error %1</source>
         <translation>o despejo de rotas falhou, erro %1</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <location filename="../../platform/route_dump.cpp" line="209"/>
         <source>data after the end of the dump</source>
         <translation>dados após o fim do despejo</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <location filename="../../platform/route_dump.cpp" line="212"/>
         <source>a truncated netlink error</source>
         <translation>um erro netlink truncado</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <location filename="../../platform/route_dump.cpp" line="216"/>
         <source>the route dump was refused, error %1</source>
         <translation>o despejo de rotas foi recusado, erro %1</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <location filename="../../platform/route_dump.cpp" line="224"/>
         <source>a truncated route message</source>
         <translation>uma mensagem de rota truncada</translation>
     </message>
@@ -8172,12 +8211,12 @@ Abra o Multi Internet para verificar.</translation>
         <translation>outros usuários podem alterar %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <location filename="../../platform/runtime_directory.cpp" line="75"/>
         <source>Refused the runtime folder: %1</source>
         <translation>Pasta de execução recusada: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <location filename="../../platform/runtime_directory.cpp" line="83"/>
         <source>%1 is not an absolute path</source>
         <translation>%1 não é um caminho absoluto</translation>
     </message>
@@ -8187,37 +8226,37 @@ Abra o Multi Internet para verificar.</translation>
         <translation>os sinais de término já estão tomados</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="141"/>
         <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
         <translation>um administrador o cria para você com &quot;sudo ip tuntap add mode tun user %1 name %2&quot; e &quot;sudo ip link set %2 up&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="149"/>
         <source>there is no TUN device %1 and only an administrator can make one: %2</source>
         <translation>não há dispositivo TUN %1 e só um administrador pode criá-lo: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="156"/>
         <source>cannot read the network device %1</source>
         <translation>não é possível ler o dispositivo de rede %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="159"/>
         <source>%1 is not a TUN device</source>
         <translation>%1 não é um dispositivo TUN</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="164"/>
         <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
         <translation>o dispositivo TUN %1 não é deste usuário: %2 (depois de &quot;sudo ip tuntap del mode tun name %1&quot;)</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="170"/>
         <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
         <translation>o dispositivo TUN %1 tem MTU de %2, não %3: um administrador executa &quot;sudo ip link set %1 mtu %3&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="177"/>
         <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
         <translation>o dispositivo TUN %1 está desativado: um administrador executa &quot;sudo ip link set %1 up&quot;</translation>
     </message>
@@ -8242,64 +8281,448 @@ Abra o Multi Internet para verificar.</translation>
         <translation>ativar %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
         <source>TUN device %1</source>
         <translation>dispositivo TUN %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
         <source>line %1</source>
         <translation>linha %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
         <source>%1: expected NAME = VALUE</source>
         <translation>%1: esperado NAME = VALUE</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation>%1: configuração desconhecida &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
         <source>%1: %2 is set twice</source>
         <translation>%1: %2 foi definido duas vezes</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation>%1: &quot;%2&quot; não é um nome de dispositivo de rede</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
         <source>both stack_device and wire_device are needed</source>
         <translation>são necessários stack_device e wire_device</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
         <source>stack_device and wire_device must differ</source>
         <translation>stack_device e wire_device devem ser diferentes</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
         <source>cannot read %1</source>
         <translation>não é possível ler %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
         <source>%1 is too long for a configuration</source>
         <translation>%1 é longo demais para uma configuração</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
         <source>the TUN pair needs two different device names</source>
         <translation>o par TUN precisa de dois nomes de dispositivo diferentes</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
         <source>forwarding thread: %1</source>
         <translation>thread de encaminhamento: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation>o programa deixou mais de %1 eventos do auxiliar de captura sem resposta</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation>uma mensagem sem evento em espera, ou uma ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation>a captura já está em execução</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation>o auxiliar de captura só atua para o usuário %1, não para %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation>uma mensagem do tipo %1 que não é uma solicitação ou é ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation>uma solicitação antes da saudação</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation>poll falhou: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation>foi pedido para parar</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation>uma mensagem com mais de %1 bytes</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation>o controle de tráfego próprio da captura está em execução</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation>o controle de tráfego já está aberto</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation>ao excluir uma entrada de rastreamento de conexões: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation>ao excluir entradas de rastreamento de conexões: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation>ao ler uma entrada de rastreamento de conexões: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation>ao limpar a marca de uma entrada de rastreamento de conexões: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation>falha ao ler as rotas padrão (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation>&quot;%1&quot; não é uma tabela da captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation>a fila %1 não é uma fila da captura para o usuário %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation>as ferramentas tc e ip do iproute2 não estão instaladas</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation>o auxiliar de captura não tem supervisor para manter &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation>nenhum bloqueio pode se chamar &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation>o supervisor do auxiliar de captura terminou</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation>o supervisor do auxiliar de captura não respondeu</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation>nenhum dispositivo de rede foi escolhido para o controle de banda</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation>sockets brutos para os datagramas enviados (CAP_NET_RAW): %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation>eventfd, timerfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation>outra instância mantém a captura (as tabelas do nftables &quot;%1&quot;): %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation>%1 e &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation>as tabelas do nftables %1 de que a captura precisa já existem e nenhum registro do auxiliar de captura as contém: o Quorvel não as assume nem remove (remova-as com %2 para capturar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation>a tabela do nftables %1 de que a captura precisa já existe e nenhum registro do auxiliar de captura a contém: o Quorvel não a assume nem remove (remova-a com %2 para capturar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation>fila %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation>outros programas ocupam todas as filas do netfilter que a captura pode usar (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation>a biblioteca do nftables não iniciou</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation>o nf_tables recusou a tabela</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>o filtro de fluxos precisa de root ou das capacidades CAP_NET_ADMIN e CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation>o kernel não tem fila do netfilter no espaço do usuário (nfnetlink_queue)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation>a fila do netfilter no espaço do usuário não responde: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation>o nf_tables do kernel não tem alvo NFQUEUE (nft_compat, xt_NFQUEUE)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation>a camada de compatibilidade do nf_tables não responde: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation>falta ao nf_tables do kernel rastreamento de conexões ou NAT: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation>eventfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation>socket da fila do netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation>ao vincular a fila do netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation>ao configurar a fila do netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation>sem memória</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation>socket do netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation>ao enviar a regra de fila: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation>a regra de fila: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation>o nftables recusou: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation>ao enviar um elemento de conjunto: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation>ao adicionar um elemento de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation>ao excluir um elemento de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation>diagnóstico de sockets: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation>ao escutar fechamentos de sockets: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation>&quot;%1&quot; não é um nome de dispositivo de rede</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation>o dispositivo de loopback nunca é limitado</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation>não existe o dispositivo de rede &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation>&quot;%1&quot; leva o lado de download da limitação de outro dispositivo e nunca é limitado</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation>configurar o controle de tráfego requer a capacidade CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation>outra instância mantém o controle de tráfego de &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation>não é possível ler as qdiscs de &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation>&quot;%1&quot; já tem uma qdisc raiz (%2 %3) que o Quorvel não criou: outra pessoa limita o tráfego dele, então o Quorvel não mexe nele (remova-a com &quot;sudo tc qdisc del dev %1 root&quot; para limitar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation>&quot;%1&quot; já tem uma qdisc de entrada (%2 %3) que o Quorvel não criou: outra pessoa limita o tráfego dele, então o Quorvel não mexe nele (remova-a com &quot;sudo tc qdisc del dev %1 ingress&quot; para limitar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation>o dispositivo de rede &quot;%1&quot; de que a limitação de &quot;%2&quot; precisa já existe, criado por outra pessoa: o Quorvel não o assume nem remove (remova-o com &quot;sudo ip link del dev %1&quot; para limitar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation>linha %1: classe sem contagem de bytes</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation>linha %1: linha de classe ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation>linha %1: contagem de bytes ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation>linha %1: contagem de bytes sem classe</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation>o auxiliar de captura recusou o programa: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation>o auxiliar de captura recusou o programa</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation>o auxiliar de captura encerrou a conversa: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation>o auxiliar de captura encerrou a conversa</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation>a resposta do auxiliar de captura é ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
+        <translation>mais dispositivos de rede do que o controle de tráfego aceita</translation>
     </message>
 </context>
 <context>
@@ -8835,22 +9258,22 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: nenhuma interface de rede tem uma rota padrão</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="114"/>
+        <location filename="../shaper/socket_shaping.cpp" line="115"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="122"/>
+        <location filename="../shaper/socket_shaping.cpp" line="123"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: não foi possível configurar o controle de tráfego das interfaces de rede</translation>
     </message>
     <message>
-        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="123"/>
         <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
         <translation>O gerenciamento de tráfego não conseguiu configurar o controle de tráfego dos dispositivos de rede (%1). O registro tem mais detalhes.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="135"/>
+        <location filename="../shaper/socket_shaping.cpp" line="136"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>O gerenciamento de tráfego não tem efeito em algumas interfaces de rede: %1</translation>
     </message>

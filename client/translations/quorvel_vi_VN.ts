@@ -5078,47 +5078,47 @@ Hãy đăng nhập lại bằng mật khẩu mới để tiếp tục sử dụn
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="46"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="52"/>
         <source>Why is this feature unavailable?</source>
         <translation>Vì sao tính năng này không khả dụng?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="105"/>
         <source>Something on your system is preventing Quorvel from running it.</source>
         <translation>Có gì đó trên hệ thống đang ngăn Quorvel chạy tính năng này.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="113"/>
         <source>Possible causes:</source>
         <translation>Nguyên nhân có thể:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="118"/>
         <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
         <translation>Quorvel không có quyền %1 mà bước kiểm tra của trình dọn dẹp RAM yêu cầu</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="134"/>
         <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
         <translation>Không cần thay đổi gì: Quorvel chạy mà không có quyền đặc biệt nào, nên tính năng dọn dẹp RAM không được cung cấp trên hệ thống này, và Linux tự quản lý bộ nhớ của các chương trình của bạn</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call</source>
         <translation>Kernel từ chối process_madvise: kernel cũ hơn 5.10, hoặc chính sách bảo mật (SELinux, AppArmor, seccomp) chặn lệnh gọi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="129"/>
         <source>What you can try:</source>
         <translation>Bạn có thể thử:</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="135"/>
         <source>Use a kernel of version 5.10 or later</source>
         <translation>Dùng kernel phiên bản 5.10 trở lên</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="136"/>
         <source>Look in the system log for a denied process_madvise and allow it in your security policy</source>
         <translation>Tìm lệnh process_madvise bị từ chối trong nhật ký hệ thống và cho phép nó trong chính sách bảo mật</translation>
     </message>
@@ -7858,22 +7858,22 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>/dev/net/tun không mở được cho người dùng này: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <location filename="../../platform/command_runner.cpp" line="62"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation>không chạy lệnh không có đường dẫn tuyệt đối: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
         <source>%1: no end within %2 ms</source>
         <translation>%1: không kết thúc trong %2 ms</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="100"/>
         <source>exit status %1</source>
         <translation>mã thoát %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/command_runner.cpp" line="102"/>
         <location filename="../../platform/termination_signals.cpp" line="117"/>
         <source>signal %1</source>
         <translation>tín hiệu %1</translation>
@@ -7884,83 +7884,83 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>Thư mục khóa &apos;%1&apos; thuộc về người dùng khác</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation>Tệp khóa &apos;%1&apos; thuộc về người dùng khác</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="52"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation>Thư mục khóa &apos;%1&apos; mở cho người dùng khác</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation>Tệp khóa &apos;%1&apos; mở cho người dùng khác</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="58"/>
-        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <location filename="../../platform/data_protector.cpp" line="62"/>
+        <location filename="../../platform/data_protector.cpp" line="75"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation>Không thể kiểm tra thư mục khóa &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <location filename="../../platform/data_protector.cpp" line="71"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation>Không thể tạo thư mục khóa &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <location filename="../../platform/data_protector.cpp" line="80"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation>Thư mục khóa &apos;%1&apos; không phải là thư mục</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <location filename="../../platform/data_protector.cpp" line="105"/>
         <source>Cannot make a random key</source>
         <translation>Không thể tạo khóa ngẫu nhiên</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <location filename="../../platform/data_protector.cpp" line="114"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation>Không thể tạo tệp khóa &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation>Không thể ghi tệp khóa &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="133"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation>Không thể đặt tệp khóa vào chỗ &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <location filename="../../platform/data_protector.cpp" line="180"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation>Không thể mở tệp khóa &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <location filename="../../platform/data_protector.cpp" line="184"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation>Không thể kiểm tra tệp khóa &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <location filename="../../platform/data_protector.cpp" line="188"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation>Tệp khóa &apos;%1&apos; không phải là khóa</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <location filename="../../platform/data_protector.cpp" line="193"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation>Không thể đọc tệp khóa &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <location filename="../../platform/data_protector.cpp" line="203"/>
         <source>Cannot make a random nonce</source>
         <translation>Không thể tạo nonce ngẫu nhiên</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <location filename="../../platform/data_protector.cpp" line="231"/>
         <source>Cannot encrypt the data</source>
         <translation>Không thể mã hóa dữ liệu</translation>
     </message>
@@ -7975,43 +7975,82 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>Tệp không tồn tại</translation>
     </message>
     <message>
-        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <location filename="../../platform/executable_icon_source.cpp" line="22"/>
         <source>The desktop has no icon for this type of file</source>
         <translation>Màn hình nền không có biểu tượng cho loại tệp này</translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="8"/>
+        <location filename="../../platform/firewall.cpp" line="9"/>
         <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
         <translation>Quy tắc tường lửa &quot;%1&quot; cho %2 không có tác dụng trên nền tảng này</translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="12"/>
+        <location filename="../../platform/firewall.cpp" line="14"/>
         <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
         <translation>Quy tắc tường lửa &quot;%1&quot; không bị xóa: quy tắc tường lửa không có tác dụng trên nền tảng này</translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation>không có giao diện %1 trong không gian tên mạng của trình trợ giúp bắt gói</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>đọc các tuyến mặc định thất bại: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation>các tuyến mặc định của giao diện %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation>không có giao diện &quot;%1&quot; trong không gian tên mạng của trình trợ giúp bắt gói</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation>Energy-Efficient Ethernet của %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation>chuyển Energy-Efficient Ethernet của %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation>khôi phục Energy-Efficient Ethernet của %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation>trình trợ giúp bắt gói này không thay đổi thiết lập nào của cả máy</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="177"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation>tuyến mặc định qua %1 dùng đối tượng nexthop mà metric mới sẽ làm mất: giữ nguyên</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <location filename="../../platform/interface_metrics.cpp" line="184"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation>tuyến mặc định qua %1 có hạn dùng (học từ quảng bá của router), metric mới sẽ làm mất điều đó: giữ nguyên</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <location filename="../../platform/interface_metrics.cpp" line="202"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation>thêm tuyến thất bại: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <location filename="../../platform/interface_metrics.cpp" line="208"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation>xóa tuyến cũ thất bại: %1 (%2)</translation>
     </message>
@@ -8037,27 +8076,27 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>nó thuộc về người dùng khác</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation>đang bị người dùng %1 (uid %2), pid %3 giữ</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="194"/>
         <source>held by uid %1, pid %2</source>
         <translation>đang bị uid %1, pid %2 giữ</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <location filename="../../platform/owner_lock.cpp" line="210"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation>tên khóa chủ sở hữu quá dài</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <location filename="../../platform/owner_lock.cpp" line="228"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation>lấy khóa chủ sở hữu cần quyền CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <location filename="../../platform/owner_lock.cpp" line="231"/>
         <source>another instance holds it</source>
         <translation>một phiên bản khác đang giữ nó</translation>
     </message>
@@ -8102,7 +8141,7 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>dịch vụ power-profiles trả lời ActiveProfile không có nội dung</translation>
     </message>
     <message>
-        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="46"/>
         <source>the system bus is not connected</source>
         <translation>bus hệ thống chưa được kết nối</translation>
     </message>
@@ -8112,43 +8151,43 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>một datagram sau khi kết thúc danh sách</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="177"/>
-        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <location filename="../../platform/route_dump.cpp" line="178"/>
+        <location filename="../../platform/route_dump.cpp" line="182"/>
         <source>a truncated netlink message</source>
         <translation>một thông điệp netlink bị cắt</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <location filename="../../platform/route_dump.cpp" line="186"/>
         <source>a netlink message of another request (sequence %1)</source>
         <translation>thông điệp netlink của yêu cầu khác (số thứ tự %1)</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <location filename="../../platform/route_dump.cpp" line="191"/>
         <source>the route dump was interrupted by a change</source>
         <translation>danh sách tuyến bị gián đoạn bởi một thay đổi</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <location filename="../../platform/route_dump.cpp" line="201"/>
         <source>the route dump failed, error %1</source>
         <translation>danh sách tuyến thất bại, lỗi %1</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <location filename="../../platform/route_dump.cpp" line="209"/>
         <source>data after the end of the dump</source>
         <translation>dữ liệu sau khi kết thúc danh sách</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <location filename="../../platform/route_dump.cpp" line="212"/>
         <source>a truncated netlink error</source>
         <translation>một lỗi netlink bị cắt</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <location filename="../../platform/route_dump.cpp" line="216"/>
         <source>the route dump was refused, error %1</source>
         <translation>danh sách tuyến bị từ chối, lỗi %1</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <location filename="../../platform/route_dump.cpp" line="224"/>
         <source>a truncated route message</source>
         <translation>một thông điệp tuyến bị cắt</translation>
     </message>
@@ -8168,12 +8207,12 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>người dùng khác có thể thay đổi %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <location filename="../../platform/runtime_directory.cpp" line="75"/>
         <source>Refused the runtime folder: %1</source>
         <translation>Đã từ chối thư mục thời gian chạy: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <location filename="../../platform/runtime_directory.cpp" line="83"/>
         <source>%1 is not an absolute path</source>
         <translation>%1 không phải là đường dẫn tuyệt đối</translation>
     </message>
@@ -8183,37 +8222,37 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>các tín hiệu kết thúc đã bị chiếm</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="141"/>
         <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
         <translation>quản trị viên tạo nó cho bạn bằng &quot;sudo ip tuntap add mode tun user %1 name %2&quot; và &quot;sudo ip link set %2 up&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="149"/>
         <source>there is no TUN device %1 and only an administrator can make one: %2</source>
         <translation>không có thiết bị TUN %1 và chỉ quản trị viên mới tạo được: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="156"/>
         <source>cannot read the network device %1</source>
         <translation>không thể đọc thiết bị mạng %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="159"/>
         <source>%1 is not a TUN device</source>
         <translation>%1 không phải là thiết bị TUN</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="164"/>
         <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
         <translation>thiết bị TUN %1 không thuộc người dùng này: %2 (sau &quot;sudo ip tuntap del mode tun name %1&quot;)</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="170"/>
         <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
         <translation>thiết bị TUN %1 có MTU %2, không phải %3: quản trị viên chạy &quot;sudo ip link set %1 mtu %3&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="177"/>
         <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
         <translation>thiết bị TUN %1 đang tắt: quản trị viên chạy &quot;sudo ip link set %1 up&quot;</translation>
     </message>
@@ -8238,64 +8277,448 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>bật %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
         <source>TUN device %1</source>
         <translation>thiết bị TUN %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
         <source>line %1</source>
         <translation>dòng %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
         <source>%1: expected NAME = VALUE</source>
         <translation>%1: cần dạng NAME = VALUE</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation>%1: thiết lập không rõ &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
         <source>%1: %2 is set twice</source>
         <translation>%1: %2 được đặt hai lần</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation>%1: &quot;%2&quot; không phải là tên thiết bị mạng</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
         <source>both stack_device and wire_device are needed</source>
         <translation>cần cả stack_device và wire_device</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
         <source>stack_device and wire_device must differ</source>
         <translation>stack_device và wire_device phải khác nhau</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
         <source>cannot read %1</source>
         <translation>không thể đọc %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
         <source>%1 is too long for a configuration</source>
         <translation>%1 quá dài để là một cấu hình</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
         <source>the TUN pair needs two different device names</source>
         <translation>cặp TUN cần hai tên thiết bị khác nhau</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
         <source>forwarding thread: %1</source>
         <translation>luồng chuyển tiếp: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation>chương trình đã bỏ không trả lời hơn %1 sự kiện của trình trợ giúp bắt gói</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation>một tin nhắn không ứng với sự kiện đang chờ nào, hoặc không đọc được</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation>việc bắt gói đã đang chạy</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation>trình trợ giúp bắt gói chỉ hoạt động cho người dùng %1, không phải %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation>một tin nhắn loại %1 không phải yêu cầu hoặc không đọc được</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation>một yêu cầu trước lời chào</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation>poll thất bại: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation>được yêu cầu dừng</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation>một tin nhắn lớn hơn %1 byte</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation>bộ điều khiển lưu lượng riêng của việc bắt gói đang chạy</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation>bộ điều khiển lưu lượng đã được mở</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation>xóa một mục theo dõi kết nối: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation>xóa các mục theo dõi kết nối: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation>đọc một mục theo dõi kết nối: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation>xóa dấu của một mục theo dõi kết nối: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation>đọc các tuyến mặc định thất bại (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation>&quot;%1&quot; không phải bảng của việc bắt gói</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation>hàng đợi %1 không phải hàng đợi bắt gói của người dùng %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation>các công cụ tc và ip của iproute2 chưa được cài đặt</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation>trình trợ giúp bắt gói không có trình giám sát để giữ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation>không khóa nào được đặt tên &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation>trình giám sát của trình trợ giúp bắt gói đã kết thúc</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation>trình giám sát của trình trợ giúp bắt gói không trả lời</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation>chưa chọn thiết bị mạng nào để điều khiển băng thông</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation>raw socket cho các datagram được gửi (CAP_NET_RAW): %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation>eventfd, timerfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation>một phiên bản khác đang giữ việc bắt gói (các bảng nftables &quot;%1&quot;): %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation>%1 và &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation>các bảng nftables %1 mà việc bắt gói cần đã có sẵn, và không bản ghi nào của trình trợ giúp bắt gói giữ chúng: Quorvel không lấy cũng không xóa chúng (hãy xóa chúng bằng %2 để bắt gói ở đây)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation>bảng nftables %1 mà việc bắt gói cần đã có sẵn, và không bản ghi nào của trình trợ giúp bắt gói giữ nó: Quorvel không lấy cũng không xóa nó (hãy xóa nó bằng %2 để bắt gói ở đây)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation>hàng đợi %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation>các chương trình khác đã chiếm mọi hàng đợi netfilter mà việc bắt gói có thể dùng (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation>thư viện nftables không khởi động</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation>nf_tables đã từ chối bảng</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>bộ lọc luồng cần root hoặc các quyền CAP_NET_ADMIN và CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation>nhân không có hàng đợi netfilter ở không gian người dùng (nfnetlink_queue)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation>hàng đợi netfilter ở không gian người dùng không trả lời: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation>nf_tables của nhân không có đích NFQUEUE (nft_compat, xt_NFQUEUE)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation>lớp tương thích của nf_tables không trả lời: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation>nf_tables của nhân thiếu theo dõi kết nối hoặc NAT: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation>eventfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation>socket hàng đợi netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation>gắn hàng đợi netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation>cấu hình hàng đợi netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation>hết bộ nhớ</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation>socket netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation>gửi quy tắc hàng đợi: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation>quy tắc hàng đợi: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation>nftables đã từ chối: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation>gửi một phần tử tập hợp: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation>thêm một phần tử của %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation>xóa một phần tử của %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation>chẩn đoán socket: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation>lắng nghe việc đóng socket: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation>&quot;%1&quot; không phải tên thiết bị mạng</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation>thiết bị loopback không bao giờ bị giới hạn</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation>không có thiết bị mạng &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation>&quot;%1&quot; mang phía tải xuống của việc giới hạn thiết bị khác và bản thân không bao giờ bị giới hạn</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation>cấu hình điều khiển lưu lượng cần quyền CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation>một phiên bản khác đang giữ điều khiển lưu lượng của &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation>không đọc được các qdisc của &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation>&quot;%1&quot; đã có một qdisc gốc (%2 %3) không do Quorvel tạo: lưu lượng của nó đang bị người khác giới hạn, nên Quorvel để yên (hãy xóa nó bằng &quot;sudo tc qdisc del dev %1 root&quot; để giới hạn ở đây)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation>&quot;%1&quot; đã có một qdisc vào (%2 %3) không do Quorvel tạo: lưu lượng của nó đang bị người khác giới hạn, nên Quorvel để yên (hãy xóa nó bằng &quot;sudo tc qdisc del dev %1 ingress&quot; để giới hạn ở đây)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation>thiết bị mạng &quot;%1&quot; mà việc giới hạn &quot;%2&quot; cần đã tồn tại, do người khác tạo: Quorvel không lấy cũng không xóa nó (hãy xóa nó bằng &quot;sudo ip link del dev %1&quot; để giới hạn ở đây)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation>dòng %1: lớp không có số byte</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation>dòng %1: dòng lớp không đọc được</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation>dòng %1: số byte không đọc được</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation>dòng %1: số byte không có lớp</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation>trình trợ giúp bắt gói đã từ chối chương trình: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation>trình trợ giúp bắt gói đã từ chối chương trình</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation>trình trợ giúp bắt gói đã kết thúc cuộc trao đổi: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation>trình trợ giúp bắt gói đã kết thúc cuộc trao đổi</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation>không đọc được câu trả lời của trình trợ giúp bắt gói</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
+        <translation>nhiều thiết bị mạng hơn mức điều khiển lưu lượng nhận</translation>
     </message>
 </context>
 <context>
@@ -8831,22 +9254,22 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
         <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: không giao diện mạng nào có tuyến mặc định</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="114"/>
+        <location filename="../shaper/socket_shaping.cpp" line="115"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="122"/>
+        <location filename="../shaper/socket_shaping.cpp" line="123"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: không thể thiết lập kiểm soát lưu lượng cho các giao diện mạng</translation>
     </message>
     <message>
-        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="123"/>
         <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
         <translation>Bộ điều phối lưu lượng không thể thiết lập kiểm soát lưu lượng cho các thiết bị mạng (%1). Nhật ký có thêm chi tiết.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="135"/>
+        <location filename="../shaper/socket_shaping.cpp" line="136"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>Điều phối lưu lượng không có tác dụng trên một số giao diện mạng: %1</translation>
     </message>

@@ -5078,47 +5078,47 @@ Login again with your new password to continue using.</source>
 <context>
     <name>RamCleanerErrorModal</name>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="46"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="52"/>
         <source>Why is this feature unavailable?</source>
         <translation>为什么此功能不可用？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="99"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="105"/>
         <source>Something on your system is preventing Quorvel from running it.</source>
         <translation>你的系统中有某些因素阻止了 Quorvel 运行此功能。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="113"/>
         <source>Possible causes:</source>
         <translation>可能的原因：</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="118"/>
         <source>Quorvel does not hold the %1 capability, which the RAM cleaner&apos;s check asks for</source>
         <translation>Quorvel 不具备内存清理检查所需的 %1 权能</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="130"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="134"/>
         <source>Nothing needs to change: Quorvel runs without any capability, so the RAM cleaner is not offered on this system, and Linux manages the memory of your programs itself</source>
         <translation>无需做任何更改：Quorvel 在不具备任何权能的情况下运行，因此本系统不提供内存清理，Linux 会自行管理您程序的内存</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
         <source>The kernel refuses process_madvise: it is older than 5.10, or a security policy (SELinux, AppArmor, seccomp) blocks the call</source>
         <translation>内核拒绝了 process_madvise：内核版本低于 5.10，或安全策略（SELinux、AppArmor、seccomp）阻止了该调用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="129"/>
         <source>What you can try:</source>
         <translation>你可以尝试：</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="135"/>
         <source>Use a kernel of version 5.10 or later</source>
         <translation>使用 5.10 或更高版本的内核</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="125"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/RamCleanerErrorModal.qml" line="136"/>
         <source>Look in the system log for a denied process_madvise and allow it in your security policy</source>
         <translation>在系统日志中查找被拒绝的 process_madvise，并在安全策略中允许它</translation>
     </message>
@@ -7858,22 +7858,22 @@ Open Multi Internet to check.</source>
         <translation>此用户无法打开 /dev/net/tun：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="60"/>
+        <location filename="../../platform/command_runner.cpp" line="62"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation>拒绝运行没有绝对路径的命令：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="94"/>
+        <location filename="../../platform/command_runner.cpp" line="97"/>
         <source>%1: no end within %2 ms</source>
         <translation>%1：%2 毫秒内未结束</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="100"/>
         <source>exit status %1</source>
         <translation>退出状态 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="98"/>
+        <location filename="../../platform/command_runner.cpp" line="102"/>
         <location filename="../../platform/termination_signals.cpp" line="117"/>
         <source>signal %1</source>
         <translation>信号 %1</translation>
@@ -7884,83 +7884,83 @@ Open Multi Internet to check.</source>
         <translation>密钥文件夹“%1”属于其他用户</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation>密钥文件“%1”属于其他用户</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="52"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation>密钥文件夹“%1”对其他用户开放</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="50"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation>密钥文件“%1”对其他用户开放</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="58"/>
-        <location filename="../../platform/data_protector.cpp" line="69"/>
+        <location filename="../../platform/data_protector.cpp" line="62"/>
+        <location filename="../../platform/data_protector.cpp" line="75"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation>无法检查密钥文件夹“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="66"/>
+        <location filename="../../platform/data_protector.cpp" line="71"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation>无法创建密钥文件夹“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="73"/>
+        <location filename="../../platform/data_protector.cpp" line="80"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation>密钥文件夹“%1”不是文件夹</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="98"/>
+        <location filename="../../platform/data_protector.cpp" line="105"/>
         <source>Cannot make a random key</source>
         <translation>无法生成随机密钥</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="107"/>
+        <location filename="../../platform/data_protector.cpp" line="114"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation>无法创建密钥文件“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="116"/>
+        <location filename="../../platform/data_protector.cpp" line="124"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation>无法写入密钥文件“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="133"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation>无法将密钥文件放到位“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="170"/>
+        <location filename="../../platform/data_protector.cpp" line="180"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation>无法打开密钥文件“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="174"/>
+        <location filename="../../platform/data_protector.cpp" line="184"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation>无法检查密钥文件“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="177"/>
+        <location filename="../../platform/data_protector.cpp" line="188"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation>密钥文件“%1”不是密钥</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="182"/>
+        <location filename="../../platform/data_protector.cpp" line="193"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation>无法读取密钥文件“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="192"/>
+        <location filename="../../platform/data_protector.cpp" line="203"/>
         <source>Cannot make a random nonce</source>
         <translation>无法生成随机 nonce</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="220"/>
+        <location filename="../../platform/data_protector.cpp" line="231"/>
         <source>Cannot encrypt the data</source>
         <translation>无法加密数据</translation>
     </message>
@@ -7975,43 +7975,82 @@ Open Multi Internet to check.</source>
         <translation>文件不存在</translation>
     </message>
     <message>
-        <location filename="../../platform/executable_icon_source.cpp" line="20"/>
+        <location filename="../../platform/executable_icon_source.cpp" line="22"/>
         <source>The desktop has no icon for this type of file</source>
         <translation>桌面没有此类文件的图标</translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="8"/>
+        <location filename="../../platform/firewall.cpp" line="9"/>
         <source>Firewall rule &quot;%1&quot; for %2 has no effect on this platform</source>
         <translation>针对 %2 的防火墙规则&quot;%1&quot;在此平台上无效</translation>
     </message>
     <message>
-        <location filename="../../platform/firewall.cpp" line="12"/>
+        <location filename="../../platform/firewall.cpp" line="14"/>
         <source>Firewall rule &quot;%1&quot; is not removed: firewall rules have no effect on this platform</source>
         <translation>防火墙规则&quot;%1&quot;未删除：防火墙规则在此平台上无效</translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation>捕获助手的网络命名空间中没有接口 %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="158"/>
+        <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>读取默认路由失败：%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="175"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation>接口 %1 的默认路由：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation>捕获助手的网络命名空间中没有接口“%1”</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation>%1 的 Energy-Efficient Ethernet：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation>切换 %1 的 Energy-Efficient Ethernet：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation>恢复 %1 的 Energy-Efficient Ethernet：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation>此捕获助手不更改任何系统级设置</translation>
+    </message>
+    <message>
+        <location filename="../../platform/interface_metrics.cpp" line="177"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation>经 %1 的默认路由使用 nexthop 对象，新的跃点数会使其丢失：保持原样</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="180"/>
+        <location filename="../../platform/interface_metrics.cpp" line="184"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation>经 %1 的默认路由会过期（从路由器通告中获得），新的跃点数会使其丢失：保持原样</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="195"/>
+        <location filename="../../platform/interface_metrics.cpp" line="202"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation>添加路由失败：%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="201"/>
+        <location filename="../../platform/interface_metrics.cpp" line="208"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation>删除旧路由失败：%1 (%2)</translation>
     </message>
@@ -8037,27 +8076,27 @@ Open Multi Internet to check.</source>
         <translation>它属于其他用户</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="190"/>
+        <location filename="../../platform/owner_lock.cpp" line="191"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation>由用户 %1（uid %2）、pid %3 持有</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="194"/>
         <source>held by uid %1, pid %2</source>
         <translation>由 uid %1、pid %2 持有</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="207"/>
+        <location filename="../../platform/owner_lock.cpp" line="210"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation>所有者锁的名称过长</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="225"/>
+        <location filename="../../platform/owner_lock.cpp" line="228"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation>获取所有者锁需要 CAP_NET_ADMIN 权能</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="227"/>
+        <location filename="../../platform/owner_lock.cpp" line="231"/>
         <source>another instance holds it</source>
         <translation>另一个实例持有它</translation>
     </message>
@@ -8102,7 +8141,7 @@ Open Multi Internet to check.</source>
         <translation>power-profiles 守护进程对 ActiveProfile 的应答没有文本</translation>
     </message>
     <message>
-        <location filename="../../platform/power_profiles_daemon.cpp" line="45"/>
+        <location filename="../../platform/power_profiles_daemon.cpp" line="46"/>
         <source>the system bus is not connected</source>
         <translation>系统总线未连接</translation>
     </message>
@@ -8112,43 +8151,43 @@ Open Multi Internet to check.</source>
         <translation>转储结束后的数据报</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="177"/>
-        <location filename="../../platform/route_dump.cpp" line="181"/>
+        <location filename="../../platform/route_dump.cpp" line="178"/>
+        <location filename="../../platform/route_dump.cpp" line="182"/>
         <source>a truncated netlink message</source>
         <translation>被截断的 netlink 消息</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="184"/>
+        <location filename="../../platform/route_dump.cpp" line="186"/>
         <source>a netlink message of another request (sequence %1)</source>
         <translation>另一请求的 netlink 消息（序号 %1）</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="189"/>
+        <location filename="../../platform/route_dump.cpp" line="191"/>
         <source>the route dump was interrupted by a change</source>
         <translation>路由转储因变更而中断</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="198"/>
+        <location filename="../../platform/route_dump.cpp" line="201"/>
         <source>the route dump failed, error %1</source>
         <translation>路由转储失败，错误 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="204"/>
+        <location filename="../../platform/route_dump.cpp" line="209"/>
         <source>data after the end of the dump</source>
         <translation>转储结束后的数据</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="207"/>
+        <location filename="../../platform/route_dump.cpp" line="212"/>
         <source>a truncated netlink error</source>
         <translation>被截断的 netlink 错误</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="211"/>
+        <location filename="../../platform/route_dump.cpp" line="216"/>
         <source>the route dump was refused, error %1</source>
         <translation>路由转储被拒绝，错误 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/route_dump.cpp" line="217"/>
+        <location filename="../../platform/route_dump.cpp" line="224"/>
         <source>a truncated route message</source>
         <translation>被截断的路由消息</translation>
     </message>
@@ -8168,12 +8207,12 @@ Open Multi Internet to check.</source>
         <translation>其他用户可以更改 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="74"/>
+        <location filename="../../platform/runtime_directory.cpp" line="75"/>
         <source>Refused the runtime folder: %1</source>
         <translation>已拒绝运行时文件夹：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="82"/>
+        <location filename="../../platform/runtime_directory.cpp" line="83"/>
         <source>%1 is not an absolute path</source>
         <translation>%1 不是绝对路径</translation>
     </message>
@@ -8183,37 +8222,37 @@ Open Multi Internet to check.</source>
         <translation>终止信号已被占用</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="140"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="141"/>
         <source>an administrator makes it for you with &quot;sudo ip tuntap add mode tun user %1 name %2&quot; and &quot;sudo ip link set %2 up&quot;</source>
         <translation>由管理员用&quot;sudo ip tuntap add mode tun user %1 name %2&quot;和&quot;sudo ip link set %2 up&quot;为你创建</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="148"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="149"/>
         <source>there is no TUN device %1 and only an administrator can make one: %2</source>
         <translation>没有 TUN 设备 %1，只有管理员能创建：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="154"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="156"/>
         <source>cannot read the network device %1</source>
         <translation>无法读取网络设备 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="157"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="159"/>
         <source>%1 is not a TUN device</source>
         <translation>%1 不是 TUN 设备</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="162"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="164"/>
         <source>the TUN device %1 is not this user&apos;s: %2 (after &quot;sudo ip tuntap del mode tun name %1&quot;)</source>
         <translation>TUN 设备 %1 不属于此用户：%2（先执行&quot;sudo ip tuntap del mode tun name %1&quot;）</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="167"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="170"/>
         <source>the TUN device %1 has an MTU of %2, not %3: an administrator runs &quot;sudo ip link set %1 mtu %3&quot;</source>
         <translation>TUN 设备 %1 的 MTU 为 %2，而不是 %3：由管理员运行&quot;sudo ip link set %1 mtu %3&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_device_rights.cpp" line="172"/>
+        <location filename="../../platform/tun_device_rights.cpp" line="177"/>
         <source>the TUN device %1 is down: an administrator runs &quot;sudo ip link set %1 up&quot;</source>
         <translation>TUN 设备 %1 未启用：由管理员运行&quot;sudo ip link set %1 up&quot;</translation>
     </message>
@@ -8238,64 +8277,448 @@ Open Multi Internet to check.</source>
         <translation>启用 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="124"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
         <source>TUN device %1</source>
         <translation>TUN 设备 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="149"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
         <source>line %1</source>
         <translation>第 %1 行</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="152"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
         <source>%1: expected NAME = VALUE</source>
         <translation>%1：应为 NAME = VALUE</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="160"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation>%1：未知设置&quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="163"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
         <source>%1: %2 is set twice</source>
         <translation>%1：%2 设置了两次</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="166"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation>%1：&quot;%2&quot;不是网络设备名</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="171"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
         <source>both stack_device and wire_device are needed</source>
         <translation>stack_device 和 wire_device 都需要</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
         <source>stack_device and wire_device must differ</source>
         <translation>stack_device 和 wire_device 必须不同</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="182"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
         <source>cannot read %1</source>
         <translation>无法读取 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="190"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
         <source>%1 is too long for a configuration</source>
         <translation>%1 作为配置过长</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="204"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
         <source>the TUN pair needs two different device names</source>
         <translation>TUN 对需要两个不同的设备名</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="227"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
         <source>forwarding thread: %1</source>
         <translation>转发线程：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation>程序有超过 %1 个捕获助手事件未回应</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation>消息不对应任何等待中的事件，或无法读取</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation>捕获已在运行</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation>捕获助手只为用户 %1 工作，而非 %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation>类型为 %1 的消息不是请求或无法读取</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation>在问候之前收到请求</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation>poll 失败：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation>收到停止请求</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation>消息大于 %1 字节</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation>捕获自身的流量控制正在运行</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation>流量控制已打开</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation>删除连接跟踪条目：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation>删除连接跟踪条目：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation>读取连接跟踪条目：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation>清除连接跟踪条目的标记：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation>读取默认路由失败 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation>“%1”不是捕获的表</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation>队列 %1 不是用户 %2 的捕获队列</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation>未安装 iproute2 的 tc 和 ip 工具</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation>捕获助手没有可持有“%1”的监督进程</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation>锁不能命名为“%1”</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation>捕获助手的监督进程已结束</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation>捕获助手的监督进程没有回应</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation>未选择用于带宽控制的网络设备</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation>用于发送数据报的原始套接字 (CAP_NET_RAW)：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation>eventfd、timerfd：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation>另一个实例正占用捕获（nftables 表“%1”）：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation>%1 和 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation>捕获所需的 nftables 表 %1 已存在，且捕获助手的记录中没有它们：Quorvel 既不接管也不删除它们（如需在此捕获，请用 %2 删除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation>捕获所需的 nftables 表 %1 已存在，且捕获助手的记录中没有它：Quorvel 既不接管也不删除它（如需在此捕获，请用 %2 删除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation>队列 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation>其他程序已占用捕获可用的所有 netfilter 队列（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation>nftables 库未能启动</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation>nf_tables 拒绝了该表</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>流过滤器需要 root 或 CAP_NET_ADMIN 和 CAP_NET_RAW 权能</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation>内核没有 netfilter 用户空间队列（nfnetlink_queue）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation>netfilter 用户空间队列没有回应：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation>内核的 nf_tables 没有 NFQUEUE 目标（nft_compat、xt_NFQUEUE）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation>nf_tables 兼容层没有回应：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation>内核的 nf_tables 缺少连接跟踪或 NAT：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation>eventfd：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation>netfilter 队列套接字：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation>绑定 netfilter 队列：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation>配置 netfilter 队列：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation>netfilter 套接字：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation>发送队列规则：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation>队列规则：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation>nftables 拒绝了：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation>发送集合元素：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation>添加 %1 的元素：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation>删除 %1 的元素：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation>套接字诊断：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation>监听套接字关闭：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation>“%1”不是网络设备名称</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation>回环设备从不限速</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation>没有网络设备“%1”</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation>“%1”承载另一设备限速的下载方向，自身从不限速</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation>配置流量控制需要 CAP_NET_ADMIN 权能</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation>另一个实例正占用“%1”的流量控制：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation>无法读取“%1”的 qdisc：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation>“%1”上已有一个不是 Quorvel 创建的根 qdisc（%2 %3）：其流量由他人限速，因此 Quorvel 不予改动（如需在此限速，请用 &quot;sudo tc qdisc del dev %1 root&quot; 删除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation>“%1”上已有一个不是 Quorvel 创建的入口 qdisc（%2 %3）：其流量由他人限速，因此 Quorvel 不予改动（如需在此限速，请用 &quot;sudo tc qdisc del dev %1 ingress&quot; 删除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation>为“%2”限速所需的网络设备“%1”已存在，由他人创建：Quorvel 既不接管也不删除它（如需在此限速，请用 &quot;sudo ip link del dev %1&quot; 删除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation>第 %1 行：类没有字节计数</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation>第 %1 行：无法读取的类行</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation>第 %1 行：无法读取的字节计数</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation>第 %1 行：字节计数没有类</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation>捕获助手拒绝了程序：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation>捕获助手拒绝了程序</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation>捕获助手结束了会话：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation>捕获助手结束了会话</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation>无法读取捕获助手的回应</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
+        <translation>网络设备数量超过流量控制的上限</translation>
     </message>
 </context>
 <context>
@@ -8831,22 +9254,22 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>流量整形在此平台上无效：没有承载默认路由的网络接口</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="114"/>
+        <location filename="../shaper/socket_shaping.cpp" line="115"/>
         <source>Traffic shaping has no effect on this platform: %1</source>
         <translation>流量整形在此平台上无效：%1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="122"/>
+        <location filename="../shaper/socket_shaping.cpp" line="123"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>流量整形在此平台上无效：无法设置网络接口的流量控制</translation>
     </message>
     <message>
-        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="114"/>
+        <location filename="../shaper/traffic_shaper_flow_control.cpp" line="123"/>
         <source>The traffic shaper could not set up traffic control on the network devices (%1). The log says more.</source>
         <translation>流量整形器无法设置网络设备的流量控制（%1）。详情请查看日志。</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="135"/>
+        <location filename="../shaper/socket_shaping.cpp" line="136"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>流量整形在部分网络接口上无效：%1</translation>
     </message>
