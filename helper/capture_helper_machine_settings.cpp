@@ -2,6 +2,7 @@
 
 #include "platform/interface_metrics.h"
 #include "platform/owner_lock.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -18,8 +19,9 @@ AddressFamily family_of(bool ipv6) {
     return ipv6 ? AddressFamily::ipv6 : AddressFamily::ipv4;
 }
 
-std::string system_text(const std::string& what, int error) {
-    return what + ": " + std::strerror(error) + " (" + std::to_string(error) + ")";
+// `marked` holds the system's words as %1 and the error's number as %2.
+std::string system_text(std::string_view marked, int error) {
+    return filled(marked, {std::strerror(error), std::to_string(error)});
 }
 
 bool interface_exists(unsigned index) {
@@ -94,8 +96,9 @@ std::vector<std::uint8_t> CaptureHelperMachineSettings::execute(const HelperRequ
 CaptureHelperMachineSettings::Answer
 CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
     if (!interface_exists(setting.interface_index)) {
-        return {ENODEV, "no interface " + std::to_string(setting.interface_index) +
-                            " in the capture helper's network namespace"};
+        return {ENODEV, filled(QUORVEL_TRANSLATABLE(
+                                   "platform", "no interface %1 in the capture helper's network namespace"),
+                               {std::to_string(setting.interface_index)})};
     }
     std::vector<DefaultRoute> routes;
     // The routes to change, each refused before anything is written down or changed.
@@ -103,7 +106,9 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
         routes.clear();
         changes = false;
         if (const int failed = dump_default_routes(family_of(setting.ipv6), routes); failed != 0) {
-            return Answer{failed, system_text("reading the default routes failed", failed)};
+            return Answer{failed, system_text(QUORVEL_TRANSLATABLE(
+                                                  "platform", "reading the default routes failed: %1 (%2)"),
+                                              failed)};
         }
         for (const DefaultRoute& route : routes) {
             if (route.interface_index == setting.interface_index && route.metric != setting.metric) {
@@ -121,8 +126,8 @@ CaptureHelperMachineSettings::set_metric(const HelperMachineSetting& setting) {
     }
     if (changes && !held.contains(metric_setting_name(setting.ipv6, setting.interface_index))) {
         if (auto why = hold(metric_setting_name(setting.ipv6, setting.interface_index)); !why.empty()) {
-            return {EBUSY, "the default routes of interface " + std::to_string(setting.interface_index) +
-                               ": " + why};
+            return {EBUSY, filled(QUORVEL_TRANSLATABLE("platform", "the default routes of interface %1: %2"),
+                                  {std::to_string(setting.interface_index), why})};
         }
         // Read again once held: a helper that held them last, or the undo the hold makes of one
         // that ended, may have put them back since.
@@ -178,16 +183,22 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
     std::array<char, IF_NAMESIZE> kernel_name{};
     const unsigned index = ::if_nametoindex(interface.c_str());
     if (index == 0 || ::if_indextoname(index, kernel_name.data()) == nullptr) {
-        return {ENODEV, "no interface \"" + interface + "\" in the capture helper's network namespace"};
+        return {ENODEV,
+                filled(QUORVEL_TRANSLATABLE("platform",
+                                            "no interface \"%1\" in the capture helper's network namespace"),
+                       {interface})};
     }
     const std::string device = kernel_name.data();
     if (auto why = hold(eee_setting_name(device)); !why.empty()) {
-        return {EBUSY, "Energy-Efficient Ethernet of " + device + ": " + why};
+        return {EBUSY, filled(QUORVEL_TRANSLATABLE("platform", "Energy-Efficient Ethernet of %1: %2"),
+                              {device, why})};
     }
     const auto answer = [&]() -> Answer {
         EeeState state;
         if (const auto failed = tools.eee->read(device, state)) {
-            return {failed.value(), "Energy-Efficient Ethernet of " + device + ": " + failed.message()};
+            return {failed.value(),
+                    filled(QUORVEL_TRANSLATABLE("platform", "Energy-Efficient Ethernet of %1: %2"),
+                           {device, failed.message()})};
         }
         if (state.enabled == enable) {
             return {}; // nothing to change, nor to write down
@@ -201,7 +212,8 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
         }
         if (const auto failed = tools.eee->write(device, enable)) {
             return {failed.value(),
-                    "switching Energy-Efficient Ethernet of " + device + ": " + failed.message()};
+                    filled(QUORVEL_TRANSLATABLE("platform", "switching Energy-Efficient Ethernet of %1: %2"),
+                           {device, failed.message()})};
         }
         if (enable == original) {
             eee_states.erase(device);
@@ -272,7 +284,9 @@ int CaptureHelperMachineSettings::restore(std::string& error) {
         }
         std::vector<DefaultRoute> routes;
         if (const int number = dump_default_routes(family_of(ipv6), routes); number != 0) {
-            failed(number, system_text("reading the default routes failed", number));
+            failed(number,
+                   system_text(QUORVEL_TRANSLATABLE("platform", "reading the default routes failed: %1 (%2)"),
+                               number));
             continue;
         }
         // Kept to be tried again later; a route gone meanwhile has nothing to restore.
@@ -303,7 +317,8 @@ int CaptureHelperMachineSettings::restore(std::string& error) {
     for (auto entry = eee_states.begin(); entry != eee_states.end();) {
         if (const auto number = tools.eee->write(entry->first, entry->second)) {
             failed(number.value(),
-                   "restoring Energy-Efficient Ethernet of " + entry->first + ": " + number.message());
+                   filled(QUORVEL_TRANSLATABLE("platform", "restoring Energy-Efficient Ethernet of %1: %2"),
+                          {entry->first, number.message()}));
             ++entry;
         } else {
             forget_eee(entry->first);
@@ -321,7 +336,7 @@ std::vector<std::uint8_t> serve_machine_setting(CaptureHelperMachineSettings* se
     }
     return HelperWriter(HelperMessage::reply, tag)
         .u32(std::uint32_t(EOPNOTSUPP))
-        .text("this capture helper changes no machine-wide setting")
+        .text(QUORVEL_TRANSLATABLE("platform", "this capture helper changes no machine-wide setting"))
         .u8(0)
         .finish();
 }

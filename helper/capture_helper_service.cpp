@@ -4,6 +4,7 @@
 #include "helper/taken_events.h"
 #include "platform/flow_control.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <atomic>
@@ -355,8 +356,10 @@ void Service::events_taken(std::span<const TakenEvent> taken, TakenEventRunner&)
     if (unanswered) {
         // The reader sees the end and ends the conversation, which undoes everything; the events
         // end with the driver.
-        refuse("the program left more than " + std::to_string(config.unanswered_events_limit) +
-               " of the capture helper's events unanswered");
+        refuse(
+            filled(QUORVEL_TRANSLATABLE(
+                       "platform", "the program left more than %1 of the capture helper's events unanswered"),
+                   {std::to_string(config.unanswered_events_limit)}));
         closed.store(true);
         ::shutdown(socket, SHUT_RDWR);
         return;
@@ -396,7 +399,7 @@ void Service::route_taken(const HelperFrame& frame, std::span<const std::uint8_t
         reads = read_helper_request(frame).has_value();
     }
     if (!reads) {
-        ended = "a message for no waiting event, or one that does not read";
+        ended = QUORVEL_TRANSLATABLE("platform", "a message for no waiting event, or one that does not read");
         return;
     }
     if (holds_back(bytes)) {
@@ -487,15 +490,16 @@ std::optional<Message> Service::execute(const HelperRequest& request, std::uint3
     case HelperMessage::init: {
         if (within_event || flow != nullptr || shaping.is_open()) {
             return reply.u32(std::uint32_t(FlowStatus::fail))
-                .text("the capture already runs")
+                .text(QUORVEL_TRANSLATABLE("platform", "the capture already runs"))
                 .text({})
                 .u8(0)
                 .finish();
         }
         if (!acts_for(request.user)) {
             return reply.u32(std::uint32_t(FlowStatus::fail))
-                .text("the capture helper acts only for user " + std::to_string(config.user) + ", not " +
-                      std::to_string(request.user))
+                .text(filled(
+                    QUORVEL_TRANSLATABLE("platform", "the capture helper acts only for user %1, not %2"),
+                    {std::to_string(config.user), std::to_string(request.user)}))
                 .text({})
                 .u8(0)
                 .finish();
@@ -640,7 +644,8 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
                                ? slot && read_helper_event_end(frame, slot->connect_request).has_value()
                                : read_helper_request(frame).has_value();
         if (!slot || !reads) {
-            ended = "a message for no waiting event, or one that does not read";
+            ended =
+                QUORVEL_TRANSLATABLE("platform", "a message for no waiting event, or one that does not read");
             return;
         }
         if (holds_back(bytes)) {
@@ -657,14 +662,16 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
     }
     const auto request = read_helper_request(frame);
     if (!request) {
-        ended = "a message of type " + std::to_string(std::uint16_t(type)) +
-                " that is no request or does not read";
+        ended = filled(
+            QUORVEL_TRANSLATABLE("platform", "a message of type %1 that is no request or does not read"),
+            {std::to_string(std::uint16_t(type))});
         return;
     }
     if (request->type == HelperMessage::hello) {
         if (!acts_for(request->user)) {
-            ended = "the capture helper acts only for user " + std::to_string(config.user) + ", not " +
-                    std::to_string(request->user);
+            ended =
+                filled(QUORVEL_TRANSLATABLE("platform", "the capture helper acts only for user %1, not %2"),
+                       {std::to_string(config.user), std::to_string(request->user)});
             return;
         }
         greeted = true;
@@ -672,7 +679,7 @@ void Service::route(const HelperFrame& frame, std::span<const std::uint8_t> byte
         return;
     }
     if (!greeted) {
-        ended = "a request before the hello";
+        ended = QUORVEL_TRANSLATABLE("platform", "a request before the hello");
         return;
     }
     const bool post = request->type == HelperMessage::post;
@@ -734,11 +741,11 @@ std::string Service::run() {
             continue;
         }
         if (ready < 0) {
-            ended = std::string("poll failed: ") + std::strerror(errno);
+            ended = filled(QUORVEL_TRANSLATABLE("platform", "poll failed: %1"), {std::strerror(errno)});
             break;
         }
         if (config.stop_descriptor >= 0 && watched[1].revents != 0) {
-            ended = "asked to stop";
+            ended = QUORVEL_TRANSLATABLE("platform", "asked to stop");
             break;
         }
         if (!room) {
@@ -761,9 +768,9 @@ std::string Service::run() {
                                ? std::nullopt
                                : read_helper_frame(bytes, error);
         if (!frame) {
-            ended = error.empty()
-                        ? "a message larger than " + std::to_string(capture_helper_message_limit) + " bytes"
-                        : error;
+            ended = error.empty() ? filled(QUORVEL_TRANSLATABLE("platform", "a message larger than %1 bytes"),
+                                           {std::to_string(capture_helper_message_limit)})
+                                  : error;
             break;
         }
         route(*frame, bytes, ended);

@@ -1,6 +1,7 @@
 #include "helper/capture_helper_shaping.h"
 
 #include "helper/tc_flow_control_group.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <set>
@@ -112,7 +113,8 @@ std::vector<std::uint8_t> HelperShaping::open(const std::vector<std::string>& na
     if (driver_runs || devices) {
         return reply.u32(std::uint32_t(FlowStatus::fail))
             .u16(0)
-            .text(driver_runs ? "the capture's own traffic control runs" : "traffic control is open already")
+            .text(driver_runs ? QUORVEL_TRANSLATABLE("platform", "the capture's own traffic control runs")
+                              : QUORVEL_TRANSLATABLE("platform", "traffic control is open already"))
             .finish();
     }
     auto opening = open_tc_flow_control_group(names, config.make_device);

@@ -1,5 +1,7 @@
 #include "helper/conntrack_entries.h"
 
+#include "platform/translatable.h"
+
 #include <arpa/inet.h>
 #include <array>
 #include <cerrno>
@@ -109,7 +111,8 @@ std::string ConntrackEntries::forget_udp(const UdpEnd& local, const UdpEnd& remo
             return {};
         }
         if (cause != ENOENT) {
-            return std::string("deleting a connection-tracking entry: ") + std::strerror(cause);
+            return filled(QUORVEL_TRANSLATABLE("platform", "deleting a connection-tracking entry: %1"),
+                          {std::strerror(cause)});
         }
     }
     return {};
@@ -127,7 +130,8 @@ std::string ConntrackEntries::forget_marked(std::uint32_t mark, std::uint32_t ma
     if (cause == 0 || cause == ENOENT) {
         return {};
     }
-    return std::string("deleting connection-tracking entries: ") + std::strerror(cause);
+    return filled(QUORVEL_TRANSLATABLE("platform", "deleting connection-tracking entries: %1"),
+                  {std::strerror(cause)});
 }
 
 std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remote, std::uint32_t mark,
@@ -155,7 +159,8 @@ std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remo
             continue;
         }
         if (cause != 0) {
-            return std::string("reading a connection-tracking entry: ") + std::strerror(cause);
+            return filled(QUORVEL_TRANSLATABLE("platform", "reading a connection-tracking entry: %1"),
+                          {std::strerror(cause)});
         }
         if (!current || (*current & mask) != mark) {
             return {};
@@ -170,7 +175,8 @@ std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remo
         if (cause == 0 || cause == ENOENT) {
             return {};
         }
-        return std::string("clearing a connection-tracking entry's mark: ") + std::strerror(cause);
+        return filled(QUORVEL_TRANSLATABLE("platform", "clearing a connection-tracking entry's mark: %1"),
+                      {std::strerror(cause)});
     }
     return {};
 }

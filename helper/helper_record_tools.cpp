@@ -9,6 +9,7 @@
 #include "platform/interface_metrics.h"
 #include "platform/owner_lock.h"
 #include "platform/route_table.h"
+#include "platform/translatable.h"
 
 #include <array>
 #include <charconv>
@@ -85,7 +86,7 @@ std::vector<std::pair<std::string, std::string>> removed_by(const std::vector<st
 
 std::string root_qdisc_text() {
     const auto text = tc_class_id_text(TcFlowControl::handle_major << 16);
-    return "qdisc htb " + text.substr(0, text.find(':') + 1) + " root";
+    return filled(QUORVEL_UNSHOWN("qdisc htb %1 root"), {text.substr(0, text.find(':') + 1)});
 }
 
 // Whether `mark`, as the object shows it now, is one the record gave it: the empty mark (an older
@@ -121,7 +122,9 @@ public:
             if (const int failed =
                     dump_default_routes(ipv6 ? AddressFamily::ipv6 : AddressFamily::ipv4, routes);
                 failed != 0) {
-                failures.push_back("reading the default routes failed (" + std::to_string(failed) + ")");
+                failures.push_back(
+                    filled(QUORVEL_TRANSLATABLE("platform", "reading the default routes failed (%1)"),
+                           {std::to_string(failed)}));
                 continue;
             }
             for (const DefaultRoute& route : routes) {
@@ -158,8 +161,9 @@ public:
                 continue;
             }
             if (const auto failed = eee.write(interface, original)) {
-                failures.push_back("restoring Energy-Efficient Ethernet of " + interface + ": " +
-                                   failed.message());
+                failures.push_back(
+                    filled(QUORVEL_TRANSLATABLE("platform", "restoring Energy-Efficient Ethernet of %1: %2"),
+                           {interface, failed.message()}));
             }
         }
     }
@@ -206,7 +210,8 @@ public:
                 continue;
             }
             if (marked_ours(changes.ingress_qdiscs, device,
-                            tc_qdisc_option(qdiscs.output, "qdisc ingress ffff:", "ingress_block"))) {
+                            tc_qdisc_option(qdiscs.output, QUORVEL_UNSHOWN("qdisc ingress ffff:"),
+                                            "ingress_block"))) {
                 note(tool(tc_path, {"qdisc", "del", "dev", device, "ingress"}));
             }
             if (marked_ours(changes.root_qdiscs, device,
@@ -240,7 +245,8 @@ public:
         for (const auto& [table, recorded] : changes.tables) {
             const std::uint32_t user = recorded.user;
             if (table != NetfilterFlowDriver::table_of(user)) {
-                failures.push_back("\"" + table + "\" is no table of the capture");
+                failures.push_back(
+                    filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" is no table of the capture"), {table}));
                 continue;
             }
             // An older helper's entry names no mark: a table of the name may be anyone's, and is
@@ -295,8 +301,9 @@ private:
         }
         if (const auto queue = table.datagram_queue) {
             if (!contains(queues, *queue)) {
-                failures.push_back("queue " + std::to_string(*queue) +
-                                   " is no queue of the capture for user " + std::to_string(table.user));
+                failures.push_back(filled(
+                    QUORVEL_TRANSLATABLE("platform", "queue %1 is no queue of the capture for user %2"),
+                    {std::to_string(*queue), std::to_string(table.user)}));
                 return;
             }
             queues = {*queue};
@@ -332,7 +339,8 @@ private:
     }
     CommandOutcome tool(const std::string& path, std::vector<std::string> arguments) {
         if (path.empty()) {
-            return {{}, "the tc and ip tools of iproute2 are not installed"};
+            return {{},
+                    QUORVEL_TRANSLATABLE("platform", "the tc and ip tools of iproute2 are not installed")};
         }
         arguments.insert(arguments.begin(), path);
         return run_program(arguments, undo_tool_limit);

@@ -1,6 +1,7 @@
 #include "helper/helper_supervisor.h"
 
 #include "platform/owner_lock.h"
+#include "platform/translatable.h"
 
 #include <array>
 #include <cerrno>
@@ -169,21 +170,23 @@ int split_off_supervisor(HelperRecord& record, int program_socket, const Supervi
 
 std::variant<std::shared_ptr<void>, std::string> held_by_supervisor(int holds, const std::string& name) {
     if (holds < 0) {
-        return std::string("the capture helper has no supervisor to hold \"" + name + "\"");
+        return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper has no supervisor to hold \"%1\""),
+                      {name});
     }
     if (name.empty() || name.size() + 1 > hold_message_size) {
-        return "no lock may be named \"" + name + "\"";
+        return filled(QUORVEL_TRANSLATABLE("platform", "no lock may be named \"%1\""), {name});
     }
     const std::string take = "h" + name;
     if (::send(holds, take.data(), take.size(), MSG_NOSIGNAL) != ssize_t(take.size())) {
-        return std::string("the capture helper's supervisor has ended");
+        return std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper's supervisor has ended"));
     }
     // The supervisor answers at once, between watching the server and the program.
     pollfd answer{holds, POLLIN, 0};
     std::array<char, hold_message_size> why{};
     const ssize_t got = ::poll(&answer, 1, 10'000) == 1 ? ::recv(holds, why.data(), why.size(), 0) : -1;
     if (got < 0) {
-        return std::string("the capture helper's supervisor did not answer");
+        return std::string(
+            QUORVEL_TRANSLATABLE("platform", "the capture helper's supervisor did not answer"));
     }
     if (got > 0) {
         return std::string(why.data(), std::size_t(got));

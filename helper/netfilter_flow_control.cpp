@@ -1,4 +1,6 @@
 // The bandwidth control of NetfilterFlowDriver: traffic control on the devices it was given, told
+
+#include "platform/translatable.h"
 // of the flows the driver learns of.
 #include "helper/netfilter_flow_driver.h"
 
@@ -22,7 +24,8 @@ FlowControl* NetfilterFlowDriver::flow_control() {
 void NetfilterFlowDriver::open_bandwidth() {
     bandwidth_failure.clear();
     if (shaped_devices.empty()) {
-        bandwidth_failure = "no network device is chosen for bandwidth control";
+        bandwidth_failure =
+            QUORVEL_TRANSLATABLE("platform", "no network device is chosen for bandwidth control");
         return;
     }
     auto opening = open_tc_flow_control_group(shaped_devices, setup.make_device);

@@ -1,8 +1,10 @@
 // The datagram half of NetfilterFlowDriver, and the socket closes it is told of.
+
 #include "helper/netfilter_flow_driver.h"
 #include "platform/ip_protocols.h"
 #include "platform/socket_owner.h"
 #include "platform/thread_priority.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -118,7 +120,8 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
     if (raw_ipv4 < 0 || raw_ipv6 < 0) {
         // Datagrams posted later than their event, or posted changed, are written as new packets.
         const std::string error =
-            std::string("raw sockets for posted datagrams (CAP_NET_RAW): ") + std::strerror(errno);
+            filled(QUORVEL_TRANSLATABLE("platform", "raw sockets for posted datagrams (CAP_NET_RAW): %1"),
+                   {std::strerror(errno)});
         close_datagrams();
         return error;
     }
@@ -129,7 +132,8 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
     resync_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
     shares_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
     if (answers_ready < 0 || resync_timer < 0 || shares_timer < 0) {
-        const std::string error = std::string("eventfd, timerfd: ") + std::strerror(errno);
+        const std::string error =
+            filled(QUORVEL_TRANSLATABLE("platform", "eventfd, timerfd: %1"), {std::strerror(errno)});
         close_datagrams();
         return error;
     }

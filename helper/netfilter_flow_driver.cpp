@@ -6,6 +6,7 @@
 #include "platform/kernel_path_text.h"
 #include "platform/socket_owner.h"
 #include "platform/thread_priority.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <linux/netfilter.h>
@@ -81,7 +82,10 @@ FlowStatus NetfilterFlowDriver::init(std::string_view driver_name, FlowEventHand
     std::string held;
     owner = OwnerLock::take_own(table, user, &held);
     if (!owner) {
-        failure = "another instance holds the capture (the nftables tables \"" + table + "\"): " + held;
+        failure =
+            filled(QUORVEL_TRANSLATABLE(
+                       "platform", "another instance holds the capture (the nftables tables \"%1\"): %2"),
+                   {table, held});
         return FlowStatus::fail;
     }
     // What an ended run of ours left was undone from its record before this helper served anyone,
@@ -128,16 +132,28 @@ std::string NetfilterFlowDriver::foreign_tables() {
     }
     std::string named;
     std::string removal;
+    // Each quoted item joined as a value of its own, so that the window translates the "and" too;
+    // the quotes keep the joining from taking any other text with an "and" for a list.
+    const auto joined = [](const std::string& list, const std::string& item) {
+        return list.empty() ? "\"" + item + "\""
+                            : filled(QUORVEL_TRANSLATABLE("platform", "%1 and \"%2\""), {list, item});
+    };
     for (const auto& family : found) {
-        named += std::string(named.empty() ? "" : " and ") + "\"" + family + " " + table + "\"";
-        removal += std::string(removal.empty() ? "" : " and ") + "\"sudo nft delete table " + family + " " +
-                   table + "\"";
+        named = joined(named, family + " " + table);
+        removal = joined(removal, filled(QUORVEL_UNSHOWN("sudo nft delete table %1 %2"), {family, table}));
     }
-    const bool both = found.size() > 1;
-    return std::string("the nftables ") + (both ? "tables " : "table ") + named + " that the capture needs " +
-           (both ? "are" : "is") + " already there, and no record of the capture helper's holds " +
-           (both ? "them" : "it") + ": Quorvel neither takes nor removes " + (both ? "them" : "it") +
-           " (remove " + (both ? "them" : "it") + " with " + removal + " to capture here)";
+    if (found.size() > 1) {
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "the nftables tables %1 that the capture needs are already there, and "
+                                      "no record of the capture helper's holds them: Quorvel neither "
+                                      "takes nor removes them (remove them with %2 to capture here)"),
+                      {named, removal});
+    }
+    return filled(QUORVEL_TRANSLATABLE(
+                      "platform", "the nftables table %1 that the capture needs is already there, and no "
+                                  "record of the capture helper's holds it: Quorvel neither takes nor "
+                                  "removes it (remove it with %2 to capture here)"),
+                  {named, removal});
 }
 
 std::string NetfilterFlowDriver::table_of(std::uint32_t user) {
@@ -162,9 +178,12 @@ std::string NetfilterFlowDriver::open_queues() {
         if (error.empty() || !taken) {
             return error;
         }
-        taken_failure = "queue " + std::to_string(connect_queue) + ": " + error;
+        taken_failure =
+            filled(QUORVEL_TRANSLATABLE("platform", "queue %1: %2"), {std::to_string(connect_queue), error});
     }
-    return "other programs have bound every netfilter queue the capture may use (" + taken_failure + ")";
+    return filled(QUORVEL_TRANSLATABLE(
+                      "platform", "other programs have bound every netfilter queue the capture may use (%1)"),
+                  {taken_failure});
 }
 
 void NetfilterFlowDriver::free() {

@@ -2,6 +2,7 @@
 
 #include "helper/netfilter_ruleset.h"
 #include "platform/acting_user.h"
+#include "platform/translatable.h"
 
 #include <arpa/inet.h>
 #include <array>
@@ -90,7 +91,7 @@ std::string nat_refusal() {
     const std::unique_ptr<nft_ctx, decltype(&nft_ctx_free)> context(nft_ctx_new(NFT_CTX_DEFAULT),
                                                                     &nft_ctx_free);
     if (!context) {
-        return "the nftables library did not start";
+        return QUORVEL_TRANSLATABLE("platform", "the nftables library did not start");
     }
     nft_ctx_buffer_output(context.get());
     nft_ctx_buffer_error(context.get());
@@ -102,7 +103,7 @@ std::string nat_refusal() {
     // The first line says what was refused; the rest quotes the table.
     std::string error = nft_ctx_get_error_buffer(context.get());
     error = error.substr(0, error.find('\n'));
-    return error.empty() ? "nf_tables refused the table" : error;
+    return error.empty() ? QUORVEL_TRANSLATABLE("platform", "nf_tables refused the table") : error;
 }
 
 } // namespace
@@ -111,20 +112,29 @@ std::string netfilter_flow_refusal() {
     // The queues and the table need the first; the datagrams the driver sends on as posted go out
     // through raw sockets.
     if (!has_capability(CAP_NET_ADMIN) || !has_capability(CAP_NET_RAW)) {
-        return "the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities";
+        return QUORVEL_TRANSLATABLE(
+            "platform", "the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities");
     }
     if (const int error = queue_answers(); error != 0) {
         return error == EOPNOTSUPP || error == ENOENT
-                   ? "the kernel has no netfilter user-space queue (nfnetlink_queue)"
-                   : std::string("the netfilter user-space queue does not answer: ") + std::strerror(error);
+                   ? std::string(QUORVEL_TRANSLATABLE(
+                         "platform", "the kernel has no netfilter user-space queue (nfnetlink_queue)"))
+                   : filled(QUORVEL_TRANSLATABLE("platform",
+                                                 "the netfilter user-space queue does not answer: %1"),
+                            {std::strerror(error)});
     }
     if (const int error = queue_target_answers(); error != 0) {
         return error == EOPNOTSUPP || error == ENOENT
-                   ? "the kernel's nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)"
-                   : std::string("nf_tables' compatibility layer does not answer: ") + std::strerror(error);
+                   ? std::string(QUORVEL_TRANSLATABLE(
+                         "platform", "the kernel's nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)"))
+                   : filled(QUORVEL_TRANSLATABLE("platform",
+                                                 "nf_tables' compatibility layer does not answer: %1"),
+                            {std::strerror(error)});
     }
     if (auto refusal = nat_refusal(); !refusal.empty()) {
-        return "the kernel's nf_tables lacks connection tracking or NAT: " + refusal;
+        return filled(
+            QUORVEL_TRANSLATABLE("platform", "the kernel's nf_tables lacks connection tracking or NAT: %1"),
+            {refusal});
     }
     return {};
 }

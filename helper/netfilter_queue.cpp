@@ -1,6 +1,7 @@
 #include "helper/netfilter_queue.h"
 
 #include "platform/datagram_batch.h"
+#include "platform/translatable.h"
 
 #include <arpa/inet.h>
 #include <array>
@@ -31,13 +32,14 @@ constexpr std::size_t verdict_message_room = 256;
 // The queue whose run() this thread is in: its batched verdicts wait for the end of the turn.
 thread_local const NetfilterQueue* reading_queue = nullptr;
 
-std::string system_error(const std::string& what) {
-    return what + ": " + std::strerror(errno);
+// `marked` holds the system's words for errno as %1.
+std::string system_error(std::string_view marked) {
+    return filled(marked, {std::strerror(errno)});
 }
 
 // Sends a queue configuration message and waits for the kernel's answer; `cause` gets the error
 // number of a refusal.
-std::string configure(mnl_socket* socket, nlmsghdr* message, const char* what, int& cause) {
+std::string configure(mnl_socket* socket, nlmsghdr* message, std::string_view what, int& cause) {
     message->nlmsg_flags |= NLM_F_ACK;
     cause = 0;
     if (mnl_socket_sendto(socket, message, message->nlmsg_len) < 0) {
@@ -79,11 +81,11 @@ std::string NetfilterQueue::open(const Settings& settings, bool* taken) {
     batched_verdicts = settings.batched_verdicts;
     stop_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (stop_fd < 0) {
-        return system_error("eventfd");
+        return system_error(QUORVEL_TRANSLATABLE("platform", "eventfd: %1"));
     }
     socket = mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC);
     if (socket == nullptr || mnl_socket_bind(socket, 0, MNL_SOCKET_AUTOPID) < 0) {
-        std::string error = system_error("netfilter queue socket");
+        std::string error = system_error(QUORVEL_TRANSLATABLE("platform", "netfilter queue socket: %1"));
         close();
         return error;
     }
@@ -104,7 +106,8 @@ std::string NetfilterQueue::open(const Settings& settings, bool* taken) {
     nlmsghdr* message = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_CONFIG, number);
     nfq_nlmsg_cfg_put_cmd(message, AF_INET, NFQNL_CFG_CMD_BIND);
     int cause = 0;
-    std::string error = configure(socket, message, "binding the netfilter queue", cause);
+    std::string error = configure(socket, message,
+                                  QUORVEL_TRANSLATABLE("platform", "binding the netfilter queue: %1"), cause);
     if (taken != nullptr) {
         // The kernel refuses a number another socket has bound as it refuses a caller without
         // the rights: only the listing tells them apart.
@@ -120,7 +123,8 @@ std::string NetfilterQueue::open(const Settings& settings, bool* taken) {
         if (settings.max_length != 0) {
             mnl_attr_put_u32(message, NFQA_CFG_QUEUE_MAXLEN, htonl(settings.max_length));
         }
-        error = configure(socket, message, "configuring the netfilter queue", cause);
+        error = configure(socket, message,
+                          QUORVEL_TRANSLATABLE("platform", "configuring the netfilter queue: %1"), cause);
     }
     if (!error.empty()) {
         close();

@@ -1,5 +1,7 @@
 #include "helper/netfilter_ruleset.h"
 
+#include "platform/translatable.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdlib>
@@ -63,21 +65,21 @@ std::string add_queue_rule(const std::string& table, int family, const char* cha
     const auto protocol = std::uint32_t(family == AF_INET6 ? NFPROTO_IPV6 : NFPROTO_IPV4);
     const std::unique_ptr<nftnl_rule, decltype(&nftnl_rule_free)> rule(nftnl_rule_alloc(), &nftnl_rule_free);
     if (!rule) {
-        return "out of memory";
+        return QUORVEL_TRANSLATABLE("platform", "out of memory");
     }
     nftnl_rule_set_u32(rule.get(), NFTNL_RULE_FAMILY, protocol);
     nftnl_rule_set_str(rule.get(), NFTNL_RULE_TABLE, table.c_str());
     nftnl_rule_set_str(rule.get(), NFTNL_RULE_CHAIN, chain);
     nftnl_expr* target = nftnl_expr_alloc("target");
     if (target == nullptr) {
-        return "out of memory";
+        return QUORVEL_TRANSLATABLE("platform", "out of memory");
     }
     // The expression owns its data and frees it with free().
     constexpr std::size_t info_size = XT_ALIGN(sizeof(xt_NFQ_info_v3));
     auto* info = static_cast<xt_NFQ_info_v3*>(std::calloc(1, info_size));
     if (info == nullptr) {
         nftnl_expr_free(target);
-        return "out of memory";
+        return QUORVEL_TRANSLATABLE("platform", "out of memory");
     }
     info->queuenum = queue_number;
     info->queues_total = 1;
@@ -105,16 +107,17 @@ std::string add_queue_rule(const std::string& table, int family, const char* cha
                                                                           &mnl_socket_close);
     std::string failure;
     if (!socket || mnl_socket_bind(socket.get(), 0, MNL_SOCKET_AUTOPID) < 0) {
-        failure = std::string("netfilter socket: ") + std::strerror(errno);
+        failure = filled(QUORVEL_TRANSLATABLE("platform", "netfilter socket: %1"), {std::strerror(errno)});
     } else if (mnl_socket_sendto(socket.get(), mnl_nlmsg_batch_head(batch), mnl_nlmsg_batch_size(batch)) <
                0) {
-        failure = std::string("sending the queue rule: ") + std::strerror(errno);
+        failure =
+            filled(QUORVEL_TRANSLATABLE("platform", "sending the queue rule: %1"), {std::strerror(errno)});
     } else {
         const unsigned port = mnl_socket_get_portid(socket.get());
         const ssize_t length = mnl_socket_recvfrom(socket.get(), buffer.data(), buffer.size());
         if (length < 0 ||
             mnl_cb_run(buffer.data(), std::size_t(length), rule_sequence, port, nullptr, nullptr) < 0) {
-            failure = std::string("the queue rule: ") + std::strerror(errno);
+            failure = filled(QUORVEL_TRANSLATABLE("platform", "the queue rule: %1"), {std::strerror(errno)});
         }
     }
     mnl_nlmsg_batch_stop(batch);
@@ -183,7 +186,7 @@ std::optional<std::string> table_comment(const std::string& table, const std::st
 } // namespace
 
 std::string netfilter_table_comment(const std::string& mark) {
-    return "made by the Quorvel capture helper, mark " + mark;
+    return filled(QUORVEL_UNSHOWN("made by the Quorvel capture helper, mark %1"), {mark});
 }
 
 NetfilterRuleset::NetfilterRuleset() : context(nft_ctx_new(NFT_CTX_DEFAULT)) {
@@ -205,13 +208,15 @@ NetfilterRuleset::~NetfilterRuleset() {
 std::string NetfilterRuleset::run(const std::string& commands) {
     const std::lock_guard lock(mutex);
     if (context == nullptr) {
-        return "the nftables library did not start";
+        return QUORVEL_TRANSLATABLE("platform", "the nftables library did not start");
     }
     if (nft_run_cmd_from_buffer(context, commands.c_str()) == 0) {
         return {};
     }
     const char* error = nft_ctx_get_error_buffer(context);
-    return error != nullptr && *error != '\0' ? error : "nftables refused: " + commands;
+    return error != nullptr && *error != '\0'
+               ? std::string(error)
+               : filled(QUORVEL_TRANSLATABLE("platform", "nftables refused: %1"), {commands});
 }
 
 std::vector<std::string> NetfilterRuleset::families_of(const std::string& table) {
@@ -220,7 +225,7 @@ std::vector<std::string> NetfilterRuleset::families_of(const std::string& table)
     // the library complains on the standard error and leaks what it parsed).
     const std::lock_guard lock(mutex);
     std::vector<std::string> families;
-    if (context == nullptr || nft_run_cmd_from_buffer(context, "list tables") != 0) {
+    if (context == nullptr || nft_run_cmd_from_buffer(context, QUORVEL_UNSHOWN("list tables")) != 0) {
         return families;
     }
     std::istringstream listing(nft_ctx_get_output_buffer(context));
@@ -242,7 +247,8 @@ bool NetfilterRuleset::exists(const std::string& table) {
 std::string NetfilterRuleset::remove(const std::string& table) {
     std::string failure;
     for (const std::string& family : families_of(table)) {
-        if (auto error = run("delete table " + family + " " + table); failure.empty()) {
+        if (auto error = run(filled(QUORVEL_UNSHOWN("delete table %1 %2"), {family, table}));
+            failure.empty()) {
             failure = std::move(error);
         }
     }
@@ -265,7 +271,8 @@ std::string NetfilterRuleset::remove_marked(const std::string& table, const std:
         if (mark.empty() || comment != netfilter_table_comment(mark)) {
             continue; // someone else's table of the name
         }
-        if (auto error = run("delete table " + family + " " + table); failure.empty()) {
+        if (auto error = run(filled(QUORVEL_UNSHOWN("delete table %1 %2"), {family, table}));
+            failure.empty()) {
             failure = std::move(error);
         }
     }
@@ -299,126 +306,141 @@ std::string netfilter_table_text(const std::string& table, int family, std::uint
     const std::string flow_mark = hex(driver_mark(datagram_queue));
     // Not a datagram any driver wrote back.
     const std::string unwritten =
-        "meta mark and " + hex(written_mark_mask) + " != " + hex(written_mark_base) + " ";
+        QUORVEL_UNSHOWN("meta mark and " + hex(written_mark_mask) + " != " + hex(written_mark_base) + " ");
     const std::string map = family_names.map;
-    const std::string own = "meta skuid " + std::to_string(user) + " ";
-    std::string text = "table " + family_name + " " + table + " {\n";
+    const std::string own = QUORVEL_UNSHOWN("meta skuid " + std::to_string(user) + " ");
+    std::string text = QUORVEL_UNSHOWN("table " + family_name + " " + table + " {\n");
     if (!table_mark.empty()) {
-        text += "  comment \"" + netfilter_table_comment(table_mark) + "\"\n";
+        text += QUORVEL_UNSHOWN("  comment \"" + netfilter_table_comment(table_mark) + "\"\n");
     }
-    text += "  map " + map + " {\n    type " + address + " . inet_service : " + address + " . inet_service\n";
-    text += "    flags timeout\n  }\n";
-    text += "  set " + std::string(passed_set) + " {\n    type inet_service\n  }\n";
+    text += QUORVEL_UNSHOWN("  map " + map + " {\n    type " + address + " . inet_service : " + address +
+                            " . inet_service\n");
+    text += QUORVEL_UNSHOWN("    flags timeout\n  }\n");
+    text += QUORVEL_UNSHOWN("  set " + std::string(passed_set) + " {\n    type inet_service\n  }\n");
     const std::string passed = hex(passed_mark(datagram_queue, 0));
-    text += "  set " + std::string(passed_flows_set) + " {\n    type mark\n    elements = { " + passed +
-            " }\n  }\n";
-    const std::string flow_key = address + " . inet_service . " + address + " . inet_service";
-    text += "  set " + std::string(steered_set) + " {\n    type " + flow_key + "\n  }\n";
-    text += "  map " + std::string(steer_map) + " {\n    type " + flow_key + " : " + address +
-            " . inet_service\n  }\n";
-    text += "  set " + std::string(steer_targets_set) + " {\n    type " + flow_key + "\n  }\n";
-    text += "  chain " + std::string(connect_chain) + " {\n  }\n";
-    text += "  chain " + std::string(datagram_chain) + " {\n  }\n";
+    text += QUORVEL_UNSHOWN("  set " + std::string(passed_flows_set) +
+                            " {\n    type mark\n    elements = { " + passed + " }\n  }\n");
+    const std::string flow_key =
+        QUORVEL_UNSHOWN(address + " . inet_service . " + address + " . inet_service");
+    text += QUORVEL_UNSHOWN("  set " + std::string(steered_set) + " {\n    type " + flow_key + "\n  }\n");
+    text += QUORVEL_UNSHOWN("  map " + std::string(steer_map) + " {\n    type " + flow_key + " : " + address +
+                            " . inet_service\n  }\n");
+    text +=
+        QUORVEL_UNSHOWN("  set " + std::string(steer_targets_set) + " {\n    type " + flow_key + "\n  }\n");
+    text += QUORVEL_UNSHOWN("  chain " + std::string(connect_chain) + " {\n  }\n");
+    text += QUORVEL_UNSHOWN("  chain " + std::string(datagram_chain) + " {\n  }\n");
     // Only a connection's very first SYN is held: a retransmission finds its entry confirmed.
-    text += "  chain hold {\n    type route hook output priority -150; policy accept;\n";
-    text += "    tcp flags & (syn | ack) == syn " + own + "ct state new ct status & confirmed == 0 " +
-            family_name + " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n";
+    text += QUORVEL_UNSHOWN("  chain hold {\n    type route hook output priority -150; policy accept;\n");
+    text += QUORVEL_UNSHOWN("    tcp flags & (syn | ack) == syn " + own +
+                            "ct state new ct status & confirmed == 0 " + family_name +
+                            " daddr != " + family_names.loopback + " jump " + connect_chain + "\n  }\n");
     // A received datagram names no socket: its flow's connection-tracking entry says whose it is.
     // The entry is the user's while the user's sockets (or this driver, for them) are the last
     // to send on it, and no longer once another user's socket or driver does.
-    const std::string sent_flow = family_name + " saddr . udp sport . " + family_name + " daddr . udp dport";
+    const std::string sent_flow =
+        QUORVEL_UNSHOWN(family_name + " saddr . udp sport . " + family_name + " daddr . udp dport");
     const std::string steered = hex(steered_mark(datagram_queue));
-    const std::string any_passed = "ct mark and " + hex(passed_mark_mask) + " == " + passed + " ";
+    const std::string any_passed =
+        QUORVEL_UNSHOWN("ct mark and " + hex(passed_mark_mask) + " == " + passed + " ");
     // Every datagram of every socket of the namespace passes these chains, so each sender goes
     // straight to the few rules that can concern it: the user's own sockets, the driver's writes,
     // and other sockets only where they send on an entry the driver marked. Within a sender's
     // chain, the rules that only accept come before the one that marks the entry.
-    text += "  chain sent_own {\n";
+    text += QUORVEL_UNSHOWN("  chain sent_own {\n");
     // A steered flow: the game's datagrams (NAT changes their destination after this chain) and
     // the local port's answers (their source after it) go unqueued.
-    text += "    ct mark " + steered + " accept\n";
+    text += QUORVEL_UNSHOWN("    ct mark " + steered + " accept\n");
     // What the server's socket a flow was steered to sends the game's address once the steer has
     // ended (the relay's answers, until the server hears of it) would reach whoever holds that
     // address and port by then: another user's socket that took the game's closed port, or shares
     // it.
-    text += "    " + family_name + " daddr . udp dport . " + family_name + " saddr . udp sport @" +
-            steer_targets_set + " ct status ! dnat drop\n";
+    text += QUORVEL_UNSHOWN("    " + family_name + " daddr . udp dport . " + family_name +
+                            " saddr . udp sport @" + steer_targets_set + " ct status ! dnat drop\n");
     // Another driver's steered flow is another user's: a socket of this user sends on its four
     // addresses only by naming that user's source address (IP_PKTINFO) beside its own port, and
     // must neither take the entry's mark nor reach that user's loopback port, whichever table the
     // kernel runs first.
-    text += "    ct mark and " + hex(0xf0000000) + " == " + hex(steered_mark_base) + " drop\n";
+    text +=
+        QUORVEL_UNSHOWN("    ct mark and " + hex(0xf0000000) + " == " + hex(steered_mark_base) + " drop\n");
     // A flow let go goes on by itself while the user's socket sends on it; its mark stays.
-    text += "    ct mark @" + std::string(passed_flows_set) + " accept\n";
-    text += "    " + sent_flow + " @" + steered_set + " accept\n";
+    text += QUORVEL_UNSHOWN("    ct mark @" + std::string(passed_flows_set) + " accept\n");
+    text += QUORVEL_UNSHOWN("    " + sent_flow + " @" + steered_set + " accept\n");
     // A queued datagram's entry is marked the user's by its verdict, once the driver knows whose
     // socket the kernel gives the flow's answers: a datagram naming another socket's source
     // address (IP_PKTINFO) must not make that socket's flow the user's. One with a mark of its own,
     // which only a privileged sender sets and the verdict keeps, marks it here.
-    const std::string queued =
-        family_name + " daddr != " + family_names.loopback + " udp sport != @" + passed_set + " ";
-    text += "    meta mark != 0 ct mark set " + flow_mark + "\n";
-    text += "    " + queued + "jump " + datagram_chain + "\n  }\n";
+    const std::string queued = QUORVEL_UNSHOWN(family_name + " daddr != " + family_names.loopback +
+                                               " udp sport != @" + passed_set + " ");
+    text += QUORVEL_UNSHOWN("    meta mark != 0 ct mark set " + flow_mark + "\n");
+    text += QUORVEL_UNSHOWN("    " + queued + "jump " + datagram_chain + "\n  }\n");
     // Nor does a datagram the driver wrote on a steered flow for the user's socket take the
     // entry's mark.
-    text += "  chain sent_by_driver {\n";
-    text += "    ct mark " + steered + " accept\n";
-    text += "    ct mark set " + flow_mark + "\n  }\n";
-    text += "  chain sent_by_other {\n";
+    text += QUORVEL_UNSHOWN("  chain sent_by_driver {\n");
+    text += QUORVEL_UNSHOWN("    ct mark " + steered + " accept\n");
+    text += QUORVEL_UNSHOWN("    ct mark set " + flow_mark + "\n  }\n");
+    text += QUORVEL_UNSHOWN("  chain sent_by_other {\n");
     // Another user's socket sending on a steered flow would reach the user's port: it is refused.
     // On any other entry the driver marked, it makes the entry no longer the user's, whatever
     // generation a flow let go was marked in.
-    text += "    ct mark " + steered + " drop\n";
-    text += "    ct mark " + flow_mark + " ct mark set 0\n";
-    text += "    " + any_passed + "ct mark set 0\n  }\n";
-    text += "  chain take_sent {\n    type filter hook output priority -150; policy accept;\n";
-    text += "    meta l4proto != udp accept\n";
-    text += "    " + own + unwritten + "goto sent_own\n";
-    text += "    meta mark " + flow_mark + " goto sent_by_driver\n";
-    text += "    ct mark 0 accept\n";
-    text += "    meta skuid != " + std::to_string(user) + " goto sent_by_other\n  }\n";
-    text += "  chain take_received {\n    type filter hook input priority -150; policy accept;\n";
-    text += "    meta l4proto != udp accept\n";
+    text += QUORVEL_UNSHOWN("    ct mark " + steered + " drop\n");
+    text += QUORVEL_UNSHOWN("    ct mark " + flow_mark + " ct mark set 0\n");
+    text += QUORVEL_UNSHOWN("    " + any_passed + "ct mark set 0\n  }\n");
+    text +=
+        QUORVEL_UNSHOWN("  chain take_sent {\n    type filter hook output priority -150; policy accept;\n");
+    text += QUORVEL_UNSHOWN("    meta l4proto != udp accept\n");
+    text += QUORVEL_UNSHOWN("    " + own + unwritten + "goto sent_own\n");
+    text += QUORVEL_UNSHOWN("    meta mark " + flow_mark + " goto sent_by_driver\n");
+    text += QUORVEL_UNSHOWN("    ct mark 0 accept\n");
+    text += QUORVEL_UNSHOWN("    meta skuid != " + std::to_string(user) + " goto sent_by_other\n  }\n");
+    text += QUORVEL_UNSHOWN(
+        "  chain take_received {\n    type filter hook input priority -150; policy accept;\n");
+    text += QUORVEL_UNSHOWN("    meta l4proto != udp accept\n");
     // The server's socket a flow was steered to is connected to the game socket's address, and
     // takes whatever comes from there: once the steer has ended (the game's socket closed, another
     // user's socket came to share its port, the rules changed), whoever sends from that address
     // and port (binding it, or naming it with IP_PKTINFO) would reach it, and be relayed as the
     // game. Only what the steer's NAT brought may, for as long as that socket lives.
-    text += "    " + sent_flow + " @" + steer_targets_set + " ct status ! dnat drop\n";
+    text += QUORVEL_UNSHOWN("    " + sent_flow + " @" + steer_targets_set + " ct status ! dnat drop\n");
     // The peer of a steered flow answers through the local port, whose answers NAT has given the
     // peer's address by now: what the peer sends directly, on an entry of its own, is dropped.
-    text += "    " + family_name + " daddr . udp dport . " + family_name + " saddr . udp sport @" +
-            steered_set + " ct mark != " + steered + " drop\n";
-    const std::string received = unwritten + "meta pkttype host " + family_name +
-                                 " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " ";
-    text += "    ct mark " + flow_mark + " " + received + "jump " + datagram_chain + "\n";
+    text += QUORVEL_UNSHOWN("    " + family_name + " daddr . udp dport . " + family_name +
+                            " saddr . udp sport @" + steered_set + " ct mark != " + steered + " drop\n");
+    const std::string received =
+        QUORVEL_UNSHOWN(unwritten + "meta pkttype host " + family_name +
+                        " saddr != " + family_names.loopback + " udp dport != @" + passed_set + " ");
+    text += QUORVEL_UNSHOWN("    ct mark " + flow_mark + " " + received + "jump " + datagram_chain + "\n");
     // A flow let go in an earlier generation is the user's still: its datagrams are taken again.
-    text += "    " + any_passed + "ct mark != @" + passed_flows_set + " " + received + "jump " +
-            datagram_chain + "\n  }\n";
+    text += QUORVEL_UNSHOWN("    " + any_passed + "ct mark != @" + passed_flows_set + " " + received +
+                            "jump " + datagram_chain + "\n  }\n");
     // The verdict that let a flow go marked its datagram: the mark moves to the flow's entry. So
     // does the verdict that found a sent datagram's flow the user's, as the driver's mark.
-    const std::string mark_passed = "    meta l4proto udp meta mark and " + hex(passed_mark_mask) +
-                                    " == " + passed + " ct mark set meta mark meta mark set 0\n";
-    text += "  chain mark_sent_passed {\n    type filter hook output priority -149; policy accept;\n" +
-            mark_passed + "    meta l4proto udp meta mark " + hex(taken_mark(datagram_queue)) +
-            " ct mark set " + flow_mark + " meta mark set 0\n  }\n";
-    text += "  chain mark_received_passed {\n    type filter hook input priority -149; policy accept;\n" +
-            mark_passed + "  }\n";
+    const std::string mark_passed =
+        QUORVEL_UNSHOWN("    meta l4proto udp meta mark and " + hex(passed_mark_mask) + " == " + passed +
+                        " ct mark set meta mark meta mark set 0\n");
+    text += QUORVEL_UNSHOWN(
+        "  chain mark_sent_passed {\n    type filter hook output priority -149; policy accept;\n" +
+        mark_passed + "    meta l4proto udp meta mark " + hex(taken_mark(datagram_queue)) + " ct mark set " +
+        flow_mark + " meta mark set 0\n  }\n");
+    text += QUORVEL_UNSHOWN(
+        "  chain mark_received_passed {\n    type filter hook input priority -149; policy accept;\n" +
+        mark_passed + "  }\n");
     // NAT decides a flow's way at its entry's first datagram, and a steered flow's entry is made
     // anew after its time-out or a steer: only a datagram of the user's socket, or the driver's
     // write for it, may then take the loopback port. Another user's is dropped before its entry
     // is confirmed, so that it neither reaches the user's port nor leaves an entry that would
     // carry the game's next datagrams to the peer unsteered.
-    text += "  chain steer_datagram {\n";
-    text += "    " + sent_flow + " @" + steered_set + " ct mark set " + steered + "\n";
-    text += "    dnat " + family_name + " to " + sent_flow + " map @" + steer_map + "\n  }\n";
-    text += "  chain steer {\n    type nat hook output priority -100; policy accept;\n";
-    text += "    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" + map + "\n";
-    text += "    meta l4proto udp " + own + "goto steer_datagram\n";
-    text += "    meta l4proto udp meta mark " + flow_mark + " goto steer_datagram\n";
-    text += "    meta l4proto udp " + sent_flow + " @" + steered_set + " drop\n  }\n";
-    text += "  chain refuse {\n    type filter hook output priority 0; policy accept;\n";
-    text += "    meta mark " + mark + " reject with tcp reset\n  }\n}\n";
+    text += QUORVEL_UNSHOWN("  chain steer_datagram {\n");
+    text += QUORVEL_UNSHOWN("    " + sent_flow + " @" + steered_set + " ct mark set " + steered + "\n");
+    text +=
+        QUORVEL_UNSHOWN("    dnat " + family_name + " to " + sent_flow + " map @" + steer_map + "\n  }\n");
+    text += QUORVEL_UNSHOWN("  chain steer {\n    type nat hook output priority -100; policy accept;\n");
+    text += QUORVEL_UNSHOWN("    dnat " + family_name + " to " + family_name + " saddr . tcp sport map @" +
+                            map + "\n");
+    text += QUORVEL_UNSHOWN("    meta l4proto udp " + own + "goto steer_datagram\n");
+    text += QUORVEL_UNSHOWN("    meta l4proto udp meta mark " + flow_mark + " goto steer_datagram\n");
+    text += QUORVEL_UNSHOWN("    meta l4proto udp " + sent_flow + " @" + steered_set + " drop\n  }\n");
+    text += QUORVEL_UNSHOWN("  chain refuse {\n    type filter hook output priority 0; policy accept;\n");
+    text += QUORVEL_UNSHOWN("    meta mark " + mark + " reject with tcp reset\n  }\n}\n");
     return text;
 }
 
@@ -462,7 +484,8 @@ std::string NetfilterRuleset::element(bool add, int family, const std::string& t
     if (elements == nullptr) {
         elements = mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC);
         if (elements == nullptr || mnl_socket_bind(elements, 0, MNL_SOCKET_AUTOPID) < 0) {
-            const std::string failure = std::string("netfilter socket: ") + std::strerror(errno);
+            const std::string failure =
+                filled(QUORVEL_TRANSLATABLE("platform", "netfilter socket: %1"), {std::strerror(errno)});
             if (elements != nullptr) {
                 mnl_socket_close(elements);
                 elements = nullptr;
@@ -476,7 +499,7 @@ std::string NetfilterRuleset::element(bool add, int family, const std::string& t
         if (item != nullptr) {
             nftnl_set_elem_free(item);
         }
-        return "out of memory";
+        return QUORVEL_TRANSLATABLE("platform", "out of memory");
     }
     nftnl_set_set_str(target.get(), NFTNL_SET_TABLE, table.c_str());
     nftnl_set_set_str(target.get(), NFTNL_SET_NAME, set);
@@ -505,13 +528,15 @@ std::string NetfilterRuleset::element(bool add, int family, const std::string& t
 
     std::string failure;
     if (mnl_socket_sendto(elements, mnl_nlmsg_batch_head(batch), mnl_nlmsg_batch_size(batch)) < 0) {
-        failure = std::string("sending a set element: ") + std::strerror(errno);
+        failure =
+            filled(QUORVEL_TRANSLATABLE("platform", "sending a set element: %1"), {std::strerror(errno)});
     } else {
         const ssize_t length = mnl_socket_recvfrom(elements, buffer.data(), buffer.size());
         if (length < 0 || mnl_cb_run(buffer.data(), std::size_t(length), element_sequence,
                                      mnl_socket_get_portid(elements), nullptr, nullptr) < 0) {
-            failure = std::string(add ? "adding" : "deleting") + " an element of " + set + ": " +
-                      std::strerror(errno);
+            failure = filled(add ? QUORVEL_TRANSLATABLE("platform", "adding an element of %1: %2")
+                                 : QUORVEL_TRANSLATABLE("platform", "deleting an element of %1: %2"),
+                             {set, std::strerror(errno)});
         }
     }
     mnl_nlmsg_batch_stop(batch);

@@ -1,6 +1,7 @@
 #include "helper/socket_close_events.h"
 
 #include "platform/socket_owner.h"
+#include "platform/translatable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -29,7 +30,7 @@ SocketCloseEvents::~SocketCloseEvents() {
 std::string SocketCloseEvents::open() {
     fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_SOCK_DIAG);
     if (fd < 0) {
-        return std::string("socket diagnostics: ") + std::strerror(errno);
+        return filled(QUORVEL_TRANSLATABLE("platform", "socket diagnostics: %1"), {std::strerror(errno)});
     }
     // Closes come in bursts when a program ends: a lost one would leave its socket announced.
     const int buffer = 4 << 20;
@@ -41,7 +42,8 @@ std::string SocketCloseEvents::open() {
     address.nl_groups = group_bit(SKNLGRP_INET_TCP_DESTROY) | group_bit(SKNLGRP_INET_UDP_DESTROY) |
                         group_bit(SKNLGRP_INET6_TCP_DESTROY) | group_bit(SKNLGRP_INET6_UDP_DESTROY);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        std::string error = std::string("listening for socket closes: ") + std::strerror(errno);
+        std::string error = filled(QUORVEL_TRANSLATABLE("platform", "listening for socket closes: %1"),
+                                   {std::strerror(errno)});
         close();
         return error;
     }

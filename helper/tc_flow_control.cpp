@@ -3,6 +3,7 @@
 #include "helper/object_marks.h"
 #include "platform/owner_lock.h"
 #include "platform/privileges.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -145,40 +146,44 @@ std::string TcFlowControl::open() {
         return {};
     }
     if (!valid_device_name(upload_device)) {
-        return "\"" + upload_device + "\" is not a network device name";
+        return filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" is not a network device name"),
+                      {upload_device});
     }
     if (upload_device == "lo") {
-        return "the loopback device is never shaped";
+        return QUORVEL_TRANSLATABLE("platform", "the loopback device is never shaped");
     }
     const unsigned index = ::if_nametoindex(upload_device.c_str());
     if (index == 0) {
-        return "there is no network device \"" + upload_device + "\"";
+        return filled(QUORVEL_TRANSLATABLE("platform", "there is no network device \"%1\""), {upload_device});
     }
     // A device may go by other names as well (altname): its owner lock is its one kernel name, so
     // that no instance takes a device another one holds under another of its names.
     std::array<char, IF_NAMESIZE> kernel_name{};
     if (::if_indextoname(index, kernel_name.data()) == nullptr) {
-        return "there is no network device \"" + upload_device + "\"";
+        return filled(QUORVEL_TRANSLATABLE("platform", "there is no network device \"%1\""), {upload_device});
     }
     upload_device = kernel_name.data();
     // Another device's download side: whose it is goes by that other device's lock, not its own.
     if (is_tc_ifb_device(upload_device)) {
-        return "\"" + upload_device +
-               "\" carries the download side of another device's shaping and is never "
-               "shaped itself";
+        return filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" carries the download side of another device's "
+                                                       "shaping and is never shaped itself"),
+                      {upload_device});
     }
     if (!holds_capability(CAP_NET_ADMIN)) {
-        return "configuring traffic control needs the CAP_NET_ADMIN capability";
+        return QUORVEL_TRANSLATABLE("platform",
+                                    "configuring traffic control needs the CAP_NET_ADMIN capability");
     }
     if (tc_path.empty() || ip_path.empty()) {
-        return "the tc and ip tools of iproute2 are not installed";
+        return QUORVEL_TRANSLATABLE("platform", "the tc and ip tools of iproute2 are not installed");
     }
     // A live instance's tree on the device is its own: only its owner may take it for what a
     // run that ended without cleaning up left.
     std::string held;
     owner = OwnerLock::take("tc/" + upload_device, &held);
     if (!owner) {
-        return "another instance holds the traffic control of \"" + upload_device + "\": " + held;
+        return filled(
+            QUORVEL_TRANSLATABLE("platform", "another instance holds the traffic control of \"%1\": %2"),
+            {upload_device, held});
     }
     ifb_device = tc_ifb_device_name(index);
     // Whatever a run of ours left was undone from its record before this one began; a root or
@@ -197,7 +202,8 @@ std::string TcFlowControl::open() {
 std::string TcFlowControl::foreign_traffic_control() {
     const auto qdiscs = tc_output({"qdisc", "show", "dev", upload_device});
     if (!qdiscs.ok()) {
-        return "cannot read the qdiscs of \"" + upload_device + "\": " + qdiscs.failure;
+        return filled(QUORVEL_TRANSLATABLE("platform", "cannot read the qdiscs of \"%1\": %2"),
+                      {upload_device, qdiscs.failure});
     }
     std::istringstream lines(qdiscs.output);
     for (std::string line; std::getline(lines, line);) {
@@ -210,18 +216,26 @@ std::string TcFlowControl::foreign_traffic_control() {
         // The kernel's own root qdisc (handle 0:) is anybody's default, not a tree.
         const bool root = where == "root" && handle != "0:";
         if (qdisc == "qdisc" && (root || kind == "ingress" || kind == "clsact")) {
-            return "\"" + upload_device + "\" already carries " + (root ? "a root" : "an ingress") +
-                   " qdisc (" + kind + " " + handle +
-                   ") that Quorvel did not make: its traffic is shaped by someone else, " +
-                   "so Quorvel leaves it alone (remove it with \"sudo tc qdisc del dev " + upload_device +
-                   (root ? " root" : " ingress") + "\" to shape here)";
+            return filled(root ? QUORVEL_TRANSLATABLE("platform",
+                                                      "\"%1\" already carries a root qdisc (%2 %3) that "
+                                                      "Quorvel did not make: its traffic is shaped by "
+                                                      "someone else, so Quorvel leaves it alone (remove it "
+                                                      "with \"sudo tc qdisc del dev %1 root\" to shape here)")
+                               : QUORVEL_TRANSLATABLE("platform",
+                                                      "\"%1\" already carries an ingress qdisc (%2 %3) that "
+                                                      "Quorvel did not make: its traffic is shaped by "
+                                                      "someone else, so Quorvel leaves it alone (remove it "
+                                                      "with \"sudo tc qdisc del dev %1 ingress\" to shape "
+                                                      "here)"),
+                          {upload_device, kind, handle});
         }
     }
     if (::if_nametoindex(ifb_device.c_str()) != 0) {
-        return "the network device \"" + ifb_device + "\" that shaping \"" + upload_device +
-               "\" needs already exists, made by someone else: Quorvel neither takes nor removes it (remove "
-               "it with \"sudo ip link del dev " +
-               ifb_device + "\" to shape here)";
+        return filled(QUORVEL_TRANSLATABLE("platform",
+                                           "the network device \"%1\" that shaping \"%2\" needs already "
+                                           "exists, made by someone else: Quorvel neither takes nor removes "
+                                           "it (remove it with \"sudo ip link del dev %1\" to shape here)"),
+                      {ifb_device, upload_device});
     }
     return {};
 }
@@ -319,12 +333,13 @@ void TcFlowControl::remove_devices() {
         // Only what still carries this instance's marks: what someone put in its place since is
         // theirs. What is left unread stays in the record, whose undo goes by the same marks.
         const auto qdiscs = tc_output({"qdisc", "show", "dev", upload_device}).output;
-        if (made.root && tc_qdisc_option(qdiscs, "qdisc htb " + root_handle() + " root", "default") ==
-                             hex_text(marks.default_minor)) {
+        if (made.root &&
+            tc_qdisc_option(qdiscs, filled(QUORVEL_UNSHOWN("qdisc htb %1 root"), {root_handle()}),
+                            "default") == hex_text(marks.default_minor)) {
             (void)tc({"qdisc", "del", "dev", upload_device, "root"});
         }
-        if (made.ingress &&
-            tc_qdisc_option(qdiscs, "qdisc ingress ffff:", "ingress_block") == marks.ingress_block) {
+        if (made.ingress && tc_qdisc_option(qdiscs, QUORVEL_UNSHOWN("qdisc ingress ffff:"),
+                                            "ingress_block") == marks.ingress_block) {
             (void)tc({"qdisc", "del", "dev", upload_device, "ingress"});
         }
         if (made.ifb && link_hardware_address(runner({ip_path, "link", "show", "dev", ifb_device}).output) ==

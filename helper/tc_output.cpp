@@ -1,5 +1,7 @@
 #include "helper/tc_output.h"
 
+#include "platform/translatable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -88,19 +90,20 @@ std::variant<std::map<TcClassId, std::uint64_t>, std::string> parse_tc_class_byt
         if (!error.empty()) {
             return;
         }
-        const auto where = "line " + std::to_string(number_of_line) + ": ";
+        const auto where = std::to_string(number_of_line);
         const auto parts = words(line);
         if (parts.empty()) {
             return;
         }
         if (parts[0] == "class") {
             if (pending) {
-                error = "line " + std::to_string(pending_line) + ": class without a byte count";
+                error = filled(QUORVEL_TRANSLATABLE("platform", "line %1: class without a byte count"),
+                               {std::to_string(pending_line)});
                 return;
             }
             TcClassId id = 0;
             if (parts.size() < 3 || !parse_tc_class_id(parts[2], id)) {
-                error = where + "unreadable class line";
+                error = filled(QUORVEL_TRANSLATABLE("platform", "line %1: unreadable class line"), {where});
                 return;
             }
             pending = id;
@@ -109,9 +112,10 @@ std::variant<std::map<TcClassId, std::uint64_t>, std::string> parse_tc_class_byt
             const auto sent =
                 parts.size() >= 3 && parts[2] == "bytes" ? number<std::uint64_t>(parts[1]) : std::nullopt;
             if (!sent) {
-                error = where + "unreadable byte count";
+                error = filled(QUORVEL_TRANSLATABLE("platform", "line %1: unreadable byte count"), {where});
             } else if (!pending) {
-                error = where + "byte count without a class";
+                error =
+                    filled(QUORVEL_TRANSLATABLE("platform", "line %1: byte count without a class"), {where});
             } else {
                 bytes[*pending] = *sent;
                 pending.reset();
@@ -119,7 +123,8 @@ std::variant<std::map<TcClassId, std::uint64_t>, std::string> parse_tc_class_byt
         }
     });
     if (error.empty() && pending) {
-        error = "line " + std::to_string(pending_line) + ": class without a byte count";
+        error = filled(QUORVEL_TRANSLATABLE("platform", "line %1: class without a byte count"),
+                       {std::to_string(pending_line)});
     }
     if (!error.empty()) {
         return error;

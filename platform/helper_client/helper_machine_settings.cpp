@@ -1,6 +1,7 @@
 #include "platform/helper_client/helper_machine_settings.h"
 
 #include "platform/route_table.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -123,13 +124,16 @@ std::optional<MachineSettingsHelper::Answer> MachineSettingsHelper::start_helper
     if (answer && answer->type == HelperMessage::reply) {
         return std::nullopt;
     }
-    const std::string said =
-        answer && answer->type == HelperMessage::refused ? ": " + helper_refusal_text(answer) : "";
+    const bool said = answer && answer->type == HelperMessage::refused;
     end_helper();
     if (timed_out) {
         return Answer{ETIMEDOUT, helper_silence_text(answer_limit)};
     }
-    return Answer{EPERM, "the capture helper refused the program" + said};
+    return Answer{
+        EPERM, said
+                   ? filled(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program: %1"),
+                            {helper_refusal_text(answer)})
+                   : std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program"))};
 }
 
 MachineSettingsHelper::Answer MachineSettingsHelper::ask(HelperMessage type,
@@ -152,17 +156,21 @@ MachineSettingsHelper::Answer MachineSettingsHelper::ask(HelperMessage type,
         return {ETIMEDOUT, helper_silence_text(answer_limit)};
     }
     if (!answer || answer->type != HelperMessage::reply) {
-        const std::string said =
-            answer && answer->type == HelperMessage::refused ? ": " + helper_refusal_text(answer) : "";
+        const bool said = answer && answer->type == HelperMessage::refused;
         end_helper();
-        return {EIO, "the capture helper ended the conversation" + said};
+        return {
+            EIO,
+            said
+                ? filled(QUORVEL_TRANSLATABLE("platform", "the capture helper ended the conversation: %1"),
+                         {helper_refusal_text(answer)})
+                : std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper ended the conversation"))};
     }
     HelperReader reader(answer->payload);
     Answer read{int(reader.u32()), reader.text()};
     const bool holds = reader.flag();
     if (!reader.done()) {
         end_helper();
-        return {EPROTO, "the capture helper's answer does not read"};
+        return {EPROTO, QUORVEL_TRANSLATABLE("platform", "the capture helper's answer does not read")};
     }
     if (!holds) {
         end_helper();

@@ -1,5 +1,7 @@
 #include "platform/helper_client/helper_traffic_control.h"
 
+#include "platform/translatable.h"
+
 #include <algorithm>
 #include <sys/socket.h>
 
@@ -42,9 +44,12 @@ ShapedDevicesOpening HelperTrafficControl::open(const std::vector<std::string>& 
     std::vector<std::string> asked;
     for (const auto& name : names) {
         if (!is_helper_device_name(name)) {
-            opening.refusals.emplace_back(name, "\"" + name + "\" is not a network device name");
+            opening.refusals.emplace_back(
+                name,
+                filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" is not a network device name"), {name}));
         } else if (asked.size() == capture_helper_device_limit) {
-            opening.refusals.emplace_back(name, "more network devices than traffic control takes");
+            opening.refusals.emplace_back(
+                name, QUORVEL_TRANSLATABLE("platform", "more network devices than traffic control takes"));
         } else {
             asked.push_back(name);
         }
@@ -64,9 +69,10 @@ ShapedDevicesOpening HelperTrafficControl::open(const std::vector<std::string>& 
             return helper_silence_text(answer_limit);
         }
         if (answer && answer->type == HelperMessage::refused) {
-            return "the capture helper refused the program: " + helper_refusal_text(answer);
+            return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program: %1"),
+                          {helper_refusal_text(answer)});
         }
-        return std::string("the capture helper ended the conversation");
+        return std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper ended the conversation"));
     };
     const auto hello = greet_capture_helper(process.socket(), 1, answer_limit, &timed_out);
     if (!hello || hello->type != HelperMessage::reply) {
@@ -94,7 +100,7 @@ ShapedDevicesOpening HelperTrafficControl::open(const std::vector<std::string>& 
     }
     auto failure = reader.text();
     if (!reader.done()) {
-        opening.failure = "the capture helper's answer does not read";
+        opening.failure = QUORVEL_TRANSLATABLE("platform", "the capture helper's answer does not read");
         return opening;
     }
     if (status != FlowStatus::success) {

@@ -175,9 +175,18 @@ std::vector<std::string> unmarked_texts_below(const std::vector<std::filesystem:
         }
     }
     std::sort(files.begin(), files.end());
+    return unmarked_texts_of(files);
+}
+
+std::vector<std::string> unmarked_texts_of(const std::vector<std::filesystem::path>& files) {
     std::vector<std::string> found;
     for (const auto& file : files) {
         std::ifstream in(file);
+        if (!in) {
+            // A file moved or renamed would otherwise leave the check passing on nothing.
+            found.push_back(file.string() + ": cannot be read");
+            continue;
+        }
         std::stringstream code;
         code << in.rdbuf();
         for (const auto& text : unmarked_texts(code.str())) {

@@ -22,4 +22,7 @@ struct UnmarkedText {
 unmarked_texts_below(const std::vector<std::filesystem::path>& folders,
                      const std::vector<std::filesystem::path>& left_out);
 
+// The same for each of `files`, in their order; a file that cannot be read is one unmarked text.
+[[nodiscard]] std::vector<std::string> unmarked_texts_of(const std::vector<std::filesystem::path>& files);
+
 } // namespace quorvel::testing

@@ -1,5 +1,6 @@
 #include "client/app/platform_text.h"
 #include "platform/data_protector.h"
+#include "platform/helper_client/helper_traffic_control.h"
 #include "platform/translatable.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,27 @@ TEST_F(PlatformText, ShowsThePlatformsOwnTexts) {
         EXPECT_NE(shown, QString::fromUtf8(failure.what()));
         EXPECT_TRUE(shown.startsWith(QStringLiteral("Der Schlüsselordner"))) << shown.toStdString();
     }
+}
+
+// The program's side of the capture helper refuses a device before any helper starts; a refusal the
+// helper sends back arrives nested in the program's own words.
+TEST_F(PlatformText, ShowsTheCaptureHelpersTexts) {
+    const auto opening = platform::HelperTrafficControl::open({"no/device"}, [] {
+        ADD_FAILURE() << "a helper was started for a name that is no device's";
+        return std::variant<platform::CaptureHelperProcess, std::string>(std::string("started"));
+    });
+    ASSERT_EQ(opening.refusals.size(), 1U);
+    EXPECT_EQ(shown_platform_text(opening.refusals.front().second).toStdString(),
+              "\u201eno/device\u201c ist kein Netzwerkgerätename");
+
+    const std::string refused = platform::filled(
+        QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program: %1"),
+        {platform::filled(
+            QUORVEL_TRANSLATABLE("platform", "the capture helper acts only for user %1, not %2"),
+            {"1000", "1001"})});
+    EXPECT_EQ(shown_platform_text(refused).toStdString(),
+              "der Capture-Helfer hat das Programm abgewiesen: der Capture-Helfer handelt nur für Benutzer "
+              "1000, nicht für 1001");
 }
 
 } // namespace
