@@ -1379,102 +1379,102 @@
 <context>
     <name>DefaultSettingsDelegate</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="112"/>
         <source>Language not available</source>
         <translation>Idioma no disponible</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="117"/>
         <source>Language changed</source>
         <translation>Idioma cambiado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="137"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="138"/>
         <source>Restarting Proxy</source>
         <translation>Reiniciando el proxy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
         <source>Clear Exceptions</source>
         <translation>Borrar excepciones</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="223"/>
         <source>Reset Settings</source>
         <translation>Restablecer ajustes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
         <source> Are you sure you want to clear those exceptions? </source>
         <translation> ¿Seguro que quieres borrar esas excepciones? </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
         <source>Are you sure you want to reset the settings?</source>
         <translation>¿Seguro que quieres restablecer los ajustes?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="228"/>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="274"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="275"/>
         <source>Interface Language</source>
         <translation>Idioma de la interfaz</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="329"/>
         <source>Window Size</source>
         <translation>Tamaño de la ventana</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="351"/>
         <source>Max. (1440 x 810)</source>
         <translation>Máx. (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="355"/>
         <source>Min. (1080 x 607)</source>
         <translation>Mín. (1080 x 607)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="376"/>
         <source>Window Size changed</source>
         <translation>Tamaño de la ventana cambiado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="480"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="481"/>
         <source>Automatic (Recommended)</source>
         <translation>Automático (recomendado)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="484"/>
         <source>TUN pair</source>
         <translation>par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="487"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="535"/>
         <source>Select a key</source>
         <translation>Selecciona una tecla</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
         <source>You will have to restart your computer</source>
         <translation>Tendrás que reiniciar el ordenador</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="585"/>
         <source>Functionality unavailable</source>
         <translation>Función no disponible</translation>
     </message>
@@ -1629,12 +1629,12 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="48"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="49"/>
         <source>Destination</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="51"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
@@ -1680,12 +1680,12 @@
 <context>
     <name>DiagramShape</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="154"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="155"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="188"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="189"/>
         <source>Destination</source>
         <translation>Destino</translation>
     </message>
@@ -1693,7 +1693,7 @@
 <context>
     <name>DiagramShapeRelayBox</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="52"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="53"/>
         <source>Quorvel Server</source>
         <translation>Servidor de Quorvel</translation>
     </message>
@@ -1985,12 +1985,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="654"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) reduce el consumo de energía en los periodos de poca actividad de datos, pero afecta al rendimiento. Para desactivar EEE ahora, hay que reiniciar los adaptadores de red, lo que interrumpirá las conexiones a internet.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="660"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>¿Desactivar EEE y reiniciar ahora los adaptadores de red?</translation>
     </message>
@@ -3446,197 +3446,197 @@ a los valores predeterminados.</translation>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;¡Tu inicio de sesión con %1 necesita confirmación!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>Go to Quorvel portal</source>
         <translation>Ir al portal de Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Login failed.</source>
         <translation>Error al iniciar sesión.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Email or password does not match.</source>
         <translation>El correo o la contraseña no coinciden.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Email not approved.</source>
         <translation>Correo no verificado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>Inicia sesión en %1 para activar tu cuenta.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>This email is already linked with Discord.</source>
         <translation>Este correo ya está vinculado a Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>Inicia sesión con tu cuenta de Discord para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
         <source>This email is already linked with Google.</source>
         <translation>Este correo ya está vinculado a Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>Inicia sesión con tu cuenta de Google para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>This email is already linked with Apple.</source>
         <translation>Este correo ya está vinculado a Apple.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>Inicia sesión con tu correo y contraseña para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
         <source>There was a problem with this login method.</source>
         <translation>Ha habido un problema con este método de inicio de sesión.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>Inténtalo de nuevo con tu correo y contraseña.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>Access Not Allowed.</source>
         <translation>Acceso no permitido.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>No puedes participar en esta beta cerrada.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Authentication server changed.</source>
         <translation>El servidor de autenticación ha cambiado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Please re-enter email and password.</source>
         <translation>Vuelve a introducir tu correo y contraseña.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
         <source>Your password has expired.</source>
         <translation>Tu contraseña ha caducado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>For better account protection, we ask that you </source>
         <translation>Para proteger mejor tu cuenta, te pedimos que </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
         <source>reset it now</source>
         <translation>la restablezcas ahora</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
         <source>Warning.</source>
         <translation>Aviso.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>An unexpected error occurred.</source>
         <translation>Se ha producido un error inesperado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
         <source>Something went wrong!</source>
         <translation>¡Algo ha salido mal!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>Inténtalo de nuevo más tarde. Si el problema continúa, contacta con nuestro Centro de soporte </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>here</source>
         <translation>aquí</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
         <source>Email cannot be empty</source>
         <translation>El correo no puede estar vacío</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
         <source>Please enter a valid Email</source>
         <translation>Introduce un correo válido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
         <source>Enter email</source>
         <translation>Introduce tu correo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
         <source>Password cannot be empty</source>
         <translation>La contraseña no puede estar vacía</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
         <source>Enter password</source>
         <translation>Introduce tu contraseña</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
         <source>Keep me logged in</source>
         <translation>Mantener la sesión iniciada</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
         <source>Forgot password?</source>
         <translation>¿Has olvidado tu contraseña?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
         <source>Login</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
         <source>Or continue with</source>
         <translation>O continúa con</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
         <source>Don&apos;t have an account?</source>
         <translation>¿No tienes cuenta?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
         <source>Register</source>
         <translation>Registrarse</translation>
     </message>
@@ -3662,8 +3662,8 @@ a los valores predeterminados.</translation>
         <translation>Fecha y hora | Eventos</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="218"/>
         <source>Server removed</source>
         <translation>Servidor eliminado</translation>
     </message>
@@ -3850,17 +3850,17 @@ CONEXIÓN AL</translation>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="119"/>
         <source>I&apos;ll view it later</source>
         <translation>Lo veré más tarde</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Got it!</source>
         <translation>¡Entendido!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
@@ -4279,17 +4279,17 @@ CONEXIÓN AL</translation>
 <context>
     <name>News</name>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="99"/>
         <source>Stay in</source>
         <translation>Novedades</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="122"/>
         <source>View all posts</source>
         <translation>Ver todas las publicaciones</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="295"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="298"/>
         <source>Check it out!</source>
         <translation>¡Échale un vistazo!</translation>
     </message>
@@ -4453,17 +4453,17 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
         <translation>Mejoras de rendimiento del sistema</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="55"/>
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="63"/>
         <source>High performance</source>
         <translation>Alto rendimiento</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="72"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
@@ -7994,10 +7994,49 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>La regla de cortafuegos &quot;%1&quot; no se elimina: las reglas de cortafuegos no tienen efecto en esta plataforma</translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation>no hay ninguna interfaz %1 en el espacio de nombres de red del asistente de captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
         <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>falló la lectura de las rutas predeterminadas: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation>las rutas predeterminadas de la interfaz %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation>no hay ninguna interfaz «%1» en el espacio de nombres de red del asistente de captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation>Energy-Efficient Ethernet de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation>al cambiar Energy-Efficient Ethernet de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation>al restaurar Energy-Efficient Ethernet de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation>este asistente de captura no cambia ningún ajuste del equipo</translation>
     </message>
     <message>
         <location filename="../../platform/interface_metrics.cpp" line="177"/>
@@ -8316,6 +8355,390 @@ Abre Multi Internet para comprobarlo.</translation>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation>%1: %2 muestra el dispositivo de ese nombre de otro espacio de nombres de red</translation>
     </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation>el programa dejó sin responder más de %1 eventos del asistente de captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation>un mensaje sin evento en espera, o uno ilegible</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation>la captura ya está en marcha</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation>el asistente de captura solo actúa para el usuario %1, no para %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation>un mensaje de tipo %1 que no es una solicitud o es ilegible</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation>una solicitud antes del saludo</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation>poll falló: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation>se pidió detenerse</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation>un mensaje de más de %1 bytes</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation>el control de tráfico propio de la captura está en marcha</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation>el control de tráfico ya está abierto</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation>al eliminar una entrada de seguimiento de conexiones: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation>al eliminar entradas de seguimiento de conexiones: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation>al leer una entrada de seguimiento de conexiones: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation>al borrar la marca de una entrada de seguimiento de conexiones: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation>no se pudieron leer las rutas predeterminadas (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation>«%1» no es una tabla de la captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation>la cola %1 no es una cola de la captura para el usuario %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation>las herramientas tc e ip de iproute2 no están instaladas</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation>el asistente de captura no tiene supervisor que retenga «%1»</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation>ningún bloqueo puede llamarse «%1»</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation>el supervisor del asistente de captura ha terminado</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation>el supervisor del asistente de captura no respondió</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation>no se eligió ningún dispositivo de red para el control de ancho de banda</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation>sockets sin procesar para los datagramas enviados (CAP_NET_RAW): %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation>eventfd, timerfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation>otra instancia tiene la captura (las tablas de nftables «%1»): %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation>%1 y &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation>las tablas de nftables %1 que necesita la captura ya existen y ningún registro del asistente de captura las contiene: Quorvel no las toma ni las elimina (elimínelas con %2 para capturar aquí)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation>la tabla de nftables %1 que necesita la captura ya existe y ningún registro del asistente de captura la contiene: Quorvel no la toma ni la elimina (elimínela con %2 para capturar aquí)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation>cola %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation>otros programas ocupan todas las colas de netfilter que puede usar la captura (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation>la biblioteca de nftables no se inició</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation>nf_tables rechazó la tabla</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>el filtro de flujos necesita root o las capacidades CAP_NET_ADMIN y CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation>el núcleo no tiene cola de netfilter en espacio de usuario (nfnetlink_queue)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation>la cola de netfilter en espacio de usuario no responde: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation>nf_tables del núcleo no tiene destino NFQUEUE (nft_compat, xt_NFQUEUE)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation>la capa de compatibilidad de nf_tables no responde: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation>a nf_tables del núcleo le falta seguimiento de conexiones o NAT: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation>eventfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation>socket de la cola de netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation>al vincular la cola de netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation>al configurar la cola de netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation>sin memoria</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation>socket de netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation>al enviar la regla de cola: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation>la regla de cola: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation>nftables rechazó: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation>al enviar un elemento de conjunto: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation>al añadir un elemento de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation>al eliminar un elemento de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation>diagnóstico de sockets: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation>al escuchar los cierres de sockets: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation>«%1» no es un nombre de dispositivo de red</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation>el dispositivo loopback nunca se limita</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation>no existe el dispositivo de red «%1»</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation>«%1» lleva el lado de descarga de la limitación de otro dispositivo y nunca se limita a sí mismo</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation>configurar el control de tráfico necesita la capacidad CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation>otra instancia tiene el control de tráfico de «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation>no se pueden leer las qdisc de «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation>«%1» ya tiene una qdisc raíz (%2 %3) que Quorvel no creó: otro limita su tráfico, así que Quorvel no lo toca (elimínela con &quot;sudo tc qdisc del dev %1 root&quot; para limitar aquí)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation>«%1» ya tiene una qdisc de entrada (%2 %3) que Quorvel no creó: otro limita su tráfico, así que Quorvel no lo toca (elimínela con &quot;sudo tc qdisc del dev %1 ingress&quot; para limitar aquí)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation>el dispositivo de red «%1» que necesita la limitación de «%2» ya existe, creado por otro: Quorvel no lo toma ni lo elimina (elimínelo con &quot;sudo ip link del dev %1&quot; para limitar aquí)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation>línea %1: clase sin recuento de bytes</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation>línea %1: línea de clase ilegible</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation>línea %1: recuento de bytes ilegible</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation>línea %1: recuento de bytes sin clase</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation>el asistente de captura rechazó el programa: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation>el asistente de captura rechazó el programa</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation>el asistente de captura terminó la conversación: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation>el asistente de captura terminó la conversación</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation>la respuesta del asistente de captura es ilegible</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
+        <translation>más dispositivos de red de los que admite el control de tráfico</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AppController</name>
@@ -8481,17 +8904,17 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>ningún adaptador de red de este equipo permite cambiar Energy-Efficient Ethernet</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="587"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>el perfil de energía necesita power-profiles-daemon, que no responde</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="592"/>
         <source>not available on this system</source>
         <translation>no disponible en este sistema</translation>
     </message>

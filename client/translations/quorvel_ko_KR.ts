@@ -1377,102 +1377,102 @@
 <context>
     <name>DefaultSettingsDelegate</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="112"/>
         <source>Language not available</source>
         <translation>사용할 수 없는 언어</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="117"/>
         <source>Language changed</source>
         <translation>언어 변경됨</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="137"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="138"/>
         <source>Restarting Proxy</source>
         <translation>프록시 다시 시작 중</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
         <source>Clear Exceptions</source>
         <translation>예외 지우기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="223"/>
         <source>Reset Settings</source>
         <translation>설정 초기화</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
         <source> Are you sure you want to clear those exceptions? </source>
         <translation> 해당 예외를 지우시겠습니까? </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
         <source>Are you sure you want to reset the settings?</source>
         <translation>설정을 초기화하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="228"/>
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="274"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="275"/>
         <source>Interface Language</source>
         <translation>인터페이스 언어</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="329"/>
         <source>Window Size</source>
         <translation>창 크기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="351"/>
         <source>Max. (1440 x 810)</source>
         <translation>최대 (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="355"/>
         <source>Min. (1080 x 607)</source>
         <translation>최소 (1080 x 607)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="376"/>
         <source>Window Size changed</source>
         <translation>창 크기가 변경되었습니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="480"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="481"/>
         <source>Automatic (Recommended)</source>
         <translation>자동 (권장)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="484"/>
         <source>TUN pair</source>
         <translation>TUN 쌍</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="487"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="535"/>
         <source>Select a key</source>
         <translation>키 선택</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
         <source>You will have to restart your computer</source>
         <translation>컴퓨터를 다시 시작해야 합니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="585"/>
         <source>Functionality unavailable</source>
         <translation>기능을 사용할 수 없음</translation>
     </message>
@@ -1627,12 +1627,12 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="48"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="49"/>
         <source>Destination</source>
         <translation>목적지</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="51"/>
         <source>Auto</source>
         <translation>자동</translation>
     </message>
@@ -1678,12 +1678,12 @@
 <context>
     <name>DiagramShape</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="154"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="155"/>
         <source>Auto</source>
         <translation>자동</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="188"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="189"/>
         <source>Destination</source>
         <translation>목적지</translation>
     </message>
@@ -1691,7 +1691,7 @@
 <context>
     <name>DiagramShapeRelayBox</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="52"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="53"/>
         <source>Quorvel Server</source>
         <translation>Quorvel 서버</translation>
     </message>
@@ -1983,12 +1983,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="654"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>EEE(Energy Efficient Ethernet)는 데이터 사용량이 적을 때 전력 소비를 줄이지만 성능에 영향을 줍니다. 지금 EEE를 끄려면 네트워크 어댑터를 다시 시작해야 하며 인터넷 연결이 끊어집니다.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="660"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>EEE를 끄고 지금 네트워크 어댑터를 다시 시작하시겠습니까?</translation>
     </message>
@@ -3444,197 +3444,197 @@ to default.</source>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;%1 로그인 확인이 필요합니다!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>Go to Quorvel portal</source>
         <translation>Quorvel 포털로 이동</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Login failed.</source>
         <translation>로그인 실패.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Email or password does not match.</source>
         <translation>이메일 또는 비밀번호가 일치하지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Email not approved.</source>
         <translation>이메일이 인증되지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>계정을 활성화하려면 %1에서 로그인하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>This email is already linked with Discord.</source>
         <translation>이 이메일은 이미 Discord와 연동되어 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>계속하려면 Discord 계정으로 로그인하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
         <source>This email is already linked with Google.</source>
         <translation>이 이메일은 이미 Google과 연동되어 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>계속하려면 Google 계정으로 로그인하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>This email is already linked with Apple.</source>
         <translation>이 이메일은 이미 Apple과 연동되어 있습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>계속하려면 이메일과 비밀번호로 로그인하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
         <source>There was a problem with this login method.</source>
         <translation>이 로그인 방법에 문제가 발생했습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>이메일과 비밀번호로 다시 시도하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>Access Not Allowed.</source>
         <translation>접근이 허용되지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>이 비공개 베타 테스트에 참여할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Authentication server changed.</source>
         <translation>인증 서버가 변경되었습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Please re-enter email and password.</source>
         <translation>이메일과 비밀번호를 다시 입력하세요.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
         <source>Your password has expired.</source>
         <translation>비밀번호가 만료되었습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>For better account protection, we ask that you </source>
         <translation>계정을 더 안전하게 보호하기 위해 </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
         <source>reset it now</source>
         <translation>지금 비밀번호를 재설정해 주세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
         <source>Warning.</source>
         <translation>경고.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>An unexpected error occurred.</source>
         <translation>예기치 않은 오류가 발생했습니다.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
         <source>Something went wrong!</source>
         <translation>문제가 발생했습니다!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>나중에 다시 시도해 주세요. 문제가 계속되면 </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>here</source>
         <translation>고객 지원 센터에 문의해 주세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
         <source>Email cannot be empty</source>
         <translation>이메일을 입력해야 합니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
         <source>Please enter a valid Email</source>
         <translation>올바른 이메일을 입력하세요</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
         <source>Enter email</source>
         <translation>이메일 입력</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
         <source>Password cannot be empty</source>
         <translation>비밀번호를 입력해야 합니다</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
         <source>Enter password</source>
         <translation>비밀번호 입력</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
         <source>Keep me logged in</source>
         <translation>로그인 상태 유지</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
         <source>Forgot password?</source>
         <translation>비밀번호를 잊으셨나요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
         <source>Login</source>
         <translation>로그인</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
         <source>Or continue with</source>
         <translation>또는 다음으로 계속</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
         <source>Don&apos;t have an account?</source>
         <translation>계정이 없으신가요?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
         <source>Register</source>
         <translation>회원가입</translation>
     </message>
@@ -3660,8 +3660,8 @@ to default.</source>
         <translation>시간 | 이벤트</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="218"/>
         <source>Server removed</source>
         <translation>서버 제거됨</translation>
     </message>
@@ -3848,17 +3848,17 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="119"/>
         <source>I&apos;ll view it later</source>
         <translation>나중에 보기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Got it!</source>
         <translation>알겠습니다!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Next</source>
         <translation>다음</translation>
     </message>
@@ -4277,17 +4277,17 @@ CONNECTION TO THE</source>
 <context>
     <name>News</name>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="99"/>
         <source>Stay in</source>
         <translation>최신 소식</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="122"/>
         <source>View all posts</source>
         <translation>모든 게시물 보기</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="295"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="298"/>
         <source>Check it out!</source>
         <translation>확인하기!</translation>
     </message>
@@ -4450,17 +4450,17 @@ Login again with your new password to continue using.</source>
         <translation>시스템 성능 향상</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="55"/>
         <source>Default</source>
         <translation>기본값</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="63"/>
         <source>High performance</source>
         <translation>고성능</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="72"/>
         <source>Custom</source>
         <translation>사용자 지정</translation>
     </message>
@@ -7990,10 +7990,49 @@ Open Multi Internet to check.</source>
         <translation>방화벽 규칙 &quot;%1&quot;은(는) 제거하지 않습니다: 이 플랫폼에서는 방화벽 규칙이 효과가 없습니다</translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation>캡처 도우미의 네트워크 네임스페이스에 인터페이스 %1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
         <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>기본 경로를 읽지 못했습니다: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation>인터페이스 %1의 기본 경로: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation>캡처 도우미의 네트워크 네임스페이스에 인터페이스 &quot;%1&quot;이(가) 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation>%1의 Energy-Efficient Ethernet: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation>%1의 Energy-Efficient Ethernet 전환: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation>%1의 Energy-Efficient Ethernet 복원: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation>이 캡처 도우미는 시스템 전체 설정을 바꾸지 않습니다</translation>
     </message>
     <message>
         <location filename="../../platform/interface_metrics.cpp" line="177"/>
@@ -8312,6 +8351,390 @@ Open Multi Internet to check.</source>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation>%1: %2에 다른 네트워크 네임스페이스의 같은 이름 장치가 보입니다</translation>
     </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation>프로그램이 캡처 도우미의 이벤트 %1개 이상에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation>대기 중인 이벤트가 없는 메시지이거나 읽을 수 없는 메시지입니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation>캡처가 이미 실행 중입니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation>캡처 도우미는 사용자 %2이(가) 아닌 %1만을 위해 동작합니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation>요청이 아니거나 읽을 수 없는 유형 %1의 메시지입니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation>인사 전에 온 요청입니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation>poll 실패: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation>중지 요청을 받았습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation>%1바이트보다 큰 메시지입니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation>캡처 자체의 트래픽 제어가 실행 중입니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation>트래픽 제어가 이미 열려 있습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation>연결 추적 항목 삭제: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation>연결 추적 항목들 삭제: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation>연결 추적 항목 읽기: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation>연결 추적 항목의 표시 지우기: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation>기본 경로를 읽지 못했습니다 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation>&quot;%1&quot;은(는) 캡처의 테이블이 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation>큐 %1은(는) 사용자 %2의 캡처 큐가 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation>iproute2의 tc 및 ip 도구가 설치되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation>캡처 도우미에 &quot;%1&quot;을(를) 보유할 감독자가 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation>잠금 이름으로 &quot;%1&quot;을(를) 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation>캡처 도우미의 감독자가 종료되었습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation>캡처 도우미의 감독자가 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation>대역폭 제어에 선택된 네트워크 장치가 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation>전송할 데이터그램용 raw 소켓 (CAP_NET_RAW): %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation>eventfd, timerfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation>다른 인스턴스가 캡처를 보유하고 있습니다 (nftables 테이블 &quot;%1&quot;): %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation>%1 및 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation>캡처에 필요한 nftables 테이블 %1이(가) 이미 있고 캡처 도우미의 기록에는 없습니다: Quorvel은 이를 가져가거나 제거하지 않습니다 (여기서 캡처하려면 %2(으)로 제거하세요)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation>캡처에 필요한 nftables 테이블 %1이(가) 이미 있고 캡처 도우미의 기록에는 없습니다: Quorvel은 이를 가져가거나 제거하지 않습니다 (여기서 캡처하려면 %2(으)로 제거하세요)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation>큐 %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation>캡처가 쓸 수 있는 모든 netfilter 큐를 다른 프로그램이 사용 중입니다 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation>nftables 라이브러리가 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation>nf_tables가 테이블을 거부했습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>흐름 필터에는 root 또는 CAP_NET_ADMIN 및 CAP_NET_RAW 권한이 필요합니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation>커널에 netfilter 사용자 공간 큐(nfnetlink_queue)가 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation>netfilter 사용자 공간 큐가 응답하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation>커널의 nf_tables에 NFQUEUE 대상이 없습니다 (nft_compat, xt_NFQUEUE)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation>nf_tables 호환 계층이 응답하지 않습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation>커널의 nf_tables에 연결 추적 또는 NAT가 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation>eventfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation>netfilter 큐 소켓: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation>netfilter 큐 바인딩: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation>netfilter 큐 구성: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation>netfilter 소켓: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation>큐 규칙 전송: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation>큐 규칙: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation>nftables가 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation>집합 요소 전송: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation>%1 요소 추가: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation>%1 요소 삭제: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation>소켓 진단: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation>소켓 닫힘 수신: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation>&quot;%1&quot;은(는) 네트워크 장치 이름이 아닙니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation>루프백 장치는 속도를 제한하지 않습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation>네트워크 장치 &quot;%1&quot;이(가) 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation>&quot;%1&quot;은(는) 다른 장치 속도 제한의 다운로드 쪽을 맡고 있어 자체는 제한하지 않습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation>트래픽 제어를 구성하려면 CAP_NET_ADMIN 권한이 필요합니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation>다른 인스턴스가 &quot;%1&quot;의 트래픽 제어를 보유하고 있습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;의 qdisc를 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation>&quot;%1&quot;에는 Quorvel이 만들지 않은 루트 qdisc(%2 %3)가 이미 있습니다: 다른 곳에서 트래픽을 제한하고 있으므로 Quorvel은 건드리지 않습니다 (여기서 제한하려면 &quot;sudo tc qdisc del dev %1 root&quot;로 제거하세요)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation>&quot;%1&quot;에는 Quorvel이 만들지 않은 수신 qdisc(%2 %3)가 이미 있습니다: 다른 곳에서 트래픽을 제한하고 있으므로 Quorvel은 건드리지 않습니다 (여기서 제한하려면 &quot;sudo tc qdisc del dev %1 ingress&quot;로 제거하세요)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation>&quot;%2&quot; 제한에 필요한 네트워크 장치 &quot;%1&quot;을(를) 다른 곳에서 이미 만들었습니다: Quorvel은 이를 가져가거나 제거하지 않습니다 (여기서 제한하려면 &quot;sudo ip link del dev %1&quot;로 제거하세요)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation>%1행: 바이트 수가 없는 클래스</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation>%1행: 읽을 수 없는 클래스 줄</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation>%1행: 읽을 수 없는 바이트 수</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation>%1행: 클래스가 없는 바이트 수</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation>캡처 도우미가 프로그램을 거부했습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation>캡처 도우미가 프로그램을 거부했습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation>캡처 도우미가 대화를 끝냈습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation>캡처 도우미가 대화를 끝냈습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation>캡처 도우미의 응답을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
+        <translation>트래픽 제어가 받을 수 있는 것보다 네트워크 장치가 많습니다</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AppController</name>
@@ -8477,17 +8900,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>이 PC의 어떤 네트워크 어댑터도 Energy-Efficient Ethernet 전환을 지원하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="587"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>전원 프로필에는 power-profiles-daemon이 필요한데 응답하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="592"/>
         <source>not available on this system</source>
         <translation>이 시스템에서는 사용할 수 없습니다</translation>
     </message>

@@ -1379,102 +1379,102 @@
 <context>
     <name>DefaultSettingsDelegate</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="112"/>
         <source>Language not available</source>
         <translation>Idioma indisponível</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="117"/>
         <source>Language changed</source>
         <translation>Idioma alterado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="137"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="138"/>
         <source>Restarting Proxy</source>
         <translation>Reiniciando o proxy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
         <source>Clear Exceptions</source>
         <translation>Limpar exceções</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="223"/>
         <source>Reset Settings</source>
         <translation>Redefinir configurações</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
         <source> Are you sure you want to clear those exceptions? </source>
         <translation> Tem certeza de que deseja limpar essas exceções? </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
         <source>Are you sure you want to reset the settings?</source>
         <translation>Tem certeza de que deseja redefinir as configurações?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="228"/>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="274"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="275"/>
         <source>Interface Language</source>
         <translation>Idioma da interface</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="329"/>
         <source>Window Size</source>
         <translation>Tamanho da janela</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="351"/>
         <source>Max. (1440 x 810)</source>
         <translation>Máx. (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="355"/>
         <source>Min. (1080 x 607)</source>
         <translation>Mín. (1080 x 607)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="376"/>
         <source>Window Size changed</source>
         <translation>Tamanho da janela alterado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="480"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="481"/>
         <source>Automatic (Recommended)</source>
         <translation>Automático (recomendado)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="484"/>
         <source>TUN pair</source>
         <translation>par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="487"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="535"/>
         <source>Select a key</source>
         <translation>Selecione uma tecla</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
         <source>You will have to restart your computer</source>
         <translation>Você terá que reiniciar o computador</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="585"/>
         <source>Functionality unavailable</source>
         <translation>Recurso indisponível</translation>
     </message>
@@ -1629,12 +1629,12 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="48"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="49"/>
         <source>Destination</source>
         <translation>Destino</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="51"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
@@ -1680,12 +1680,12 @@
 <context>
     <name>DiagramShape</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="154"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="155"/>
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="188"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="189"/>
         <source>Destination</source>
         <translation>Destino</translation>
     </message>
@@ -1693,7 +1693,7 @@
 <context>
     <name>DiagramShapeRelayBox</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="52"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="53"/>
         <source>Quorvel Server</source>
         <translation>Servidor do Quorvel</translation>
     </message>
@@ -1985,12 +1985,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="654"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>O Energy Efficient Ethernet (EEE) reduz o consumo de energia em períodos de pouca atividade de dados, mas prejudica o desempenho. Para desativar o EEE agora, os adaptadores de rede precisam ser reiniciados e as conexões com a internet serão interrompidas.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="660"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>Desativar o EEE e reiniciar os adaptadores de rede agora?</translation>
     </message>
@@ -3446,197 +3446,197 @@ para o padrão.</translation>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Seu login com %1 precisa de confirmação!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>Go to Quorvel portal</source>
         <translation>Ir para o portal do Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Login failed.</source>
         <translation>Falha no login.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Email or password does not match.</source>
         <translation>E-mail ou senha incorretos.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Email not approved.</source>
         <translation>E-mail não aprovado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>Faça login em %1 para ativar sua conta.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>This email is already linked with Discord.</source>
         <translation>Este e-mail já está vinculado ao Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>Entre com sua conta do Discord para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
         <source>This email is already linked with Google.</source>
         <translation>Este e-mail já está vinculado ao Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>Entre com sua conta do Google para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>This email is already linked with Apple.</source>
         <translation>Este e-mail já está vinculado à Apple.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>Entre com seu e-mail e senha para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
         <source>There was a problem with this login method.</source>
         <translation>Houve um problema com este método de login.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>Tente novamente usando seu e-mail e senha.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>Access Not Allowed.</source>
         <translation>Acesso não permitido.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>Você não pode participar deste teste beta fechado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Authentication server changed.</source>
         <translation>O servidor de autenticação mudou.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Please re-enter email and password.</source>
         <translation>Digite o e-mail e a senha novamente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
         <source>Your password has expired.</source>
         <translation>Sua senha expirou.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>For better account protection, we ask that you </source>
         <translation>Para proteger melhor sua conta, pedimos que você </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
         <source>reset it now</source>
         <translation>a redefina agora</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
         <source>Warning.</source>
         <translation>Aviso.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>An unexpected error occurred.</source>
         <translation>Ocorreu um erro inesperado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
         <source>Something went wrong!</source>
         <translation>Algo deu errado!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>Tente novamente mais tarde. Se o problema persistir, fale com nossa Central de Suporte </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>here</source>
         <translation>aqui</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
         <source>Email cannot be empty</source>
         <translation>O e-mail não pode ficar vazio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
         <source>Please enter a valid Email</source>
         <translation>Digite um e-mail válido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
         <source>Enter email</source>
         <translation>Digite seu e-mail</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
         <source>Password cannot be empty</source>
         <translation>A senha não pode ficar vazia</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
         <source>Enter password</source>
         <translation>Digite sua senha</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
         <source>Keep me logged in</source>
         <translation>Manter conectado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
         <source>Forgot password?</source>
         <translation>Esqueceu a senha?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
         <source>Login</source>
         <translation>Entrar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
         <source>Or continue with</source>
         <translation>Ou continue com</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
         <source>Don&apos;t have an account?</source>
         <translation>Não tem uma conta?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
         <source>Register</source>
         <translation>Cadastre-se</translation>
     </message>
@@ -3662,8 +3662,8 @@ para o padrão.</translation>
         <translation>Data e hora | Eventos</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="218"/>
         <source>Server removed</source>
         <translation>Servidor removido</translation>
     </message>
@@ -3850,17 +3850,17 @@ CONEXÃO PARA O</translation>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="119"/>
         <source>I&apos;ll view it later</source>
         <translation>Vou ver depois</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Got it!</source>
         <translation>Entendi!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Next</source>
         <translation>Próximo</translation>
     </message>
@@ -4279,17 +4279,17 @@ CONEXÃO PARA O</translation>
 <context>
     <name>News</name>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="99"/>
         <source>Stay in</source>
         <translation>Novidades</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="122"/>
         <source>View all posts</source>
         <translation>Ver todas as publicações</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="295"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="298"/>
         <source>Check it out!</source>
         <translation>Confira!</translation>
     </message>
@@ -4453,17 +4453,17 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
         <translation>Melhorias de desempenho do sistema</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="55"/>
         <source>Default</source>
         <translation>Padrão</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="63"/>
         <source>High performance</source>
         <translation>Alto desempenho</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="72"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
@@ -7994,10 +7994,49 @@ Abra o Multi Internet para verificar.</translation>
         <translation>A regra de firewall &quot;%1&quot; não é removida: regras de firewall não têm efeito nesta plataforma</translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation>não há interface %1 no namespace de rede do auxiliar de captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
         <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>a leitura das rotas padrão falhou: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation>as rotas padrão da interface %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation>não há interface &quot;%1&quot; no namespace de rede do auxiliar de captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation>Energy-Efficient Ethernet de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation>ao alternar o Energy-Efficient Ethernet de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation>ao restaurar o Energy-Efficient Ethernet de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation>este auxiliar de captura não altera nenhuma configuração do sistema</translation>
     </message>
     <message>
         <location filename="../../platform/interface_metrics.cpp" line="177"/>
@@ -8316,6 +8355,390 @@ Abra o Multi Internet para verificar.</translation>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation>%1: %2 mostra o dispositivo com esse nome de outro namespace de rede</translation>
     </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation>o programa deixou mais de %1 eventos do auxiliar de captura sem resposta</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation>uma mensagem sem evento em espera, ou uma ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation>a captura já está em execução</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation>o auxiliar de captura só atua para o usuário %1, não para %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation>uma mensagem do tipo %1 que não é uma solicitação ou é ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation>uma solicitação antes da saudação</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation>poll falhou: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation>foi pedido para parar</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation>uma mensagem com mais de %1 bytes</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation>o controle de tráfego próprio da captura está em execução</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation>o controle de tráfego já está aberto</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation>ao excluir uma entrada de rastreamento de conexões: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation>ao excluir entradas de rastreamento de conexões: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation>ao ler uma entrada de rastreamento de conexões: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation>ao limpar a marca de uma entrada de rastreamento de conexões: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation>falha ao ler as rotas padrão (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation>&quot;%1&quot; não é uma tabela da captura</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation>a fila %1 não é uma fila da captura para o usuário %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation>as ferramentas tc e ip do iproute2 não estão instaladas</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation>o auxiliar de captura não tem supervisor para manter &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation>nenhum bloqueio pode se chamar &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation>o supervisor do auxiliar de captura terminou</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation>o supervisor do auxiliar de captura não respondeu</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation>nenhum dispositivo de rede foi escolhido para o controle de banda</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation>sockets brutos para os datagramas enviados (CAP_NET_RAW): %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation>eventfd, timerfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation>outra instância mantém a captura (as tabelas do nftables &quot;%1&quot;): %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation>%1 e &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation>as tabelas do nftables %1 de que a captura precisa já existem e nenhum registro do auxiliar de captura as contém: o Quorvel não as assume nem remove (remova-as com %2 para capturar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation>a tabela do nftables %1 de que a captura precisa já existe e nenhum registro do auxiliar de captura a contém: o Quorvel não a assume nem remove (remova-a com %2 para capturar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation>fila %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation>outros programas ocupam todas as filas do netfilter que a captura pode usar (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation>a biblioteca do nftables não iniciou</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation>o nf_tables recusou a tabela</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>o filtro de fluxos precisa de root ou das capacidades CAP_NET_ADMIN e CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation>o kernel não tem fila do netfilter no espaço do usuário (nfnetlink_queue)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation>a fila do netfilter no espaço do usuário não responde: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation>o nf_tables do kernel não tem alvo NFQUEUE (nft_compat, xt_NFQUEUE)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation>a camada de compatibilidade do nf_tables não responde: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation>falta ao nf_tables do kernel rastreamento de conexões ou NAT: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation>eventfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation>socket da fila do netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation>ao vincular a fila do netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation>ao configurar a fila do netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation>sem memória</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation>socket do netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation>ao enviar a regra de fila: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation>a regra de fila: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation>o nftables recusou: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation>ao enviar um elemento de conjunto: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation>ao adicionar um elemento de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation>ao excluir um elemento de %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation>diagnóstico de sockets: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation>ao escutar fechamentos de sockets: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation>&quot;%1&quot; não é um nome de dispositivo de rede</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation>o dispositivo de loopback nunca é limitado</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation>não existe o dispositivo de rede &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation>&quot;%1&quot; leva o lado de download da limitação de outro dispositivo e nunca é limitado</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation>configurar o controle de tráfego requer a capacidade CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation>outra instância mantém o controle de tráfego de &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation>não é possível ler as qdiscs de &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation>&quot;%1&quot; já tem uma qdisc raiz (%2 %3) que o Quorvel não criou: outra pessoa limita o tráfego dele, então o Quorvel não mexe nele (remova-a com &quot;sudo tc qdisc del dev %1 root&quot; para limitar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation>&quot;%1&quot; já tem uma qdisc de entrada (%2 %3) que o Quorvel não criou: outra pessoa limita o tráfego dele, então o Quorvel não mexe nele (remova-a com &quot;sudo tc qdisc del dev %1 ingress&quot; para limitar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation>o dispositivo de rede &quot;%1&quot; de que a limitação de &quot;%2&quot; precisa já existe, criado por outra pessoa: o Quorvel não o assume nem remove (remova-o com &quot;sudo ip link del dev %1&quot; para limitar aqui)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation>linha %1: classe sem contagem de bytes</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation>linha %1: linha de classe ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation>linha %1: contagem de bytes ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation>linha %1: contagem de bytes sem classe</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation>o auxiliar de captura recusou o programa: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation>o auxiliar de captura recusou o programa</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation>o auxiliar de captura encerrou a conversa: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation>o auxiliar de captura encerrou a conversa</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation>a resposta do auxiliar de captura é ilegível</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
+        <translation>mais dispositivos de rede do que o controle de tráfego aceita</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AppController</name>
@@ -8481,17 +8904,17 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>nenhum adaptador de rede aqui permite alternar o Energy-Efficient Ethernet</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="587"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>o perfil de energia precisa do power-profiles-daemon, que não responde</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="592"/>
         <source>not available on this system</source>
         <translation>não disponível neste sistema</translation>
     </message>

@@ -1381,102 +1381,102 @@
 <context>
     <name>DefaultSettingsDelegate</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="112"/>
         <source>Language not available</source>
         <translation>Язык недоступен</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="117"/>
         <source>Language changed</source>
         <translation>Язык изменён</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="137"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="138"/>
         <source>Restarting Proxy</source>
         <translation>Перезапуск прокси</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
         <source>Clear Exceptions</source>
         <translation>Очистить исключения</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="223"/>
         <source>Reset Settings</source>
         <translation>Сбросить настройки</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
         <source> Are you sure you want to clear those exceptions? </source>
         <translation> Вы уверены, что хотите очистить эти исключения? </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
         <source>Are you sure you want to reset the settings?</source>
         <translation>Вы уверены, что хотите сбросить настройки?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="228"/>
         <source>Confirm</source>
         <translation>Подтвердить</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="274"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="275"/>
         <source>Interface Language</source>
         <translation>Язык интерфейса</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="329"/>
         <source>Window Size</source>
         <translation>Размер окна</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="351"/>
         <source>Max. (1440 x 810)</source>
         <translation>Макс. (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="355"/>
         <source>Min. (1080 x 607)</source>
         <translation>Мин. (1080 x 607)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="376"/>
         <source>Window Size changed</source>
         <translation>Размер окна изменён</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="480"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="481"/>
         <source>Automatic (Recommended)</source>
         <translation>Автоматически (рекомендуется)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="484"/>
         <source>TUN pair</source>
         <translation>пара TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="487"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="535"/>
         <source>Select a key</source>
         <translation>Выберите клавишу</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
         <source>You will have to restart your computer</source>
         <translation>Потребуется перезагрузить компьютер</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="585"/>
         <source>Functionality unavailable</source>
         <translation>Функция недоступна</translation>
     </message>
@@ -1631,12 +1631,12 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="48"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="49"/>
         <source>Destination</source>
         <translation>Назначение</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="51"/>
         <source>Auto</source>
         <translation>Авто</translation>
     </message>
@@ -1682,12 +1682,12 @@
 <context>
     <name>DiagramShape</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="154"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="155"/>
         <source>Auto</source>
         <translation>Авто</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="188"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="189"/>
         <source>Destination</source>
         <translation>Назначение</translation>
     </message>
@@ -1695,7 +1695,7 @@
 <context>
     <name>DiagramShapeRelayBox</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="52"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="53"/>
         <source>Quorvel Server</source>
         <translation>Сервер Quorvel</translation>
     </message>
@@ -1987,12 +1987,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="654"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>Energy Efficient Ethernet (EEE) снижает энергопотребление в периоды низкой сетевой активности, но ухудшает производительность. Однако чтобы отключить EEE сейчас, нужно перезапустить сетевые адаптеры и прервать интернет-подключения.</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="660"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>Отключить EEE и перезапустить сетевые адаптеры сейчас?</translation>
     </message>
@@ -3448,197 +3448,197 @@ to default.</source>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Вход через %1 требует подтверждения!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>Go to Quorvel portal</source>
         <translation>Перейти на портал Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Login failed.</source>
         <translation>Не удалось войти.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Email or password does not match.</source>
         <translation>Неверный e-mail или пароль.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Email not approved.</source>
         <translation>E-mail не подтверждён.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>Войдите на %1, чтобы активировать аккаунт.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>This email is already linked with Discord.</source>
         <translation>Этот e-mail уже привязан к Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>Чтобы продолжить, войдите через аккаунт Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
         <source>This email is already linked with Google.</source>
         <translation>Этот e-mail уже привязан к Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>Чтобы продолжить, войдите через аккаунт Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>This email is already linked with Apple.</source>
         <translation>Этот e-mail уже привязан к Apple.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>Чтобы продолжить, войдите с помощью e-mail и пароля.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
         <source>There was a problem with this login method.</source>
         <translation>С этим способом входа возникла проблема.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>Попробуйте войти с помощью e-mail и пароля.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>Access Not Allowed.</source>
         <translation>Доступ запрещён.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>Вы не можете участвовать в этом закрытом бета-тесте.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Authentication server changed.</source>
         <translation>Сервер аутентификации изменился.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Please re-enter email and password.</source>
         <translation>Введите e-mail и пароль ещё раз.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
         <source>Your password has expired.</source>
         <translation>Срок действия пароля истёк.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>For better account protection, we ask that you </source>
         <translation>Для лучшей защиты аккаунта просим вас </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
         <source>reset it now</source>
         <translation>сбросить его сейчас</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
         <source>Warning.</source>
         <translation>Внимание.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>An unexpected error occurred.</source>
         <translation>Произошла непредвиденная ошибка.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
         <source>Something went wrong!</source>
         <translation>Что-то пошло не так!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>Повторите попытку позже. Если проблема сохранится, обратитесь в наш центр поддержки </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>here</source>
         <translation>здесь</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
         <source>Email cannot be empty</source>
         <translation>Укажите e-mail</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
         <source>Please enter a valid Email</source>
         <translation>Введите корректный e-mail</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
         <source>Enter email</source>
         <translation>Введите e-mail</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
         <source>Password cannot be empty</source>
         <translation>Укажите пароль</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
         <source>Enter password</source>
         <translation>Введите пароль</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
         <source>Keep me logged in</source>
         <translation>Не выходить</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
         <source>Forgot password?</source>
         <translation>Забыли пароль?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
         <source>Login</source>
         <translation>Войти</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
         <source>Or continue with</source>
         <translation>Или продолжить через</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
         <source>Don&apos;t have an account?</source>
         <translation>Нет аккаунта?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
         <source>Register</source>
         <translation>Регистрация</translation>
     </message>
@@ -3664,8 +3664,8 @@ to default.</source>
         <translation>Время | События</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="218"/>
         <source>Server removed</source>
         <translation>Сервер удалён</translation>
     </message>
@@ -3852,17 +3852,17 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="119"/>
         <source>I&apos;ll view it later</source>
         <translation>Посмотрю позже</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Got it!</source>
         <translation>Понятно!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Next</source>
         <translation>Далее</translation>
     </message>
@@ -4281,17 +4281,17 @@ CONNECTION TO THE</source>
 <context>
     <name>News</name>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="99"/>
         <source>Stay in</source>
         <translation>Будьте в курсе</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="122"/>
         <source>View all posts</source>
         <translation>Все публикации</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="295"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="298"/>
         <source>Check it out!</source>
         <translation>Посмотреть!</translation>
     </message>
@@ -4456,17 +4456,17 @@ Login again with your new password to continue using.</source>
         <translation>Повышение производительности системы</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="55"/>
         <source>Default</source>
         <translation>По умолчанию</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="63"/>
         <source>High performance</source>
         <translation>Высокая производительность</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="72"/>
         <source>Custom</source>
         <translation>Свои настройки</translation>
     </message>
@@ -7998,10 +7998,49 @@ Open Multi Internet to check.</source>
         <translation>Правило брандмауэра &quot;%1&quot; не удаляется: правила брандмауэра не действуют на этой платформе</translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation>в сетевом пространстве имён помощника захвата нет интерфейса %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
         <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>не удалось прочитать маршруты по умолчанию: %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation>маршруты по умолчанию интерфейса %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation>в сетевом пространстве имён помощника захвата нет интерфейса «%1»</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation>Energy-Efficient Ethernet для %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation>переключение Energy-Efficient Ethernet для %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation>восстановление Energy-Efficient Ethernet для %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation>этот помощник захвата не меняет общесистемных настроек</translation>
     </message>
     <message>
         <location filename="../../platform/interface_metrics.cpp" line="177"/>
@@ -8320,6 +8359,390 @@ Open Multi Internet to check.</source>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation>%1: %2 показывает одноимённое устройство другого сетевого пространства имён</translation>
     </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation>программа оставила без ответа более %1 событий помощника захвата</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation>сообщение без ожидающего события или нечитаемое сообщение</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation>захват уже запущен</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation>помощник захвата работает только для пользователя %1, а не %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation>сообщение типа %1, не являющееся запросом или нечитаемое</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation>запрос до приветствия</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation>сбой poll: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation>получен запрос на остановку</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation>сообщение больше %1 байт</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation>работает собственное управление трафиком захвата</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation>управление трафиком уже открыто</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation>удаление записи отслеживания соединений: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation>удаление записей отслеживания соединений: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation>чтение записи отслеживания соединений: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation>сброс метки записи отслеживания соединений: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation>не удалось прочитать маршруты по умолчанию (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation>«%1» — не таблица захвата</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation>очередь %1 — не очередь захвата для пользователя %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation>утилиты tc и ip из iproute2 не установлены</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation>у помощника захвата нет супервизора, чтобы удерживать «%1»</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation>блокировка не может называться «%1»</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation>супервизор помощника захвата завершился</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation>супервизор помощника захвата не ответил</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation>для управления пропускной способностью не выбрано сетевое устройство</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation>raw-сокеты для отправляемых датаграмм (CAP_NET_RAW): %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation>eventfd, timerfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation>захват удерживает другой экземпляр (таблицы nftables «%1»): %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation>%1 и &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation>таблицы nftables %1, нужные захвату, уже существуют, и ни одна запись помощника захвата их не содержит: Quorvel не берёт и не удаляет их (удалите их командой %2, чтобы вести захват здесь)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation>таблица nftables %1, нужная захвату, уже существует, и ни одна запись помощника захвата её не содержит: Quorvel не берёт и не удаляет её (удалите её командой %2, чтобы вести захват здесь)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation>очередь %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation>другие программы заняли все очереди netfilter, доступные захвату (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation>библиотека nftables не запустилась</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation>nf_tables отклонил таблицу</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>фильтру потоков нужен root или возможности CAP_NET_ADMIN и CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation>в ядре нет очереди netfilter в пространстве пользователя (nfnetlink_queue)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation>очередь netfilter в пространстве пользователя не отвечает: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation>в nf_tables ядра нет цели NFQUEUE (nft_compat, xt_NFQUEUE)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation>слой совместимости nf_tables не отвечает: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation>в nf_tables ядра нет отслеживания соединений или NAT: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation>eventfd: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation>сокет очереди netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation>привязка очереди netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation>настройка очереди netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation>сокет netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation>отправка правила очереди: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation>правило очереди: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation>nftables отклонил: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation>отправка элемента множества: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation>добавление элемента %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation>удаление элемента %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation>диагностика сокетов: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation>ожидание закрытия сокетов: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation>«%1» — не имя сетевого устройства</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation>устройство loopback никогда не ограничивается</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation>сетевого устройства «%1» нет</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation>«%1» несёт сторону загрузки ограничения другого устройства и сам никогда не ограничивается</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation>для настройки управления трафиком нужна возможность CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation>управление трафиком «%1» удерживает другой экземпляр: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation>не удаётся прочитать qdisc устройства «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation>на «%1» уже есть корневая qdisc (%2 %3), созданная не Quorvel: его трафик ограничивает кто-то другой, поэтому Quorvel его не трогает (удалите её командой &quot;sudo tc qdisc del dev %1 root&quot;, чтобы ограничивать здесь)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation>на «%1» уже есть входящая qdisc (%2 %3), созданная не Quorvel: его трафик ограничивает кто-то другой, поэтому Quorvel его не трогает (удалите её командой &quot;sudo tc qdisc del dev %1 ingress&quot;, чтобы ограничивать здесь)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation>сетевое устройство «%1», нужное для ограничения «%2», уже создано кем-то другим: Quorvel не берёт и не удаляет его (удалите его командой &quot;sudo ip link del dev %1&quot;, чтобы ограничивать здесь)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation>строка %1: класс без счётчика байт</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation>строка %1: нечитаемая строка класса</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation>строка %1: нечитаемый счётчик байт</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation>строка %1: счётчик байт без класса</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation>помощник захвата отказал программе: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation>помощник захвата отказал программе</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation>помощник захвата завершил обмен: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation>помощник захвата завершил обмен</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation>ответ помощника захвата нечитаем</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
+        <translation>сетевых устройств больше, чем принимает управление трафиком</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AppController</name>
@@ -8485,17 +8908,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>ни один сетевой адаптер здесь не позволяет переключать Energy-Efficient Ethernet</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="587"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>профилю питания нужен power-profiles-daemon, который не отвечает</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="592"/>
         <source>not available on this system</source>
         <translation>недоступно в этой системе</translation>
     </message>

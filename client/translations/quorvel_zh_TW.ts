@@ -1377,102 +1377,102 @@
 <context>
     <name>DefaultSettingsDelegate</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="111"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="112"/>
         <source>Language not available</source>
         <translation>無法使用此語言</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="116"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="117"/>
         <source>Language changed</source>
         <translation>語言已變更</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="137"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="138"/>
         <source>Restarting Proxy</source>
         <translation>正在重新啟動代理</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
         <source>Clear Exceptions</source>
         <translation>清除例外</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="222"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="223"/>
         <source>Reset Settings</source>
         <translation>重設設定</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="224"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
         <source> Are you sure you want to clear those exceptions? </source>
         <translation> 確定要清除這些例外嗎？ </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
         <source>Are you sure you want to reset the settings?</source>
         <translation>確定要重設設定嗎？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="226"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="227"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="228"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="274"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="275"/>
         <source>Interface Language</source>
         <translation>介面語言</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="328"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="329"/>
         <source>Window Size</source>
         <translation>視窗大小</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="350"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="351"/>
         <source>Max. (1440 x 810)</source>
         <translation>最大（1440 x 810）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="354"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="355"/>
         <source>Min. (1080 x 607)</source>
         <translation>最小（1080 x 607）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="376"/>
         <source>Window Size changed</source>
         <translation>視窗大小已變更</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="480"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="481"/>
         <source>Automatic (Recommended)</source>
         <translation>自動（建議）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="483"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="484"/>
         <source>TUN pair</source>
         <translation>TUN 配對</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="486"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="487"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="534"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="535"/>
         <source>Select a key</source>
         <translation>選擇按鍵</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="583"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
         <source>You will have to restart your computer</source>
         <translation>您必須重新啟動電腦</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="584"/>
+        <location filename="../qml/quorvel/content/views/Shared/DefaultSettingsDelegate.qml" line="585"/>
         <source>Functionality unavailable</source>
         <translation>功能無法使用</translation>
     </message>
@@ -1627,12 +1627,12 @@
 <context>
     <name>Diagram</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="48"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="49"/>
         <source>Destination</source>
         <translation>目的地</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/GamePage/Diagram/Diagram.qml" line="51"/>
         <source>Auto</source>
         <translation>自動</translation>
     </message>
@@ -1678,12 +1678,12 @@
 <context>
     <name>DiagramShape</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="154"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="155"/>
         <source>Auto</source>
         <translation>自動</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="188"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShape.qml" line="189"/>
         <source>Destination</source>
         <translation>目的地</translation>
     </message>
@@ -1691,7 +1691,7 @@
 <context>
     <name>DiagramShapeRelayBox</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="52"/>
+        <location filename="../qml/quorvel/content/views/GamePage/DiagramShapeParts/DiagramShapeRelayBox.qml" line="53"/>
         <source>Quorvel Server</source>
         <translation>Quorvel 伺服器</translation>
     </message>
@@ -1983,12 +1983,12 @@
 <context>
     <name>FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="650"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="654"/>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
         <translation>節能乙太網路（EEE）可在資料傳輸量低時降低耗電，但會影響效能。不過，若要立即停用 EEE，必須重新啟動網路介面卡，網路連線也會中斷。</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="656"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="660"/>
         <source>Disable EEE and restart network adapters now?</source>
         <translation>要立即停用 EEE 並重新啟動網路介面卡嗎？</translation>
     </message>
@@ -3444,197 +3444,197 @@ to default.</source>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="80"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;您的 %1 登入需要確認！&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="81"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>Go to Quorvel portal</source>
         <translation>前往 Quorvel 入口網站</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Login failed.</source>
         <translation>登入失敗。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="105"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
         <source>Email or password does not match.</source>
         <translation>電子郵件或密碼不正確。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Email not approved.</source>
         <translation>電子郵件尚未驗證。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="107"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>請在 %1 登入以啟用您的帳號。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
         <source>This email is already linked with Discord.</source>
         <translation>此電子郵件已與 Discord 連結。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="115"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>請使用您的 Discord 帳號登入以繼續。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="117"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
         <source>This email is already linked with Google.</source>
         <translation>此電子郵件已與 Google 連結。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="118"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>請使用您的 Google 帳號登入以繼續。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="120"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
         <source>This email is already linked with Apple.</source>
         <translation>此電子郵件已與 Apple 連結。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="121"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>請使用您的電子郵件和密碼登入以繼續。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="123"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
         <source>There was a problem with this login method.</source>
         <translation>此登入方式發生問題。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="124"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>請使用電子郵件和密碼再試一次。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>Access Not Allowed.</source>
         <translation>不允許存取。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="127"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>您無法參加此封閉測試。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Authentication server changed.</source>
         <translation>驗證伺服器已變更。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
         <source>Please re-enter email and password.</source>
         <translation>請重新輸入電子郵件和密碼。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
         <source>Your password has expired.</source>
         <translation>您的密碼已過期。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>For better account protection, we ask that you </source>
         <translation>為了更妥善地保護您的帳號，請</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="134"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
         <source>reset it now</source>
         <translation>立即重設密碼</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
         <source>Warning.</source>
         <translation>警告。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>An unexpected error occurred.</source>
         <translation>發生未預期的錯誤。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
         <source>Something went wrong!</source>
         <translation>發生錯誤！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>請稍後再試。如果問題持續發生，請</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>here</source>
         <translation>聯絡我們的客服中心</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="232"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
         <source>Email cannot be empty</source>
         <translation>電子郵件不得為空白</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="237"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
         <source>Please enter a valid Email</source>
         <translation>請輸入有效的電子郵件</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
         <source>Enter email</source>
         <translation>輸入電子郵件</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="300"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
         <source>Password cannot be empty</source>
         <translation>密碼不得為空白</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="312"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
         <source>Enter password</source>
         <translation>輸入密碼</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="412"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
         <source>Keep me logged in</source>
         <translation>保持登入</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="427"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
         <source>Forgot password?</source>
         <translation>忘記密碼？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="588"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
         <source>Login</source>
         <translation>登入</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="628"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
         <source>Or continue with</source>
         <translation>或使用以下方式繼續</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="650"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="659"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="690"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
         <source>Don&apos;t have an account?</source>
         <translation>還沒有帳號嗎？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="701"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
         <source>Register</source>
         <translation>註冊</translation>
     </message>
@@ -3660,8 +3660,8 @@ to default.</source>
         <translation>時間戳記 | 事件</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="166"/>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="202"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="176"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/RealTimeTab/LogsPopup.qml" line="218"/>
         <source>Server removed</source>
         <translation>伺服器已移除</translation>
     </message>
@@ -3848,17 +3848,17 @@ CONNECTION TO THE</source>
 <context>
     <name>ModalOnboarding</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="114"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="119"/>
         <source>I&apos;ll view it later</source>
         <translation>稍後再看</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Got it!</source>
         <translation>知道了！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="149"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/Onboarding/ModalOnboarding.qml" line="154"/>
         <source>Next</source>
         <translation>下一步</translation>
     </message>
@@ -4277,17 +4277,17 @@ CONNECTION TO THE</source>
 <context>
     <name>News</name>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="96"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="99"/>
         <source>Stay in</source>
         <translation>最新消息</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="119"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="122"/>
         <source>View all posts</source>
         <translation>檢視所有文章</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="295"/>
+        <location filename="../qml/quorvel/content/views/HomePage/News.qml" line="298"/>
         <source>Check it out!</source>
         <translation>快來看看！</translation>
     </message>
@@ -4450,17 +4450,17 @@ Login again with your new password to continue using.</source>
         <translation>系統效能強化</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="50"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="55"/>
         <source>Default</source>
         <translation>預設</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="63"/>
         <source>High performance</source>
         <translation>高效能</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="67"/>
+        <location filename="../qml/quorvel/content/views/PerformanceBoost/PerformanceBoostButtonsRow.qml" line="72"/>
         <source>Custom</source>
         <translation>自訂</translation>
     </message>
@@ -7990,10 +7990,49 @@ Open Multi Internet to check.</source>
         <translation>防火牆規則&quot;%1&quot;未移除：防火牆規則在此平台上無效</translation>
     </message>
     <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <source>no interface %1 in the capture helper&apos;s network namespace</source>
+        <translation>擷取輔助程式的網路命名空間中沒有介面 %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
         <location filename="../../platform/interface_metrics.cpp" line="141"/>
         <location filename="../../platform/interface_metrics.cpp" line="159"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>讀取預設路由失敗：%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <source>the default routes of interface %1: %2</source>
+        <translation>介面 %1 的預設路由：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
+        <translation>擷取輔助程式的網路命名空間中沒有介面「%1」</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <source>Energy-Efficient Ethernet of %1: %2</source>
+        <translation>%1 的 Energy-Efficient Ethernet：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <source>switching Energy-Efficient Ethernet of %1: %2</source>
+        <translation>切換 %1 的 Energy-Efficient Ethernet：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <source>restoring Energy-Efficient Ethernet of %1: %2</source>
+        <translation>還原 %1 的 Energy-Efficient Ethernet：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <source>this capture helper changes no machine-wide setting</source>
+        <translation>此擷取輔助程式不變更任何系統層級設定</translation>
     </message>
     <message>
         <location filename="../../platform/interface_metrics.cpp" line="177"/>
@@ -8312,6 +8351,390 @@ Open Multi Internet to check.</source>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation>%1：%2 顯示的是另一網路命名空間中同名的裝置</translation>
     </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
+        <translation>程式有超過 %1 個擷取輔助程式事件未回應</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <source>a message for no waiting event, or one that does not read</source>
+        <translation>訊息不對應任何等待中的事件，或無法讀取</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <source>the capture already runs</source>
+        <translation>擷取已在執行</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <source>the capture helper acts only for user %1, not %2</source>
+        <translation>擷取輔助程式只為使用者 %1 運作，而非 %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <source>a message of type %1 that is no request or does not read</source>
+        <translation>類型為 %1 的訊息不是請求或無法讀取</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <source>a request before the hello</source>
+        <translation>在問候之前收到請求</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <source>poll failed: %1</source>
+        <translation>poll 失敗：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <source>asked to stop</source>
+        <translation>收到停止要求</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <source>a message larger than %1 bytes</source>
+        <translation>訊息大於 %1 位元組</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="116"/>
+        <source>the capture&apos;s own traffic control runs</source>
+        <translation>擷取本身的流量控制正在執行</translation>
+    </message>
+    <message>
+        <location filename="../../helper/capture_helper_shaping.cpp" line="117"/>
+        <source>traffic control is open already</source>
+        <translation>流量控制已開啟</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <source>deleting a connection-tracking entry: %1</source>
+        <translation>刪除連線追蹤項目：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <source>deleting connection-tracking entries: %1</source>
+        <translation>刪除連線追蹤項目：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <source>reading a connection-tracking entry: %1</source>
+        <translation>讀取連線追蹤項目：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <source>clearing a connection-tracking entry&apos;s mark: %1</source>
+        <translation>清除連線追蹤項目的標記：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <source>reading the default routes failed (%1)</source>
+        <translation>讀取預設路由失敗 (%1)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <source>&quot;%1&quot; is no table of the capture</source>
+        <translation>「%1」不是擷取的表</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <source>queue %1 is no queue of the capture for user %2</source>
+        <translation>佇列 %1 不是使用者 %2 的擷取佇列</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="177"/>
+        <source>the tc and ip tools of iproute2 are not installed</source>
+        <translation>未安裝 iproute2 的 tc 與 ip 工具</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="173"/>
+        <source>the capture helper has no supervisor to hold &quot;%1&quot;</source>
+        <translation>擷取輔助程式沒有可持有「%1」的監督程序</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="177"/>
+        <source>no lock may be named &quot;%1&quot;</source>
+        <translation>鎖不能命名為「%1」</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="181"/>
+        <source>the capture helper&apos;s supervisor has ended</source>
+        <translation>擷取輔助程式的監督程序已結束</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_supervisor.cpp" line="189"/>
+        <source>the capture helper&apos;s supervisor did not answer</source>
+        <translation>擷取輔助程式的監督程序沒有回應</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_control.cpp" line="28"/>
+        <source>no network device is chosen for bandwidth control</source>
+        <translation>未選擇用於頻寬控制的網路裝置</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
+        <translation>用於傳送資料包的原始通訊端 (CAP_NET_RAW)：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="136"/>
+        <source>eventfd, timerfd: %1</source>
+        <translation>eventfd、timerfd：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="86"/>
+        <source>another instance holds the capture (the nftables tables &quot;%1&quot;): %2</source>
+        <translation>另一個執行個體正佔用擷取（nftables 表「%1」）：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="139"/>
+        <source>%1 and &quot;%2&quot;</source>
+        <translation>%1 和 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="146"/>
+        <source>the nftables tables %1 that the capture needs are already there, and no record of the capture helper&apos;s holds them: Quorvel neither takes nor removes them (remove them with %2 to capture here)</source>
+        <translation>擷取所需的 nftables 表 %1 已存在，且擷取輔助程式的記錄中沒有它們：Quorvel 既不接管也不移除它們（如需在此擷取，請用 %2 移除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="152"/>
+        <source>the nftables table %1 that the capture needs is already there, and no record of the capture helper&apos;s holds it: Quorvel neither takes nor removes it (remove it with %2 to capture here)</source>
+        <translation>擷取所需的 nftables 表 %1 已存在，且擷取輔助程式的記錄中沒有它：Quorvel 既不接管也不移除它（如需在此擷取，請用 %2 移除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="182"/>
+        <source>queue %1: %2</source>
+        <translation>佇列 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_flow_driver.cpp" line="184"/>
+        <source>other programs have bound every netfilter queue the capture may use (%1)</source>
+        <translation>其他程式已佔用擷取可用的所有 netfilter 佇列（%1）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <source>the nftables library did not start</source>
+        <translation>nftables 函式庫未能啟動</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <source>nf_tables refused the table</source>
+        <translation>nf_tables 拒絕了該表</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>流量篩選器需要 root 或 CAP_NET_ADMIN 與 CAP_NET_RAW 能力</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
+        <translation>核心沒有 netfilter 使用者空間佇列（nfnetlink_queue）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <source>the netfilter user-space queue does not answer: %1</source>
+        <translation>netfilter 使用者空間佇列沒有回應：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
+        <translation>核心的 nf_tables 沒有 NFQUEUE 目標（nft_compat、xt_NFQUEUE）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <source>nf_tables&apos; compatibility layer does not answer: %1</source>
+        <translation>nf_tables 相容層沒有回應：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
+        <translation>核心的 nf_tables 缺少連線追蹤或 NAT：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <source>eventfd: %1</source>
+        <translation>eventfd：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <source>netfilter queue socket: %1</source>
+        <translation>netfilter 佇列通訊端：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <source>binding the netfilter queue: %1</source>
+        <translation>繫結 netfilter 佇列：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <source>configuring the netfilter queue: %1</source>
+        <translation>設定 netfilter 佇列：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <source>out of memory</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <source>netfilter socket: %1</source>
+        <translation>netfilter 通訊端：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <source>sending the queue rule: %1</source>
+        <translation>傳送佇列規則：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <source>the queue rule: %1</source>
+        <translation>佇列規則：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <source>nftables refused: %1</source>
+        <translation>nftables 拒絕了：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <source>sending a set element: %1</source>
+        <translation>傳送集合元素：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <source>adding an element of %1: %2</source>
+        <translation>新增 %1 的元素：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <source>deleting an element of %1: %2</source>
+        <translation>刪除 %1 的元素：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <source>socket diagnostics: %1</source>
+        <translation>通訊端診斷：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <source>listening for socket closes: %1</source>
+        <translation>監聽通訊端關閉：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="149"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="49"/>
+        <source>&quot;%1&quot; is not a network device name</source>
+        <translation>「%1」不是網路裝置名稱</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="153"/>
+        <source>the loopback device is never shaped</source>
+        <translation>迴路裝置從不限速</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="157"/>
+        <location filename="../../helper/tc_flow_control.cpp" line="163"/>
+        <source>there is no network device &quot;%1&quot;</source>
+        <translation>沒有網路裝置「%1」</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="168"/>
+        <source>&quot;%1&quot; carries the download side of another device&apos;s shaping and is never shaped itself</source>
+        <translation>「%1」承載另一裝置限速的下載方向，本身從不限速</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="173"/>
+        <source>configuring traffic control needs the CAP_NET_ADMIN capability</source>
+        <translation>設定流量控制需要 CAP_NET_ADMIN 能力</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="185"/>
+        <source>another instance holds the traffic control of &quot;%1&quot;: %2</source>
+        <translation>另一個執行個體正佔用「%1」的流量控制：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="205"/>
+        <source>cannot read the qdiscs of &quot;%1&quot;: %2</source>
+        <translation>無法讀取「%1」的 qdisc：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="219"/>
+        <source>&quot;%1&quot; already carries a root qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 root&quot; to shape here)</source>
+        <translation>「%1」上已有一個不是 Quorvel 建立的根 qdisc（%2 %3）：其流量由他人限速，因此 Quorvel 不予變動（如需在此限速，請用 &quot;sudo tc qdisc del dev %1 root&quot; 移除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="224"/>
+        <source>&quot;%1&quot; already carries an ingress qdisc (%2 %3) that Quorvel did not make: its traffic is shaped by someone else, so Quorvel leaves it alone (remove it with &quot;sudo tc qdisc del dev %1 ingress&quot; to shape here)</source>
+        <translation>「%1」上已有一個不是 Quorvel 建立的入口 qdisc（%2 %3）：其流量由他人限速，因此 Quorvel 不予變動（如需在此限速，請用 &quot;sudo tc qdisc del dev %1 ingress&quot; 移除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_flow_control.cpp" line="234"/>
+        <source>the network device &quot;%1&quot; that shaping &quot;%2&quot; needs already exists, made by someone else: Quorvel neither takes nor removes it (remove it with &quot;sudo ip link del dev %1&quot; to shape here)</source>
+        <translation>為「%2」限速所需的網路裝置「%1」已存在，由他人建立：Quorvel 既不接管也不移除它（如需在此限速，請用 &quot;sudo ip link del dev %1&quot; 移除）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="100"/>
+        <location filename="../../helper/tc_output.cpp" line="126"/>
+        <source>line %1: class without a byte count</source>
+        <translation>第 %1 行：類別沒有位元組計數</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="106"/>
+        <source>line %1: unreadable class line</source>
+        <translation>第 %1 行：無法讀取的類別行</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="115"/>
+        <source>line %1: unreadable byte count</source>
+        <translation>第 %1 行：無法讀取的位元組計數</translation>
+    </message>
+    <message>
+        <location filename="../../helper/tc_output.cpp" line="118"/>
+        <source>line %1: byte count without a class</source>
+        <translation>第 %1 行：位元組計數沒有類別</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
+        <source>the capture helper refused the program: %1</source>
+        <translation>擷取輔助程式拒絕了程式：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
+        <source>the capture helper refused the program</source>
+        <translation>擷取輔助程式拒絕了程式</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
+        <source>the capture helper ended the conversation: %1</source>
+        <translation>擷取輔助程式結束了工作階段：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
+        <source>the capture helper ended the conversation</source>
+        <translation>擷取輔助程式結束了工作階段</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
+        <source>the capture helper&apos;s answer does not read</source>
+        <translation>無法讀取擷取輔助程式的回應</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
+        <source>more network devices than traffic control takes</source>
+        <translation>網路裝置數量超過流量控制的上限</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::AppController</name>
@@ -8477,17 +8900,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::FpsBoostController</name>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="579"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
         <source>no network adapter here lets Energy-Efficient Ethernet be switched</source>
         <translation>此處沒有網路介面卡支援切換節能乙太網路</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="583"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="587"/>
         <source>the power profile needs power-profiles-daemon, which does not answer</source>
         <translation>電源設定檔需要 power-profiles-daemon，但它沒有回應</translation>
     </message>
     <message>
-        <location filename="../pcboost/fps_boost_controller.cpp" line="588"/>
+        <location filename="../pcboost/fps_boost_controller.cpp" line="592"/>
         <source>not available on this system</source>
         <translation>在此系統上無法使用</translation>
     </message>
