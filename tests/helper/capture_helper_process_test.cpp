@@ -924,6 +924,45 @@ std::string nothing_reaches_another_user_as_from_elsewhere(const sockaddr_in& ga
     return failures;
 }
 
+// Hands `descriptors` over the Unix socket `to`, as SCM_RIGHTS.
+bool send_descriptors(int to, const std::array<int, 2>& descriptors) {
+    char byte = 'd';
+    iovec data{&byte, 1};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof descriptors)> control{};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    cmsghdr* const header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof descriptors);
+    std::memcpy(CMSG_DATA(header), descriptors.data(), sizeof descriptors);
+    return ::sendmsg(to, &message, 0) == 1;
+}
+
+// The two descriptors send_descriptors handed over `from`, or -1s.
+std::array<int, 2> received_descriptors(int from) {
+    std::array<int, 2> descriptors{-1, -1};
+    char byte = 0;
+    iovec data{&byte, 1};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof descriptors)> control{};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+    if (::recvmsg(from, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC) == 1) {
+        if (const cmsghdr* header = CMSG_FIRSTHDR(&message);
+            header != nullptr && header->cmsg_type == SCM_RIGHTS &&
+            header->cmsg_len == CMSG_LEN(sizeof descriptors)) {
+            std::memcpy(descriptors.data(), CMSG_DATA(header), sizeof descriptors);
+        }
+    }
+    return descriptors;
+}
+
 // How long a second member's capture takes to start: empty when within 1 s.
 std::string second_member_starts(const fs::path& helper) {
     // A member of the socket's group, nobody's.
@@ -972,7 +1011,11 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
         const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
         const std::string before = member_traces(ifb);
         std::array<int, 2> report{};
-        if (::pipe2(report.data(), O_CLOEXEC) != 0) {
+        // The member's sender and game sockets outlive its frozen program here, to close after the
+        // freeze.
+        std::array<int, 2> handover{};
+        if (::pipe2(report.data(), O_CLOEXEC) != 0 ||
+            ::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, handover.data()) != 0) {
             return "no pipe";
         }
         const pid_t program = ::fork();
@@ -1057,6 +1100,9 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
                 ::recvfrom(relay, &byte, 1, 0, reinterpret_cast<sockaddr*>(&from), &length) != 1) {
                 say("the game's flow was not steered to the relay");
             }
+            if (!send_descriptors(handover[1], {sender, game})) {
+                say("the member's sockets were not handed over");
+            }
             ::close(game);
             ::close(sender);
             say("y " + std::to_string(from.sin_addr.s_addr) + " " + std::to_string(from.sin_port));
@@ -1068,13 +1114,17 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             said.append(buffer.data(), std::size_t(got));
         }
         ::close(report[0]);
+        ::close(handover[1]);
+        const std::array<int, 2> handed = received_descriptors(handover[0]);
+        ::close(handover[0]);
         const auto reap = [program] {
             (void)::kill(program, SIGKILL);
             (void)::waitpid(program, nullptr, 0);
         };
         sockaddr_in game{};
         game.sin_family = AF_INET;
-        if (std::sscanf(said.c_str(), "y %u %hu", &game.sin_addr.s_addr, &game.sin_port) != 2) {
+        if (std::sscanf(said.c_str(), "y %u %hu", &game.sin_addr.s_addr, &game.sin_port) != 2 ||
+            handed[0] < 0) {
             reap();
             return "the member's program did not change everything: " + said;
         }
@@ -1107,6 +1157,10 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
         if (!froze || !group.frozen()) {
             reap();
             return "the member could not freeze its group";
+        }
+        // Its sender and game sockets close only now, while the group is frozen.
+        for (const int socket : handed) {
+            ::close(socket);
         }
         checks("frozen");
         // Then kills it.
