@@ -42,6 +42,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -782,6 +783,28 @@ std::string member_traces(const std::string& ifb) {
            "\nroutes: " + routes.output;
 }
 
+// The neighbour sends `theirs`, another user's (root's) socket at 10.78.0.1:`port`, `rounds` times
+// sent_datagrams, and where `answering` that socket sends as many to the neighbour each time: how
+// many it received, or why the neighbour could not send. Closes the socket.
+std::variant<int, std::string> neighbour_rounds(int theirs, std::uint16_t port, int rounds, bool answering) {
+    int in = 0;
+    for (int round = 0; round < rounds; ++round) {
+        if (answering) {
+            send_datagrams(theirs);
+        }
+        if (auto unsent = neighbour_sends_to(port); !unsent.empty()) {
+            ::close(theirs);
+            return unsent;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(answering ? 20 : 5));
+        in += received_datagrams(theirs);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    in += received_datagrams(theirs);
+    ::close(theirs);
+    return in;
+}
+
 // Another user's (root's) socket at 10.78.0.1:`port` exchanges `rounds` times sent_datagrams both
 // ways with the neighbour: empty when every one arrived, else what did.
 std::string another_user_exchanges(std::uint16_t port, int rounds) {
@@ -790,19 +813,11 @@ std::string another_user_exchanges(std::uint16_t port, int rounds) {
         return "another user's socket did not bind port " + std::to_string(port);
     }
     const std::uint64_t before = neighbour_received();
-    int in = 0;
-    for (int round = 0; round < rounds; ++round) {
-        send_datagrams(theirs);
-        if (auto unsent = neighbour_sends_to(port); !unsent.empty()) {
-            ::close(theirs);
-            return unsent;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        in += received_datagrams(theirs);
+    const auto received = neighbour_rounds(theirs, port, rounds, true);
+    if (const auto* why = std::get_if<std::string>(&received)) {
+        return *why;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    in += received_datagrams(theirs);
-    ::close(theirs);
+    const int in = std::get<int>(received);
     const std::uint64_t out = neighbour_received() - before;
     const int all = rounds * sent_datagrams;
     if (out >= std::uint64_t(all) && in == all) {
@@ -813,27 +828,21 @@ std::string another_user_exchanges(std::uint16_t port, int rounds) {
 }
 
 // Another user's (root's) socket at 10.78.0.1:`port` that only receives, while the neighbour sends
-// it `all` datagrams: empty when every one arrived, else how many did.
-std::string another_user_receives(std::uint16_t port, int all) {
+// it `rounds` times sent_datagrams: empty when every one arrived, else how many did.
+std::string another_user_receives(std::uint16_t port, int rounds) {
     const int theirs = helper_test::shared_port_socket("10.78.0.1", port);
     if (theirs < 0) {
         return "another user's receiving socket did not bind port " + std::to_string(port);
     }
-    int in = 0;
-    for (int sent = 0; sent < all; sent += sent_datagrams) {
-        if (auto unsent = neighbour_sends_to(port); !unsent.empty()) {
-            ::close(theirs);
-            return unsent;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        in += received_datagrams(theirs);
+    const auto received = neighbour_rounds(theirs, port, rounds, false);
+    if (const auto* why = std::get_if<std::string>(&received)) {
+        return *why;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    in += received_datagrams(theirs);
-    ::close(theirs);
-    return in == all ? std::string()
-                     : "another user's receive-only socket at " + std::to_string(port) + " received " +
-                           std::to_string(in) + " of " + std::to_string(all);
+    const int all = rounds * sent_datagrams;
+    return std::get<int>(received) == all
+               ? std::string()
+               : "another user's receive-only socket at " + std::to_string(port) + " received " +
+                     std::to_string(std::get<int>(received)) + " of " + std::to_string(all);
 }
 
 // The member's flow from its game port to this address was steered to its loopback relay.
@@ -1141,7 +1150,7 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             if (auto failed = another_user_exchanges(blocked_port, 5); !failed.empty()) {
                 failures += when + ": " + failed + "\n";
             }
-            if (auto failed = another_user_receives(sent_port, 1000); !failed.empty()) {
+            if (auto failed = another_user_receives(sent_port, 1000 / sent_datagrams); !failed.empty()) {
                 failures += when + ": " + failed + "\n";
             }
             if (auto failed = nothing_reaches_another_user_as_from_elsewhere(game); !failed.empty()) {
