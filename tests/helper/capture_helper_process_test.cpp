@@ -933,37 +933,40 @@ std::string nothing_reaches_another_user_as_from_elsewhere(const sockaddr_in& ga
     return failures;
 }
 
-// Hands `descriptors` over the Unix socket `to`, as SCM_RIGHTS.
-bool send_descriptors(int to, const std::array<int, 2>& descriptors) {
+// One byte and room for two descriptors as SCM_RIGHTS: what send_descriptors hands over.
+struct DescriptorMessage {
+    DescriptorMessage() {
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control.data();
+        message.msg_controllen = control.size();
+    }
+    DescriptorMessage(const DescriptorMessage&) = delete;
+    DescriptorMessage& operator=(const DescriptorMessage&) = delete;
+
     char byte = 'd';
     iovec data{&byte, 1};
-    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof descriptors)> control{};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(2 * sizeof(int))> control{};
     msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control.data();
-    message.msg_controllen = control.size();
-    cmsghdr* const header = CMSG_FIRSTHDR(&message);
+};
+
+// Hands `descriptors` over the Unix socket `to`.
+bool send_descriptors(int to, const std::array<int, 2>& descriptors) {
+    DescriptorMessage sent;
+    cmsghdr* const header = CMSG_FIRSTHDR(&sent.message);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
     header->cmsg_len = CMSG_LEN(sizeof descriptors);
     std::memcpy(CMSG_DATA(header), descriptors.data(), sizeof descriptors);
-    return ::sendmsg(to, &message, 0) == 1;
+    return ::sendmsg(to, &sent.message, 0) == 1;
 }
 
 // The two descriptors send_descriptors handed over `from`, or -1s.
 std::array<int, 2> received_descriptors(int from) {
     std::array<int, 2> descriptors{-1, -1};
-    char byte = 0;
-    iovec data{&byte, 1};
-    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof descriptors)> control{};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control.data();
-    message.msg_controllen = control.size();
-    if (::recvmsg(from, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC) == 1) {
-        if (const cmsghdr* header = CMSG_FIRSTHDR(&message);
+    DescriptorMessage got;
+    if (::recvmsg(from, &got.message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC) == 1) {
+        if (const cmsghdr* header = CMSG_FIRSTHDR(&got.message);
             header != nullptr && header->cmsg_type == SCM_RIGHTS &&
             header->cmsg_len == CMSG_LEN(sizeof descriptors)) {
             std::memcpy(descriptors.data(), CMSG_DATA(header), sizeof descriptors);
