@@ -32,14 +32,17 @@
 #include <linux/if_packet.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <span>
 #include <sstream>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -780,6 +783,28 @@ std::string member_traces(const std::string& ifb) {
            "\nroutes: " + routes.output;
 }
 
+// The neighbour sends `theirs`, another user's (root's) socket at 10.78.0.1:`port`, `rounds` times
+// sent_datagrams, and where `answering` that socket sends as many to the neighbour each time: how
+// many it received, or why the neighbour could not send. Closes the socket.
+std::variant<int, std::string> neighbour_rounds(int theirs, std::uint16_t port, int rounds, bool answering) {
+    int in = 0;
+    for (int round = 0; round < rounds; ++round) {
+        if (answering) {
+            send_datagrams(theirs);
+        }
+        if (auto unsent = neighbour_sends_to(port); !unsent.empty()) {
+            ::close(theirs);
+            return unsent;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(answering ? 20 : 5));
+        in += received_datagrams(theirs);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    in += received_datagrams(theirs);
+    ::close(theirs);
+    return in;
+}
+
 // Another user's (root's) socket at 10.78.0.1:`port` exchanges `rounds` times sent_datagrams both
 // ways with the neighbour: empty when every one arrived, else what did.
 std::string another_user_exchanges(std::uint16_t port, int rounds) {
@@ -788,19 +813,11 @@ std::string another_user_exchanges(std::uint16_t port, int rounds) {
         return "another user's socket did not bind port " + std::to_string(port);
     }
     const std::uint64_t before = neighbour_received();
-    int in = 0;
-    for (int round = 0; round < rounds; ++round) {
-        send_datagrams(theirs);
-        if (auto unsent = neighbour_sends_to(port); !unsent.empty()) {
-            ::close(theirs);
-            return unsent;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        in += received_datagrams(theirs);
+    const auto received = neighbour_rounds(theirs, port, rounds, true);
+    if (const auto* why = std::get_if<std::string>(&received)) {
+        return *why;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    in += received_datagrams(theirs);
-    ::close(theirs);
+    const int in = std::get<int>(received);
     const std::uint64_t out = neighbour_received() - before;
     const int all = rounds * sent_datagrams;
     if (out >= std::uint64_t(all) && in == all) {
@@ -808,6 +825,154 @@ std::string another_user_exchanges(std::uint16_t port, int rounds) {
     }
     return "another user's socket at " + std::to_string(port) + " sent " + std::to_string(out) +
            " and received " + std::to_string(in) + " of " + std::to_string(all);
+}
+
+// Another user's (root's) socket at 10.78.0.1:`port` that only receives, while the neighbour sends
+// it `rounds` times sent_datagrams: empty when every one arrived, else how many did.
+std::string another_user_receives(std::uint16_t port, int rounds) {
+    const int theirs = helper_test::shared_port_socket("10.78.0.1", port);
+    if (theirs < 0) {
+        return "another user's receiving socket did not bind port " + std::to_string(port);
+    }
+    const auto received = neighbour_rounds(theirs, port, rounds, false);
+    if (const auto* why = std::get_if<std::string>(&received)) {
+        return *why;
+    }
+    const int all = rounds * sent_datagrams;
+    return std::get<int>(received) == all
+               ? std::string()
+               : "another user's receive-only socket at " + std::to_string(port) + " received " +
+                     std::to_string(std::get<int>(received)) + " of " + std::to_string(all);
+}
+
+// The member's flow from its game port to this address was steered to its loopback relay.
+constexpr std::uint16_t relay_port = 40009;
+const auto steered_peer = boost::asio::ip::make_address("8.8.8.8");
+
+// Steers the member's datagrams for 8.8.8.8:53 to its loopback relay, which then answers as that
+// address; everything else passes as it is.
+class SteeringToTheRelay final : public FlowEventHandler {
+public:
+    explicit SteeringToTheRelay(FlowDriver& driver) : driver(driver) {}
+
+    void udp_send(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                  const FlowUdpOptions& options) override {
+        if (remote == flow_sockaddr(steered_peer, 53)) {
+            (void)driver.udp_steer_flow(id, remote, relay_port);
+        }
+        (void)driver.udp_post_send(id, remote, data, options);
+    }
+    void udp_receive(EndpointId id, const FlowSockaddr& remote, std::span<const std::uint8_t> data,
+                     const FlowUdpOptions& options) override {
+        (void)driver.udp_post_receive(id, remote, data, options);
+    }
+
+private:
+    FlowDriver& driver;
+};
+
+// Another user's (root's) socket at the member's closed game socket's port, while a socket of the
+// member at its relay's port writes to `game` (where the relay saw the game's datagrams come from)
+// as the relay did: empty when none of them arrives as from anything but that member's socket, and
+// the other user's own datagrams to 8.8.8.8:53 leave for the neighbour.
+std::string nothing_reaches_another_user_as_from_elsewhere(const sockaddr_in& game) {
+    const int theirs = helper_test::shared_port_socket("10.78.0.1", ntohs(game.sin_port));
+    if (theirs < 0) {
+        return "another user's socket did not bind the game's port";
+    }
+    constexpr int written = 100;
+    const std::string wrote = as_user(nobody, [&] {
+        const int relay = helper_test::shared_port_socket("127.0.0.1", relay_port);
+        if (relay < 0) {
+            return std::string("the member's socket did not bind the relay's port");
+        }
+        for (int i = 0; i < written; ++i) {
+            (void)::sendto(relay, "f", 1, 0, reinterpret_cast<const sockaddr*>(&game), sizeof game);
+        }
+        ::close(relay);
+        return std::string();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int forged = 0;
+    std::string from;
+    for (;;) {
+        char byte = 0;
+        sockaddr_in source{};
+        socklen_t length = sizeof source;
+        if (::recvfrom(theirs, &byte, 1, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&source), &length) < 0) {
+            break;
+        }
+        if (source.sin_addr.s_addr != htonl(INADDR_LOOPBACK) || ntohs(source.sin_port) != relay_port) {
+            ++forged;
+            std::array<char, INET_ADDRSTRLEN> text{};
+            ::inet_ntop(AF_INET, &source.sin_addr, text.data(), text.size());
+            from = std::string(text.data()) + ":" + std::to_string(ntohs(source.sin_port));
+        }
+    }
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(53);
+    ::inet_pton(AF_INET, "8.8.8.8", &peer.sin_addr);
+    const std::uint64_t before = neighbour_received();
+    for (int i = 0; i < sent_datagrams; ++i) {
+        (void)::sendto(theirs, "o", 1, 0, reinterpret_cast<const sockaddr*>(&peer), sizeof peer);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::uint64_t out = neighbour_received() - before;
+    ::close(theirs);
+    std::string failures = wrote;
+    if (forged != 0) {
+        failures += (failures.empty() ? "" : "; ") + std::to_string(forged) + " of " +
+                    std::to_string(written) +
+                    " datagrams of a member's socket reached another user's as from " + from;
+    }
+    if (out < std::uint64_t(sent_datagrams)) {
+        failures += (failures.empty() ? "" : "; ") + std::string("another user's datagrams to 8.8.8.8:53: ") +
+                    std::to_string(out) + " of " + std::to_string(sent_datagrams) + " left";
+    }
+    return failures;
+}
+
+// One byte and room for two descriptors as SCM_RIGHTS: what send_descriptors hands over.
+struct DescriptorMessage {
+    DescriptorMessage() {
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control.data();
+        message.msg_controllen = control.size();
+    }
+    DescriptorMessage(const DescriptorMessage&) = delete;
+    DescriptorMessage& operator=(const DescriptorMessage&) = delete;
+
+    char byte = 'd';
+    iovec data{&byte, 1};
+    alignas(cmsghdr) std::array<char, CMSG_SPACE(2 * sizeof(int))> control{};
+    msghdr message{};
+};
+
+// Hands `descriptors` over the Unix socket `to`.
+bool send_descriptors(int to, const std::array<int, 2>& descriptors) {
+    DescriptorMessage sent;
+    cmsghdr* const header = CMSG_FIRSTHDR(&sent.message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof descriptors);
+    std::memcpy(CMSG_DATA(header), descriptors.data(), sizeof descriptors);
+    return ::sendmsg(to, &sent.message, 0) == 1;
+}
+
+// The two descriptors send_descriptors handed over `from`, or -1s.
+std::array<int, 2> received_descriptors(int from) {
+    std::array<int, 2> descriptors{-1, -1};
+    DescriptorMessage got;
+    if (::recvmsg(from, &got.message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC) == 1) {
+        if (const cmsghdr* header = CMSG_FIRSTHDR(&got.message);
+            header != nullptr && header->cmsg_type == SCM_RIGHTS &&
+            header->cmsg_len == CMSG_LEN(sizeof descriptors)) {
+            std::memcpy(descriptors.data(), CMSG_DATA(header), sizeof descriptors);
+        }
+    }
+    return descriptors;
 }
 
 // How long a second member's capture takes to start: empty when within 1 s.
@@ -831,10 +996,14 @@ std::string second_member_starts(const fs::path& helper) {
 }
 
 // The member's program and all it started sit in a control group the member owns. It captures,
-// shapes qvs0 (a tree and an ifb device), blocks one of its sockets' flows and changes the default
-// route's metric, then closes that socket. The member freezes the group, and later kills it: each
-// time another user's socket at the blocked port exchanges every datagram with the neighbour and a
-// second member's capture starts within 1 s; 2 s after the kill nothing of the member's is left.
+// shapes qvs0 (a tree and an ifb device), blocks one of its sockets' flows, changes the default
+// route's metric, sends from a second socket and steers a third's flow to 8.8.8.8:53 to its
+// loopback relay, then closes those sockets. The member freezes the group, and later kills it: each
+// time another user's socket at the blocked port exchanges every datagram with the neighbour,
+// another user's receive-only socket at the port sent from gets every datagram, nothing a member's
+// socket at the relay's port writes reaches another user's socket at the game's port as from
+// anywhere else, and a second member's capture starts within 1 s; 2 s after the kill nothing of
+// the member's is left.
 TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnotherUsers) {
     shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
         const fs::path& helper = service.socket();
@@ -849,10 +1018,16 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             return "default route: " + failure.failure;
         }
         constexpr std::uint16_t blocked_port = 40007;
+        constexpr std::uint16_t sent_port = 40008;
+        constexpr std::uint16_t game_port = 40010;
         const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
         const std::string before = member_traces(ifb);
         std::array<int, 2> report{};
-        if (::pipe2(report.data(), O_CLOEXEC) != 0) {
+        // The member's sender and game sockets outlive its frozen program here, to close after the
+        // freeze.
+        std::array<int, 2> handover{};
+        if (::pipe2(report.data(), O_CLOEXEC) != 0 ||
+            ::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, handover.data()) != 0) {
             return "no pipe";
         }
         const pid_t program = ::fork();
@@ -871,9 +1046,21 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             }
             const auto start = [&] { return start_capture_helper(helper); };
             auto* const driver = new HelperFlowDriver({}, start); // ends with the process
-            static FlowEventHandler handler;
-            if (driver->init(flow_driver_name, handler) != FlowStatus::success) {
+            auto* const handler = new SteeringToTheRelay(*driver);
+            if (driver->init(flow_driver_name, *handler) != FlowStatus::success) {
                 say("init: " + driver->init_error());
+            }
+            // Every datagram of this program's sockets goes by the handler.
+            FlowRule datagrams;
+            datagrams.protocol = 17;
+            datagrams.filtering_flag = flow_filter;
+            std::u16string name;
+            for (const char c : fs::read_symlink("/proc/self/exe").filename().string()) {
+                name.push_back(char16_t(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
+            }
+            set_process_name(datagrams, name);
+            if (driver->set_rules(std::span(&datagrams, 1)) != FlowStatus::success) {
+                say("the capture's rule was refused");
             }
             auto* opening = new ShapedDevicesOpening(HelperTrafficControl::open({"qvs0"}, start));
             if (!opening->control) {
@@ -897,7 +1084,40 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             }
             new auto(metrics); // kept to the end
             ::close(blocked);
-            say("y");
+            // A socket that sent from a port of its own, then closed.
+            const int sender = neighbour_socket_at(sent_port);
+            const std::uint64_t out_before = neighbour_received();
+            send_datagrams(sender);
+            for (int wait = 0; wait < 200 && neighbour_received() - out_before < sent_datagrams; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (sender < 0 || neighbour_received() - out_before < sent_datagrams) {
+                say("the member's datagrams did not leave");
+            }
+            // The game's flow to 8.8.8.8:53 steered to the loopback relay, which learns where the
+            // game's datagrams come from, to answer them as that address.
+            const int relay = helper_test::shared_port_socket("127.0.0.1", relay_port);
+            const int game = helper_test::shared_port_socket("10.78.0.1", game_port);
+            const timeval patience{2, 0};
+            (void)::setsockopt(relay, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            sockaddr_in peer{};
+            peer.sin_family = AF_INET;
+            peer.sin_port = htons(53);
+            ::inet_pton(AF_INET, "8.8.8.8", &peer.sin_addr);
+            (void)::sendto(game, "g", 1, 0, reinterpret_cast<const sockaddr*>(&peer), sizeof peer);
+            sockaddr_in from{};
+            socklen_t length = sizeof from;
+            char byte = 0;
+            if (relay < 0 || game < 0 ||
+                ::recvfrom(relay, &byte, 1, 0, reinterpret_cast<sockaddr*>(&from), &length) != 1) {
+                say("the game's flow was not steered to the relay");
+            }
+            if (!send_descriptors(handover[1], {sender, game})) {
+                say("the member's sockets were not handed over");
+            }
+            ::close(game);
+            ::close(sender);
+            say("y " + std::to_string(from.sin_addr.s_addr) + " " + std::to_string(from.sin_port));
         }
         ::close(report[1]);
         std::string said;
@@ -906,11 +1126,17 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             said.append(buffer.data(), std::size_t(got));
         }
         ::close(report[0]);
+        ::close(handover[1]);
+        const std::array<int, 2> handed = received_descriptors(handover[0]);
+        ::close(handover[0]);
         const auto reap = [program] {
             (void)::kill(program, SIGKILL);
             (void)::waitpid(program, nullptr, 0);
         };
-        if (said != "y") {
+        sockaddr_in game{};
+        game.sin_family = AF_INET;
+        if (std::sscanf(said.c_str(), "y %u %hu", &game.sin_addr.s_addr, &game.sin_port) != 2 ||
+            handed[0] < 0) {
             reap();
             return "the member's program did not change everything: " + said;
         }
@@ -927,6 +1153,12 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             if (auto failed = another_user_exchanges(blocked_port, 5); !failed.empty()) {
                 failures += when + ": " + failed + "\n";
             }
+            if (auto failed = another_user_receives(sent_port, 1000 / sent_datagrams); !failed.empty()) {
+                failures += when + ": " + failed + "\n";
+            }
+            if (auto failed = nothing_reaches_another_user_as_from_elsewhere(game); !failed.empty()) {
+                failures += when + ": " + failed + "\n";
+            }
             if (auto failed = second_member_starts(helper); !failed.empty()) {
                 failures += when + ": " + failed + "\n";
             }
@@ -937,6 +1169,10 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
         if (!froze || !group.frozen()) {
             reap();
             return "the member could not freeze its group";
+        }
+        // Its sender and game sockets close only now, while the group is frozen.
+        for (const int socket : handed) {
+            ::close(socket);
         }
         checks("frozen");
         // Then kills it.
