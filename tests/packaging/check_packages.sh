@@ -148,9 +148,10 @@ no_set_id_or_capability() {
     [ -z "$capable" ] || fail "file capabilities in $2: $capable"
 }
 no_set_id_or_capability "$root" "the program's package"
-granting=$(grep -EHn 'setcap|chmod|statoverride +(--update +)?--add' "$control"/*inst "$control"/*rm \
+granting=$(grep -EHn 'setcap|chmod +([ugoa]*\+[rwxt]*s|0?[2-7][0-7]{3})|statoverride +(--update +)?--add' \
+    "$control"/*inst "$control"/*rm \
     "$work/library-control"/*inst "$work/library-control"/*rm 2>/dev/null || true)
-[ -z "$granting" ] || fail "a maintainer script sets a mode or grants capabilities: $granting"
+[ -z "$granting" ] || fail "a maintainer script grants a set-id mode or capabilities: $granting"
 grep -q 'addgroup --system quorvel' "$control/postinst" &&
     grep -q 'adduser --system --group --no-create-home --home /nonexistent' "$control/postinst" ||
     fail "the postinst does not make the group quorvel and the service's system user"

@@ -5,8 +5,9 @@
 # systemd runs here: the capture helper's service is started by hand, as root starts it where no
 # systemd runs (the package's units are checked with systemd-analyze). In it a member of the group
 # quorvel and a user outside it are made, and, each in a network namespace of its own:
-#   - the package's files: the units of the helper's service, its socket's unit enabled, its system
-#     user, and no file set-user-id, set-group-id or with capabilities;
+#   - the package's files, installed where an earlier version left its set-user-id statoverride:
+#     the units of the helper's service, its socket's unit enabled, its system user, and no file
+#     set-user-id, set-group-id or with capabilities;
 #   - the member's own UDP flow shaped by the installed service, started by hand in that namespace,
 #     asked by a process of that user that holds no capability: the bytes in the tc class the
 #     service made, read with tc, and nothing left behind once that process ends or is killed;
@@ -68,6 +69,12 @@ inside() {
         mount -t overlay "quorvel-$folder" \
             -o "lowerdir=/$folder,upperdir=$layers/$folder/upper,workdir=$layers/$folder/work" "/$folder"
     done
+
+    # As an earlier version, removed but not purged, left the machine: its group, its system user
+    # and the set-user-id owner and mode it gave the helper, which dpkg would apply to the new one.
+    addgroup --system quorvel >/dev/null
+    adduser --system --group --no-create-home --home /nonexistent quorvel-helper >/dev/null 2>&1
+    dpkg-statoverride --add quorvel-helper quorvel 4750 "$helper"
 
     step "dpkg -i $(basename "$deb")"
     DEBIAN_FRONTEND=noninteractive dpkg -i "$deb" >"$work/dpkg.txt" 2>&1 ||
