@@ -40,10 +40,27 @@ machine_state() {
 
 # The overlays go before their layers, then the run's folder.
 leave_installed() {
-    umount /var /etc /usr "$1/layers" /run/quorvel-helper /run/quorvel 2>/dev/null || true
+    umount /var /etc /usr "$1/layers" 2>/dev/null || true
+    # Detached at once, even while a service that a failed walk stopped still ends in them: the
+    # folders made for them then go too.
+    umount --lazy /run/quorvel-helper /run/quorvel 2>/dev/null || true
     [ -z "${made_records_folder:-}" ] || rmdir /run/quorvel-helper 2>/dev/null || true
     [ -z "${made_socket_folder:-}" ] || rmdir /run/quorvel 2>/dev/null || true
     rm -rf "$1"
+}
+
+# A system id that no user, group or process of the machine has (adduser gives the user's own
+# group the same).
+unused_system_uid() {
+    local running uid
+    running=$(awk '/^Uid:/ { print $2; print $3; print $4; print $5 }' /proc/[0-9]*/status 2>/dev/null | sort -u)
+    for uid in $(seq 999 -1 100); do
+        if ! getent passwd "$uid" >/dev/null && ! getent group "$uid" >/dev/null && ! echo "$running" | grep -qx "$uid"; then
+            echo "$uid"
+            return 0
+        fi
+    done
+    return 1
 }
 
 # Inside the mount namespace: the install, the users and the checks.
@@ -72,8 +89,13 @@ inside() {
 
     # As an earlier version, removed but not purged, left the machine: its group, its system user
     # and the set-user-id owner and mode it gave the helper, which dpkg would apply to the new one.
+    # Its uid is one that no process of the machine runs as: the purge's userdel refuses to remove
+    # a user while a process runs as its uid, and /proc shows it every process of the machine.
+    local uid
+    uid=$(unused_system_uid) || fail "no system uid is free of processes"
     addgroup --system quorvel >/dev/null
-    adduser --system --group --no-create-home --home /nonexistent quorvel-helper >/dev/null 2>&1
+    adduser --system --group --uid "$uid" --no-create-home --home /nonexistent quorvel-helper >"$work/adduser.txt" 2>&1 ||
+        { cat "$work/adduser.txt"; fail "the earlier version's system user could not be made"; }
     dpkg-statoverride --add quorvel-helper quorvel 4750 "$helper"
 
     step "dpkg -i $(basename "$deb")"
@@ -188,8 +210,8 @@ start_probe() {
     shift 6
     mkfifo "$work/$name-in"
     QUORVEL_CAPTURE_HELPER_SOCKET=$socket setpriv --reuid=quorvel-member --regid="$(id -g quorvel-member)" \
-        --init-groups --inh-caps=-all "$build/testing/quorvel-shaped-flow" --helper "$helper" --device qvs0 --from 10.78.0.1 --to 10.78.0.9 \
-        --rate "$rate" --datagrams "$datagrams" --size "$size" "$@" <"$work/$name-in" >"$work/$name.txt" 2>&1 &
+        --init-groups --inh-caps=-all "$build/testing/quorvel-shaped-flow" --helper "$socket" \
+        --device qvs0 --from 10.78.0.1 --to 10.78.0.9 --rate "$rate" --datagrams "$datagrams" --size "$size" "$@" <"$work/$name-in" >"$work/$name.txt" 2>&1 &
     probe_pid=$!
     exec 7>"$work/$name-in"
     for _ in $(seq 600); do grep -q '^ready$' "$work/$name.txt" && break; kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
@@ -301,7 +323,7 @@ purge_leaves_nothing() {
     [ -z "$(ls -A /run/quorvel 2>/dev/null)" ] || fail "the purge left the service's socket: $(ls -A /run/quorvel)"
     [ -z "$(ls -A /run/quorvel-helper 2>/dev/null)" ] ||
         fail "the purge left records: $(ls -A /run/quorvel-helper)"
-    ! getent passwd quorvel-helper >/dev/null || fail "the purge left the system user quorvel-helper"
+    ! getent passwd quorvel-helper >/dev/null || { cat "$work/purge.txt"; fail "the purge left the system user quorvel-helper"; }
     ! getent group quorvel-helper >/dev/null || fail "the purge left the system group quorvel-helper"
 }
 
