@@ -2,7 +2,9 @@
 # Makes the Debian packages of a build with debian/rules (or takes the shipped packages already made,
 # QUORVEL_SHIPPED_PACKAGES), checks that the program's package needs no other of ours (its private
 # copy of the library is what the unpacked program loads) and what debhelper's tools gave the
-# library's package, checks them with lintian, starts the program unpacked from its package alone
+# library's package, checks them with lintian, checks that no file of theirs is set-user-id,
+# set-group-id or capable and that the capture helper's units pass systemd-analyze
+# (check_service_units.sh), starts the program unpacked from its package alone
 # to the login form against the service stand-in, lets that program take its package at the next
 # version as an update the stand-in offers (kept when signed, removed when one byte differs), and
 # runs the consumer test (consumer_test.sh) against the unpacked library and development packages.
