@@ -15,6 +15,7 @@
 #include "helper/netfilter_flow_driver.h"
 #include "helper/netfilter_probe.h"
 #include "helper/service_connections.h"
+#include "helper/service_identity.h"
 #include "helper/service_socket.h"
 #include "platform/acting_user.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
@@ -288,6 +289,24 @@ int main(int argc, char** argv) {
         return stops;
     }();
     ::pthread_sigmask(SIG_BLOCK, &stops_set, nullptr);
+    const auto listen = [&] {
+        return options->listen ? platform::listen_at(*options->listen, options->group)
+                               : platform::activated_socket(activated_pid, activated_fds);
+    };
+    // The installed helper root starts by hand becomes the service's user, as its unit runs it,
+    // and its records are that user's. The socket's folder is root's: it listens first, and
+    // takes no caller before its earlier run is undone.
+    std::optional<platform::ServiceSocket> listener;
+    if (platform::takes_service_identity(QUORVEL_INSTALLED_CAPTURE_HELPER)) {
+        auto listening = listen();
+        if (auto* why = std::get_if<std::string>(&listening)) {
+            return fail_start(*why);
+        }
+        listener.emplace(std::move(std::get<platform::ServiceSocket>(listening)));
+        if (auto why = platform::take_service_identity(platform::capture_helper_service_user); !why.empty()) {
+            return fail_start(why);
+        }
+    }
     pass_net_admin_to_tools();
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -299,17 +318,18 @@ int main(int argc, char** argv) {
     if (auto why = undo_earlier_run(records); !why.empty()) {
         return fail_start(why);
     }
-    auto listening = options->listen ? platform::listen_at(*options->listen, options->group)
-                                     : platform::activated_socket(activated_pid, activated_fds);
-    if (auto* why = std::get_if<std::string>(&listening)) {
-        return fail_start(*why);
+    if (!listener) {
+        auto listening = listen();
+        if (auto* why = std::get_if<std::string>(&listening)) {
+            return fail_start(*why);
+        }
+        listener.emplace(std::move(std::get<platform::ServiceSocket>(listening)));
     }
-    auto& listener = std::get<platform::ServiceSocket>(listening);
     const int stops = ::signalfd(-1, &stops_set, SFD_CLOEXEC);
     if (stops < 0) {
         return fail_start("the capture helper cannot watch its signals");
     }
-    platform::serve_connections(listener.get(), stops, [&records](int socket, uid_t peer) {
+    platform::serve_connections(listener->get(), stops, [&records](int socket, uid_t peer) {
         return serve_connection(socket, peer, records);
     });
     return EXIT_SUCCESS;

@@ -274,32 +274,52 @@ check_no_shaper_traces() {
 }
 
 # The effective capabilities of a process, as the kernel shows them.
-effective_capabilities() { sed -n 's/^CapEff:[[:space:]]*//p' "/proc/$1/status"; }
-# The program of QUORVEL_RUN_AS holds nothing; the helper it started is the installed one, runs as
-# the helper's own system user (out of the program's reach) and holds the capture's two
-# capabilities (CAP_NET_ADMIN and CAP_NET_RAW).
+# A process's capability set $2 (Eff, Prm, Bnd, Amb...).
+capabilities_of() { sed -n "s/^Cap$2:[[:space:]]*//p" "/proc/$1/status"; }
+# The program of QUORVEL_RUN_AS holds nothing; the capture helper's service it talks to, started by
+# hand in the run's network as root starts it without systemd, is the installed one and runs, every
+# process of it, as the service's system user (out of the program's reach), without supplementary
+# groups, with the capture's two capabilities (CAP_NET_ADMIN and CAP_NET_RAW) alone, as its unit
+# runs it.
 check_rights_of_run_user() {
-    local helper
-    local candidate program=""
+    local installed=/usr/libexec/quorvel/quorvel-capture-helper
+    local candidate program="" services=() process
     # This run's program works in its profile: another run's program of the same user does not.
     for candidate in $(pgrep -u "$QUORVEL_RUN_AS" -x "$(basename "$QUORVEL_RUN_PROGRAM")"); do
         [ "$(readlink "/proc/$candidate/cwd")" != "$home/profile" ] || program=$candidate
     done
     [ -n "$program" ] || fail "no program of $QUORVEL_RUN_AS runs in $home/profile"
-    [ "$(effective_capabilities "$program")" = 0000000000000000 ] ||
-        fail "the program holds the capabilities $(effective_capabilities "$program")"
-    helper=$( (pgrep -P "$program" -x quorvel-capture || true) | head -1)
-    [ -n "$helper" ] || fail "the program of $QUORVEL_RUN_AS started no capture helper"
-    # Its real, effective, saved and file-system user ids, all the system user's.
-    local ids
-    ids=$(sed -n 's/^Uid:[[:space:]]*//p' "/proc/$helper/status" | tr -s '[:space:]' ' ')
-    [ "$ids" = "$(printf '%s ' "$(id -u quorvel-helper)" "$(id -u quorvel-helper)" "$(id -u quorvel-helper)" "$(id -u quorvel-helper)")" ] ||
-        fail "the capture helper runs as the user ids $ids, not all its own system user quorvel-helper's"
-    [ "$(readlink "/proc/$helper/exe")" = /usr/libexec/quorvel/quorvel-capture-helper ] ||
-        fail "the program started the capture helper $(readlink "/proc/$helper/exe"), not the installed one"
-    [ "$(effective_capabilities "$helper")" = 0000000000003000 ] ||
-        fail "the capture helper holds $(effective_capabilities "$helper"), not the capture's two capabilities"
-    echo "devrun: the program of $QUORVEL_RUN_AS holds no capability; its helper $(readlink "/proc/$helper/exe") runs as quorvel-helper and holds the capture's"
+    [ "$(capabilities_of "$program" Eff)$(capabilities_of "$program" Prm)" = 00000000000000000000000000000000 ] ||
+        fail "the program holds the capabilities $(capabilities_of "$program" Prm)"
+    # The service is found by what it is, in the program's network, not by whose child it is.
+    local network
+    network=$(readlink "/proc/$program/ns/net")
+    for process in /proc/[0-9]*; do
+        case "$(readlink "$process/exe" 2>/dev/null)" in
+        */quorvel-capture-helper) [ "$(readlink "$process/ns/net" 2>/dev/null)" != "$network" ] || services+=("${process#/proc/}") ;;
+        esac
+    done
+    [ "${#services[@]}" -gt 0 ] || fail "no capture helper's service runs in the network of the program of $QUORVEL_RUN_AS"
+    local user ids set
+    user=$(id -u quorvel-helper) || fail "no system user quorvel-helper"
+    for process in "${services[@]}"; do
+        [ "$(readlink "/proc/$process/exe")" = "$installed" ] ||
+            fail "the capture helper's service is $(readlink "/proc/$process/exe"), not the installed one"
+        # Its real, effective, saved and file-system user ids, all the system user's, and so its groups.
+        ids=$(sed -n 's/^Uid:[[:space:]]*//p' "/proc/$process/status" | tr -s '[:space:]' ' ')
+        [ "$ids" = "$user $user $user $user " ] ||
+            fail "the capture helper's service (process $process) runs as the user ids $ids, not all quorvel-helper's"
+        ids=$(sed -n 's/^Gid:[[:space:]]*//p' "/proc/$process/status" | tr -s '[:space:]' ' ')
+        [ "$ids" = "$(id -g quorvel-helper | sed 's/.*/& & & & /')" ] ||
+            fail "the capture helper's service (process $process) runs as the group ids $ids, not quorvel-helper's"
+        [ -z "$(sed -n 's/^Groups:[[:space:]]*//p' "/proc/$process/status" | tr -d '[:space:]')" ] ||
+            fail "the capture helper's service (process $process) keeps supplementary groups"
+        for set in Eff Prm Bnd; do
+            [ "$(capabilities_of "$process" "$set")" = 0000000000003000 ] ||
+                fail "the capture helper's service (process $process) holds $(capabilities_of "$process" "$set") ($set), not the capture's two capabilities alone"
+        done
+    done
+    echo "devrun: the program of $QUORVEL_RUN_AS holds no capability; the service $installed (${#services[@]} processes) runs as quorvel-helper with the capture's two capabilities alone"
 }
 
 # The demo account the stand-in printed.

@@ -35,9 +35,12 @@ version=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program
 for section in NAME SYNOPSIS DESCRIPTION INSTALLATION OPTIONS "DEVELOPER OPTIONS" ENVIRONMENT FILES "SEE ALSO"; do
     grep -qxF ".SH $section" <<<"$text" || fail "the page has no section $section"
 done
-# What a new user follows: install the package, join the group, log in again, remove.
+# What a new user follows: install the package, join the group, log in again, remove; and what runs
+# privileged and how it is started, with systemd and without.
 for words in "sudo apt install ./build/packages/quorvel_${version}_amd64.deb" "usermod \\-aG quorvel" \
-    "log out and in again" "sudo apt remove quorvel" "sudo apt purge quorvel"; do
+    "log out and in again" "sudo apt remove quorvel" "sudo apt purge quorvel" \
+    "sudo systemctl start quorvel\\-capture\\-helper.socket" \
+    "sudo /usr/libexec/quorvel/quorvel\\-capture\\-helper \\-\\-listen /run/quorvel/capture\\-helper.socket"; do
     grep -qF -- "$words" <<<"$text" || fail "the page's installation does not say \"$words\""
 done
 

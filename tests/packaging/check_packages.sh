@@ -2,7 +2,9 @@
 # Makes the Debian packages of a build with debian/rules (or takes the shipped packages already made,
 # QUORVEL_SHIPPED_PACKAGES), checks that the program's package needs no other of ours (its private
 # copy of the library is what the unpacked program loads) and what debhelper's tools gave the
-# library's package, checks them with lintian, starts the program unpacked from its package alone
+# library's package, checks them with lintian, checks that no file of theirs is set-user-id,
+# set-group-id or capable and that the capture helper's units pass systemd-analyze
+# (check_service_units.sh), starts the program unpacked from its package alone
 # to the login form against the service stand-in, lets that program take its package at the next
 # version as an update the stand-in offers (kept when signed, removed when one byte differs), and
 # runs the consumer test (consumer_test.sh) against the unpacked library and development packages.
@@ -137,13 +139,35 @@ if readelf -d "$helper" | grep -Eq 'R(UN)?PATH'; then
     fail "the capture helper has a library search path"
 fi
 control="$work/program-control"
-grep -q 'setcap cap_net_admin,cap_net_raw+ep "$helper"' "$control/postinst" &&
-    grep -q '^helper=/usr/libexec/quorvel/quorvel-capture-helper$' "$control/postinst" &&
-    grep -q 'dpkg-statoverride --update --add quorvel-helper quorvel 4750 "$helper"' "$control/postinst" &&
-    grep -q 'addgroup --system quorvel' "$control/postinst" &&
+# The helper is a system service that systemd (or root, by hand) starts with its capabilities:
+# nothing of any package is set-user-id or set-group-id or carries a file capability, and no
+# maintainer script grants either.
+no_set_id_or_capability() {
+    set_id=$(find "$1" -perm /6000 ! -type l)
+    [ -z "$set_id" ] || fail "set-user-id or set-group-id in $2: $set_id"
+    command -v getcap >/dev/null || fail "no getcap (Debian's package libcap2-bin)"
+    capable=$(getcap -r "$1")
+    [ -z "$capable" ] || fail "file capabilities in $2: $capable"
+}
+no_set_id_or_capability "$root" "the program's package"
+granting=$(grep -EHn 'setcap|chmod +([ugoa]*\+[rwxt]*s|0?[2-7][0-7]{3})|statoverride +(--update +)?--add' \
+    "$control"/*inst "$control"/*rm \
+    "$work/library-control"/*inst "$work/library-control"/*rm 2>/dev/null || true)
+[ -z "$granting" ] || fail "a maintainer script grants a set-id mode or capabilities: $granting"
+grep -q 'addgroup --system quorvel' "$control/postinst" &&
     grep -q 'adduser --system --group --no-create-home --home /nonexistent' "$control/postinst" ||
-    fail "the postinst does not give the helper to its system user and the group quorvel with its capabilities"
-# Its records' folder is the helper's own, made at boot and at install, and goes with the package.
+    fail "the postinst does not make the group quorvel and the service's system user"
+# dh_installsystemd's snippets: the socket enabled, both units started at install, stopped before an
+# upgrade unpacks and at removal, and forgotten at purge; the unit files as systemd reads them.
+units="'quorvel-capture-helper.service' 'quorvel-capture-helper.socket'"
+grep -qF "deb-systemd-helper enable 'quorvel-capture-helper.socket'" "$control/postinst" &&
+    grep -qF "deb-systemd-invoke start $units" "$control/postinst" &&
+    grep -qF "deb-systemd-invoke stop $units" "$control/preinst" &&
+    grep -qF "deb-systemd-invoke stop $units" "$control/prerm" &&
+    grep -qF "deb-systemd-helper purge 'quorvel-capture-helper.socket'" "$control/postrm" ||
+    fail "the maintainer scripts do not enable, start, stop and purge the helper's units"
+"$here/check_service_units.sh" "$root" || fail "the capture helper's units do not pass"
+# Its records' folder is the service's own, made at boot and at install, and goes with the package.
 grep -qx 'd /run/quorvel-helper 0700 quorvel-helper root -' "$root/usr/lib/tmpfiles.d/quorvel.conf" ||
     fail "no tmpfiles.d entry makes the capture helper's folder of records"
 grep -Eq '(rm -rf|find) /run/quorvel-helper' "$control/postrm" || fail "the postrm leaves the capture helper's records"
@@ -268,6 +292,7 @@ step "A program built against the unpacked development package, in a session thr
 dev_root="$work/dev-root"
 dpkg-deb -x "$development_deb" "$dev_root"
 dpkg-deb -x "$library_deb" "$dev_root"
+no_set_id_or_capability "$dev_root" "the library's packages"
 "$here/consumer_test.sh" "$dev_root" "$service" "$(dirname "$service")/quorvel-relay" "$consumer_flags" ||
     fail "the consumer test failed"
 
