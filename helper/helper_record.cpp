@@ -1,5 +1,7 @@
 #include "helper/helper_record.h"
 
+#include "platform/translatable.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -153,7 +155,10 @@ bool parse_entry(const std::vector<std::string_view>& word, RecordedChanges& cha
 }
 
 std::string check_entry_name(const std::string& name) {
-    return valid_name(name) ? std::string() : "\"" + name + "\" is no name the capture helper records";
+    return valid_name(name)
+               ? std::string()
+               : filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" is no name the capture helper records"),
+                        {name});
 }
 
 // A file of the folder that is exactly a record this identity wrote: open, or why it is refused.
@@ -164,17 +169,17 @@ std::variant<Descriptor, std::string> open_record(const fs::path& path) {
     }
     const auto acceptable = [](const struct stat& file) -> std::string {
         if (!S_ISREG(file.st_mode)) {
-            return "not a plain file";
+            return QUORVEL_TRANSLATABLE("platform", "not a plain file");
         }
         if (file.st_uid != ::geteuid()) {
-            return "owned by user " + std::to_string(file.st_uid) + ", not the capture helper's " +
-                   std::to_string(::geteuid());
+            return filled(QUORVEL_TRANSLATABLE("platform", "owned by user %1, not the capture helper's %2"),
+                          {std::to_string(file.st_uid), std::to_string(::geteuid())});
         }
         if ((file.st_mode & 07077) != 0) {
-            return "others may read or write it";
+            return QUORVEL_TRANSLATABLE("platform", "others may read or write it");
         }
         if (file.st_nlink != 1) {
-            return "it has other names";
+            return QUORVEL_TRANSLATABLE("platform", "it has other names");
         }
         return {};
     };
@@ -187,7 +192,7 @@ std::variant<Descriptor, std::string> open_record(const fs::path& path) {
         return record_error(path.string(), errno);
     }
     if (opened.st_ino != status.st_ino || opened.st_dev != status.st_dev) {
-        return path.string() + ": replaced while it was read";
+        return filled(QUORVEL_TRANSLATABLE("platform", "%1: replaced while it was read"), {path.string()});
     }
     if (auto why = acceptable(opened); !why.empty()) {
         return path.string() + ": " + why;
@@ -306,26 +311,30 @@ std::optional<ParsedRecord> parse_helper_record(std::string_view text) {
 
 std::string check_helper_record_folder(const fs::path& folder) {
     const auto refused = [&](const std::string& why) {
-        return "the capture helper's record folder " + folder.string() + " " + why;
+        return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper's record folder %1 %2"),
+                      {folder.string(), why});
     };
     struct stat status {};
     if (::lstat(folder.c_str(), &status) != 0) {
-        return refused(std::string("cannot be read: ") + std::strerror(errno));
+        return refused(
+            filled(QUORVEL_TRANSLATABLE("platform", "cannot be read: %1"), {std::strerror(errno)}));
     }
     if (!S_ISDIR(status.st_mode)) {
-        return refused("is no folder");
+        return refused(QUORVEL_TRANSLATABLE("platform", "is no folder"));
     }
     if (status.st_uid != ::geteuid()) {
-        return refused("belongs to user " + std::to_string(status.st_uid) + ", not to the capture helper's " +
-                       std::to_string(::geteuid()));
+        return refused(
+            filled(QUORVEL_TRANSLATABLE("platform", "belongs to user %1, not to the capture helper's %2"),
+                   {std::to_string(status.st_uid), std::to_string(::geteuid())}));
     }
     if ((status.st_mode & 07077) != 0) {
-        return refused("is open to others than its owner (it must be mode 0700)");
+        return refused(
+            QUORVEL_TRANSLATABLE("platform", "is open to others than its owner (it must be mode 0700)"));
     }
     struct stat parent {};
     if (::stat(folder.parent_path().c_str(), &parent) != 0 ||
         (parent.st_uid != 0 && parent.st_uid != ::geteuid()) || (parent.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        return refused("is in a folder others may write to");
+        return refused(QUORVEL_TRANSLATABLE("platform", "is in a folder others may write to"));
     }
     return {};
 }
@@ -334,7 +343,8 @@ std::variant<fs::path, std::string> helper_record_folder(const fs::path& install
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) {
-        return "the capture helper cannot find its own program: " + error.message();
+        return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot find its own program: %1"),
+                      {error.message()});
     }
     fs::path folder = installed_folder;
     if (self != installed_helper) {
@@ -351,18 +361,22 @@ std::variant<fs::path, std::string> helper_record_folder(const fs::path& install
 std::variant<HelperRecord, std::string> HelperRecord::create(const fs::path& folder, std::uint32_t user) {
     const auto network = own_network_namespace();
     if (!network) {
-        return record_error("the capture helper cannot tell its network namespace", errno);
+        return filled(
+            QUORVEL_TRANSLATABLE("platform", "the capture helper cannot tell its network namespace: %1"),
+            {std::strerror(errno)});
     }
     std::string name = (folder / file_prefix).string() + "XXXXXX";
     Descriptor file(::mkostemp(name.data(), O_CLOEXEC | O_APPEND));
     if (file.get() < 0) {
-        return record_error("the capture helper cannot make its record in " + folder.string(), errno);
+        return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot make its record in %1: %2"),
+                      {folder.string(), std::strerror(errno)});
     }
     HelperRecord record(std::move(file), fs::path(name));
     if (::fchmod(record.file.get(), 0600) != 0 || ::flock(record.file.get(), LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         record.remove();
-        return record_error("the capture helper cannot hold its record " + name, cause);
+        return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot hold its record %1: %2"),
+                      {name, std::strerror(cause)});
     }
     const std::string known =
         network->cookie != 0 ? " " + std::to_string(network->cookie) + " " + network->boot : "";
@@ -384,7 +398,7 @@ HelperRecord::HelperRecord(HelperRecord&& other) noexcept
 std::string HelperRecord::write(const std::string& line, bool once, bool taken_out) {
     const std::lock_guard lock(mutex);
     if (file.get() < 0) {
-        return "the capture helper's record is closed";
+        return QUORVEL_TRANSLATABLE("platform", "the capture helper's record is closed");
     }
     if (once && written_once.contains(line)) {
         return {};
@@ -393,18 +407,22 @@ std::string HelperRecord::write(const std::string& line, bool once, bool taken_o
     // one that reads.
     struct stat before {};
     if (::fstat(file.get(), &before) != 0) {
-        return record_error("the capture helper cannot read its record " + file_path.string(), errno);
+        return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot read its record %1: %2"),
+                      {file_path.string(), std::strerror(errno)});
     }
     if (std::size_t(before.st_size) + line.size() + 1 > (taken_out ? record_limit : record_write_limit)) {
-        return "the capture helper's record of its changes has reached its limit of " +
-               std::to_string(record_write_limit) +
-               " bytes: it makes no more changes until it is started again";
+        return filled(
+            QUORVEL_TRANSLATABLE("platform",
+                                 "the capture helper's record of its changes has reached its limit of %1 "
+                                 "bytes: it makes no more changes until it is started again"),
+            {std::to_string(record_write_limit)});
     }
     if (const int failed = write_all(file.get(), line + "\n"); failed != 0) {
         // A full disk or a size limit may have taken part of the line: without it, the entries
         // written after this one still read.
         (void)::ftruncate(file.get(), before.st_size);
-        return record_error("the capture helper cannot write its record " + file_path.string(), failed);
+        return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot write its record %1: %2"),
+                      {file_path.string(), std::strerror(failed)});
     }
     if (once) {
         written_once.insert(line);
@@ -414,7 +432,8 @@ std::string HelperRecord::write(const std::string& line, bool once, bool taken_o
 
 std::string HelperRecord::metric(const RecordedMetric& metric) {
     if (!valid_gateway(metric.gateway)) {
-        return "\"" + metric.gateway + "\" is no gateway the capture helper records";
+        return filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" is no gateway the capture helper records"),
+                      {metric.gateway});
     }
     return write(recorded_metric_line(metric));
 }
@@ -440,7 +459,8 @@ std::string HelperRecord::forget(const std::string& entry, std::initializer_list
 
 std::string HelperRecord::forget_metric(bool ipv6, unsigned interface_index, const std::string& gateway) {
     if (!valid_gateway(gateway)) {
-        return "\"" + gateway + "\" is no gateway the capture helper records";
+        return filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" is no gateway the capture helper records"),
+                      {gateway});
     }
     return forget(metric_entry(ipv6, interface_index, gateway), {});
 }
@@ -455,7 +475,8 @@ std::string HelperRecord::forget_eee(const std::string& interface) {
 
 std::string HelperRecord::forget_device(const std::string& kind, const std::string& device) {
     if (kind != "root" && kind != "ingress" && kind != "ifb") {
-        return "\"" + kind + "\" is nothing the capture helper records";
+        return filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" is nothing the capture helper records"),
+                      {kind});
     }
     if (auto why = check_entry_name(device); !why.empty()) {
         return why;
@@ -476,7 +497,7 @@ std::string HelperRecord::marked_device(const char* kind, const std::string& dev
         return why;
     }
     if (!valid_mark(mark)) {
-        return "\"" + mark + "\" is no mark the capture helper gives";
+        return filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" is no mark the capture helper gives"), {mark});
     }
     return write(std::string(kind) + " " + device + " " + mark, true);
 }
@@ -499,7 +520,7 @@ std::string HelperRecord::table(const std::string& table, std::uint32_t user, st
         return why;
     }
     if (!valid_mark(mark)) {
-        return "\"" + mark + "\" is no mark the capture helper gives";
+        return filled(QUORVEL_TRANSLATABLE("platform", "\"%1\" is no mark the capture helper gives"), {mark});
     }
     return write("table " + table + " " + std::to_string(user) + " " + std::to_string(datagram_queue) + " " +
                  mark);
@@ -569,20 +590,26 @@ std::variant<Descriptor, std::string> hold_record_folder(const fs::path& folder,
                                                          std::chrono::milliseconds limit) {
     Descriptor held(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (held.get() < 0) {
-        return record_error("the capture helper cannot open its record folder " + folder.string(), errno);
+        return filled(
+            QUORVEL_TRANSLATABLE("platform", "the capture helper cannot open its record folder %1: %2"),
+            {folder.string(), std::strerror(errno)});
     }
     const auto deadline = std::chrono::steady_clock::now() + limit;
     auto pause = std::chrono::milliseconds(1);
     while (::flock(held.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) {
-            return record_error("the capture helper cannot hold its record folder " + folder.string(), errno);
+            return filled(
+                QUORVEL_TRANSLATABLE("platform", "the capture helper cannot hold its record folder %1: %2"),
+                {folder.string(), std::strerror(errno)});
         }
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
-            return "another capture helper has held the record folder " + folder.string() + " for over " +
-                   duration_text(limit) +
-                   ": a helper that is stopped or frozen (as its user's control group may be) keeps it "
-                   "until it goes on; start Quorvel again later";
+            return filled(
+                QUORVEL_TRANSLATABLE("platform",
+                                     "another capture helper has held the record folder %1 for over %2: a "
+                                     "helper that is stopped or frozen (as its user's control group "
+                                     "may be) keeps it until it goes on; start Quorvel again later"),
+                {folder.string(), duration_text(limit)});
         }
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
@@ -600,9 +627,12 @@ std::string undo_ended_while_held(const fs::path& folder, const RecordUndo& undo
     std::error_code error;
     fs::directory_iterator entries(folder, error);
     if (error || !network) {
-        return "what an earlier capture helper changed could not be undone: the capture helper cannot read "
-               "its record folder " +
-               folder.string() + ": " + (error ? error.message() : "no network namespace");
+        return filled(
+            QUORVEL_TRANSLATABLE("platform",
+                                 "what an earlier capture helper changed could not be undone: the capture "
+                                 "helper cannot read its record folder %1: %2"),
+            {folder.string(), error ? error.message()
+                                    : std::string(QUORVEL_TRANSLATABLE("platform", "no network namespace"))});
     }
     for (const auto& entry : entries) {
         const fs::path path = entry.path();
@@ -643,7 +673,9 @@ std::string undo_ended_while_held(const fs::path& folder, const RecordUndo& undo
     }
     return failures.empty()
                ? std::string()
-               : "what an earlier capture helper changed could not be undone: " + failures.front();
+               : filled(QUORVEL_TRANSLATABLE(
+                            "platform", "what an earlier capture helper changed could not be undone: %1"),
+                        {failures.front()});
 }
 
 } // namespace
@@ -677,8 +709,10 @@ std::variant<HelperRecord, std::string> start_helper_record(const fs::path& fold
         return why;
     }
     if (live_helpers_of(folder, user) >= helpers_per_user) {
-        return "user " + std::to_string(user) + " already runs " + std::to_string(helpers_per_user) +
-               " capture helpers, the most one user may at once: end another Quorvel first";
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "user %1 already runs %2 capture helpers, the most one user may at "
+                                      "once: end another Quorvel first"),
+                      {std::to_string(user), std::to_string(helpers_per_user)});
     }
     return HelperRecord::create(folder, user);
 }

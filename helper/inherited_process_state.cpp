@@ -1,5 +1,7 @@
 #include "helper/inherited_process_state.h"
 
+#include "platform/translatable.h"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -36,7 +38,8 @@ struct Need {
 };
 
 std::string describe(rlim_t limit) {
-    return limit == RLIM_INFINITY ? std::string("unlimited") : std::to_string(limit);
+    return limit == RLIM_INFINITY ? std::string(QUORVEL_TRANSLATABLE("platform", "unlimited"))
+                                  : std::to_string(limit);
 }
 
 } // namespace
@@ -44,20 +47,20 @@ std::string describe(rlim_t limit) {
 std::string lift_inherited_limits() {
     constexpr rlim_t mebibyte = rlim_t(1) << 20;
     const std::array needs{
-        Need{RLIMIT_FSIZE, "file size", RLIM_INFINITY},
-        Need{RLIMIT_AS, "address space", rlim_t(1) << 30},
-        Need{RLIMIT_DATA, "data size", rlim_t(1) << 30},
-        Need{RLIMIT_STACK, "stack size", 8 * mebibyte},
-        Need{RLIMIT_NOFILE, "open files", 1024},
+        Need{RLIMIT_FSIZE, QUORVEL_TRANSLATABLE("platform", "file size"), RLIM_INFINITY},
+        Need{RLIMIT_AS, QUORVEL_TRANSLATABLE("platform", "address space"), rlim_t(1) << 30},
+        Need{RLIMIT_DATA, QUORVEL_TRANSLATABLE("platform", "data size"), rlim_t(1) << 30},
+        Need{RLIMIT_STACK, QUORVEL_TRANSLATABLE("platform", "stack size"), 8 * mebibyte},
+        Need{RLIMIT_NOFILE, QUORVEL_TRANSLATABLE("platform", "open files"), 1024},
         // Counted over every process of the helper's own identity, whichever user started it.
-        Need{RLIMIT_NPROC, "processes", 1024},
-        Need{RLIMIT_CPU, "processor time", RLIM_INFINITY},
+        Need{RLIMIT_NPROC, QUORVEL_TRANSLATABLE("platform", "processes"), 1024},
+        Need{RLIMIT_CPU, QUORVEL_TRANSLATABLE("platform", "processor time"), RLIM_INFINITY},
     };
     for (const auto& need : needs) {
         rlimit limit{};
         if (::getrlimit(need.resource, &limit) != 0) {
-            return std::string("the capture helper cannot read its ") + need.name +
-                   " limit: " + std::strerror(errno);
+            return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot read its %1 limit: %2"),
+                          {need.name, std::strerror(errno)});
         }
         const auto meets = [&need](rlim_t value) {
             return value == RLIM_INFINITY || (need.least != RLIM_INFINITY && value >= need.least);
@@ -66,14 +69,18 @@ std::string lift_inherited_limits() {
             continue;
         }
         if (!meets(limit.rlim_max)) {
-            return std::string("the capture helper was started with a ") + need.name + " limit of " +
-                   describe(limit.rlim_max) + ", below the " + describe(need.least) +
-                   " it needs to record and undo its changes: start Quorvel without that limit";
+            return filled(
+                QUORVEL_TRANSLATABLE("platform",
+                                     "the capture helper was started with a %1 limit of %2, below the %3 it "
+                                     "needs to record and undo its changes: start Quorvel without "
+                                     "that limit"),
+                {need.name, describe(limit.rlim_max), describe(need.least)});
         }
         limit.rlim_cur = need.least == RLIM_INFINITY ? limit.rlim_max : need.least;
         if (::setrlimit(need.resource, &limit) != 0) {
-            return std::string("the capture helper cannot raise its ") + need.name +
-                   " limit: " + std::strerror(errno);
+            return filled(
+                QUORVEL_TRANSLATABLE("platform", "the capture helper cannot raise its %1 limit: %2"),
+                {need.name, std::strerror(errno)});
         }
     }
     return {};
@@ -83,13 +90,16 @@ std::string reset_inherited_timing() {
     // Explicitly: 0 would restore the default the process inherited along with the rest.
     constexpr unsigned long kernel_default_slack_ns = 50'000;
     if (::prctl(PR_SET_TIMERSLACK, kernel_default_slack_ns, 0, 0, 0) != 0) {
-        return std::string("the capture helper cannot set its timer slack: ") + std::strerror(errno);
+        return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot set its timer slack: %1"),
+                      {std::strerror(errno)});
     }
     if (::sched_getscheduler(0) == SCHED_IDLE) {
         const sched_param normal{};
         if (::sched_setscheduler(0, SCHED_OTHER, &normal) != 0) {
-            return "the capture helper was started under the idle scheduling policy, which would hold "
-                   "back the checks it makes on time, and cannot leave it: start Quorvel without it";
+            return QUORVEL_TRANSLATABLE(
+                "platform", "the capture helper was started under the idle scheduling policy, which "
+                            "would hold back the checks it makes on time, and cannot leave it: "
+                            "start Quorvel without it");
         }
     }
     return {};
@@ -97,21 +107,27 @@ std::string reset_inherited_timing() {
 
 std::string reset_inherited_standing() {
     if (::geteuid() == 0 && ::setgroups(0, nullptr) != 0) {
-        return std::string("the capture helper cannot drop the groups it was started with: ") +
-               std::strerror(errno);
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "the capture helper cannot drop the groups it was started with: %1"),
+                      {std::strerror(errno)});
     }
     if (::setpriority(PRIO_PROCESS, 0, 0) != 0) {
-        return "the capture helper was started at a nice value it cannot leave: start it at nice 0";
+        return QUORVEL_TRANSLATABLE(
+            "platform", "the capture helper was started at a nice value it cannot leave: start it at "
+                        "nice 0");
     }
     const sched_param normal{};
     if (::sched_getscheduler(0) != SCHED_OTHER && ::sched_setscheduler(0, SCHED_OTHER, &normal) != 0) {
-        return "the capture helper was started under a scheduling policy it cannot leave: start it under "
-               "the normal one";
+        return QUORVEL_TRANSLATABLE(
+            "platform", "the capture helper was started under a scheduling policy it cannot leave: "
+                        "start it under the normal one");
     }
     // Class "none": the I/O priority follows the nice value, as a process nobody changed has.
     constexpr int ioprio_who_process = 1;
     if (::syscall(SYS_ioprio_set, ioprio_who_process, 0, 0) != 0) {
-        return std::string("the capture helper cannot reset its I/O priority: ") + std::strerror(errno);
+        return filled(
+            QUORVEL_TRANSLATABLE("platform", "the capture helper cannot reset its I/O priority: %1"),
+            {std::strerror(errno)});
     }
     return {};
 }

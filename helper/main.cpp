@@ -20,6 +20,7 @@
 #include "platform/acting_user.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
 #include "platform/helper_protocol/helper_network_namespace.h"
+#include "platform/translatable.h"
 
 #include <chrono>
 #include <csignal>
@@ -75,14 +76,17 @@ void pass_net_admin_to_tools() {
 
 // Why the helper lacks `what`, and how it gets them.
 std::string capability_advice(const std::string& what) {
-    return "the capture helper holds no " + what +
-           " (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper "
-           "--listen /run/quorvel/capture-helper.socket)";
+    return platform::filled(
+        QUORVEL_TRANSLATABLE("platform", "the capture helper holds no %1 (its systemd unit grants them; "
+                                         "without systemd, root starts it: quorvel-capture-helper "
+                                         "--listen /run/quorvel/capture-helper.socket)"),
+        {what});
 }
 
 std::string refusal() {
     if (!holds(CAP_NET_ADMIN) || !holds(CAP_NET_RAW)) {
-        return capability_advice("CAP_NET_ADMIN and CAP_NET_RAW capabilities");
+        return capability_advice(
+            QUORVEL_TRANSLATABLE("platform", "CAP_NET_ADMIN and CAP_NET_RAW capabilities"));
     }
     return platform::netfilter_flow_refusal();
 }
@@ -181,7 +185,9 @@ int serve_connection(int socket, uid_t peer, const fs::path& records) {
     config.stop_descriptor = stop;
     platform::MachineSettingsTools machine;
     machine.refusal = [] {
-        return holds(CAP_NET_ADMIN) ? std::string() : capability_advice("CAP_NET_ADMIN capability");
+        return holds(CAP_NET_ADMIN)
+                   ? std::string()
+                   : capability_advice(QUORVEL_TRANSLATABLE("platform", "CAP_NET_ADMIN capability"));
     };
     machine.record_metric = [&record](const platform::RecordedMetric& metric) {
         return record.metric(metric);
@@ -243,13 +249,13 @@ std::string reset_inherited_state() {
     ::umask(077);
     // Nothing is read or written relative to the starter's folder, nor is it kept busy.
     if (::chdir("/") != 0) {
-        return "the capture helper cannot change to the root folder";
+        return QUORVEL_TRANSLATABLE("platform", "the capture helper cannot change to the root folder");
     }
     // Nobody may read our memory or attach to us, whatever the kernel decided at exec.
     ::prctl(PR_SET_DUMPABLE, 0);
     const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (null < 0) {
-        return "the capture helper cannot open /dev/null";
+        return QUORVEL_TRANSLATABLE("platform", "the capture helper cannot open /dev/null");
     }
     ::dup2(null, STDIN_FILENO);
     if (null != STDIN_FILENO) {
@@ -270,8 +276,9 @@ int main(int argc, char** argv) {
     platform::reset_inherited_signals();
     const auto options = read_options(argc, argv);
     if (!options) {
-        std::cerr << "usage: quorvel-capture-helper [--listen PATH [--group NAME]]\n"
-                     "  with no option it takes the socket systemd passes it (its socket unit)\n";
+        std::cerr << QUORVEL_UNSHOWN(
+            "usage: quorvel-capture-helper [--listen PATH [--group NAME]]\n"
+            "  with no option it takes the socket systemd passes it (its socket unit)\n");
         return bad_start;
     }
     const char* listen_pid = std::getenv("LISTEN_PID");
@@ -327,7 +334,7 @@ int main(int argc, char** argv) {
     }
     const int stops = ::signalfd(-1, &stops_set, SFD_CLOEXEC);
     if (stops < 0) {
-        return fail_start("the capture helper cannot watch its signals");
+        return fail_start(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot watch its signals"));
     }
     platform::serve_connections(listener->get(), stops, [&records](int socket, uid_t peer) {
         return serve_connection(socket, peer, records);

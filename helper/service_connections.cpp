@@ -1,6 +1,7 @@
 #include "helper/service_connections.h"
 
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -56,12 +57,16 @@ std::size_t served_for(const std::map<pid_t, uid_t>& connections, uid_t user) {
 // Why a connection of `user` would be one too many; empty when it may be served.
 std::string over_bounds(const std::map<pid_t, uid_t>& connections, uid_t user, const ServiceLimits& limits) {
     if (connections.size() >= limits.total) {
-        return "the capture helper already serves " + std::to_string(limits.total) +
-               " connections, the most it serves at once: start Quorvel again later";
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "the capture helper already serves %1 connections, the most it serves "
+                                      "at once: start Quorvel again later"),
+                      {std::to_string(limits.total)});
     }
     if (served_for(connections, user) >= limits.per_user) {
-        return "user " + std::to_string(user) + " already runs " + std::to_string(limits.per_user) +
-               " capture helpers, the most one user may at once: end another Quorvel first";
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "user %1 already runs %2 capture helpers, the most one user may at "
+                                      "once: end another Quorvel first"),
+                      {std::to_string(user), std::to_string(limits.per_user)});
     }
     return {};
 }
@@ -81,7 +86,9 @@ void start_connection(int listener, int stops, int socket, uid_t peer, const Ser
     const pid_t process = ::fork();
     if (process < 0) {
         refuse_at_once(socket,
-                       "the capture helper cannot serve another connection now: start Quorvel again later");
+                       QUORVEL_TRANSLATABLE("platform",
+                                            "the capture helper cannot serve another connection now: start "
+                                            "Quorvel again later"));
         return;
     }
     if (process > 0) {
@@ -180,7 +187,8 @@ void serve_connections(int listener, int stops, const ServeConnection& serve, co
         ucred peer{};
         socklen_t length = sizeof peer;
         if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0) {
-            refuse_at_once(socket, "the capture helper cannot tell who the caller is");
+            refuse_at_once(
+                socket, QUORVEL_TRANSLATABLE("platform", "the capture helper cannot tell who the caller is"));
         } else if (over_bounds(connections, peer.uid, limits).empty()) {
             start_connection(listener, stops, socket, peer.uid, serve, connections);
         } else if (waiting.size() < limits.total) {

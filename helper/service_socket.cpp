@@ -1,5 +1,7 @@
 #include "helper/service_socket.h"
 
+#include "platform/translatable.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,8 +19,9 @@ namespace fs = std::filesystem;
 constexpr int activated_descriptor = 3;
 constexpr int backlog = 64;
 
-std::string failed(const std::string& what, int error) {
-    return what + ": " + std::strerror(error);
+// `marked` reads "... %1: %2": the path, then the system's reason.
+std::string failed(std::string_view marked, const std::string& path, int error) {
+    return filled(marked, {path, std::strerror(error)});
 }
 
 std::optional<sockaddr_un> address_of(const fs::path& path) {
@@ -46,18 +49,25 @@ bool listened_on(const sockaddr_un& address) {
 std::string clear_stale(const fs::path& path, const sockaddr_un& address) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        return errno == ENOENT ? std::string() : failed("cannot look at " + path.string(), errno);
+        return errno == ENOENT
+                   ? std::string()
+                   : failed(QUORVEL_TRANSLATABLE("platform", "cannot look at %1: %2"), path.string(), errno);
     }
     if (!S_ISSOCK(status.st_mode)) {
-        return path.string() + " is there and is no socket: the capture helper replaces nothing but a "
-                               "stale socket of its own (remove it, or listen elsewhere)";
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "%1 is there and is no socket: the capture helper replaces nothing but "
+                                      "a stale socket of its own (remove it, or listen elsewhere)"),
+                      {path.string()});
     }
     if (listened_on(address)) {
-        return "another program already listens at " + path.string() +
-               " (a capture helper running already?): the capture helper leaves it alone";
+        return filled(QUORVEL_TRANSLATABLE("platform",
+                                           "another program already listens at %1 (a capture helper running "
+                                           "already?): the capture helper leaves it alone"),
+                      {path.string()});
     }
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        return failed("cannot remove the stale socket " + path.string(), errno);
+        return failed(QUORVEL_TRANSLATABLE("platform", "cannot remove the stale socket %1: %2"),
+                      path.string(), errno);
     }
     return {};
 }
@@ -70,7 +80,9 @@ std::variant<gid_t, std::string> socket_group(const std::optional<std::string>& 
     std::string buffer(16384, '\0');
     if (::getgrnam_r(name.c_str(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
         if (named) {
-            return "there is no group \"" + name + "\" to give the capture helper's socket";
+            return filled(QUORVEL_TRANSLATABLE(
+                              "platform", "there is no group \"%1\" to give the capture helper's socket"),
+                          {name});
         }
         return gid_t(-1);
     }
@@ -99,11 +111,16 @@ void ServiceSocket::close() noexcept {
 std::variant<ServiceSocket, std::string> listen_at(const fs::path& path,
                                                    const std::optional<std::string>& group) {
     if (!path.is_absolute()) {
-        return "the capture helper's socket must be given as an absolute path, not " + path.string();
+        return filled(
+            QUORVEL_TRANSLATABLE("platform",
+                                 "the capture helper's socket must be given as an absolute path, not %1"),
+            {path.string()});
     }
     const auto address = address_of(path);
     if (!address) {
-        return "the capture helper's socket path " + path.string() + " is too long for a Unix socket";
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "the capture helper's socket path %1 is too long for a Unix socket"),
+                      {path.string()});
     }
     const auto gid = socket_group(group);
     if (const auto* why = std::get_if<std::string>(&gid)) {
@@ -114,15 +131,17 @@ std::variant<ServiceSocket, std::string> listen_at(const fs::path& path,
         // Open to every caller whatever the umask: the socket's own mode decides who may connect.
         (void)::chmod(path.parent_path().c_str(), 0755);
     } else if (errno != EEXIST) {
-        return failed("cannot make the folder of the capture helper's socket " + path.parent_path().string(),
-                      errno);
+        return failed(
+            QUORVEL_TRANSLATABLE("platform", "cannot make the folder of the capture helper's socket %1: %2"),
+            path.parent_path().string(), errno);
     }
     if (auto why = clear_stale(path, *address); !why.empty()) {
         return why;
     }
     Descriptor socket(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
     if (socket.get() < 0) {
-        return failed("cannot make the capture helper's socket", errno);
+        return filled(QUORVEL_TRANSLATABLE("platform", "cannot make the capture helper's socket: %1"),
+                      {std::strerror(errno)});
     }
     // Born closed to everyone else; opened to the group only once it is the group's.
     const mode_t before = ::umask(0177);
@@ -130,21 +149,23 @@ std::variant<ServiceSocket, std::string> listen_at(const fs::path& path,
     const int bind_error = errno;
     ::umask(before);
     if (bound != 0) {
-        return failed("cannot listen at " + path.string(), bind_error);
+        return failed(QUORVEL_TRANSLATABLE("platform", "cannot listen at %1: %2"), path.string(), bind_error);
     }
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        return failed("cannot look at the capture helper's socket " + path.string(), errno);
+        return failed(QUORVEL_TRANSLATABLE("platform", "cannot look at the capture helper's socket %1: %2"),
+                      path.string(), errno);
     }
     ServiceSocket made(std::move(socket), path, status.st_ino);
     if (const gid_t owner = std::get<gid_t>(gid); owner != gid_t(-1)) {
         if (::lchown(path.c_str(), uid_t(-1), owner) != 0 || ::chmod(path.c_str(), 0660) != 0) {
-            return failed("cannot give the capture helper's socket " + path.string() + " to its group",
-                          errno);
+            return failed(QUORVEL_TRANSLATABLE("platform",
+                                               "cannot give the capture helper's socket %1 to its group: %2"),
+                          path.string(), errno);
         }
     }
     if (::listen(made.get(), backlog) != 0) {
-        return failed("cannot listen at " + path.string(), errno);
+        return failed(QUORVEL_TRANSLATABLE("platform", "cannot listen at %1: %2"), path.string(), errno);
     }
     return made;
 }
@@ -152,11 +173,14 @@ std::variant<ServiceSocket, std::string> listen_at(const fs::path& path,
 std::variant<ServiceSocket, std::string> activated_socket(const std::string& listen_pid,
                                                           const std::string& listen_fds) {
     if (listen_pid != std::to_string(::getpid())) {
-        return std::string("the capture helper was given no socket: start it with --listen PATH, or "
-                           "through its systemd socket unit");
+        return std::string(
+            QUORVEL_TRANSLATABLE("platform", "the capture helper was given no socket: start it with --listen "
+                                             "PATH, or through its systemd socket unit"));
     }
     if (listen_fds != "1") {
-        return "systemd passed the capture helper " + listen_fds + " sockets; it takes exactly one";
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "systemd passed the capture helper %1 sockets; it takes exactly one"),
+                      {listen_fds});
     }
     const auto option = [](int level, int name) {
         int value = -1;
@@ -165,8 +189,10 @@ std::variant<ServiceSocket, std::string> activated_socket(const std::string& lis
     };
     if (option(SOL_SOCKET, SO_DOMAIN) != AF_UNIX || option(SOL_SOCKET, SO_TYPE) != SOCK_SEQPACKET ||
         option(SOL_SOCKET, SO_ACCEPTCONN) != 1) {
-        return std::string("the socket systemd passed the capture helper is no listening SOCK_SEQPACKET "
-                           "Unix socket (ListenSequentialPacket= in its socket unit)");
+        return std::string(
+            QUORVEL_TRANSLATABLE("platform", "the socket systemd passed the capture helper is no listening "
+                                             "SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its "
+                                             "socket unit)"));
     }
     ::fcntl(activated_descriptor, F_SETFD, FD_CLOEXEC);
     return ServiceSocket(Descriptor(activated_descriptor), std::nullopt, 0);

@@ -8357,7 +8357,7 @@ Open Multi Internet to check.</source>
         <translation>خيط التمرير: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="260"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation>خدمة مساعد الالتقاط لا تعمل: شغّلها بالأمر &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (بدون systemd يشغّل root الأمر &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</translation>
     </message>
@@ -8723,28 +8723,94 @@ Open Multi Internet to check.</source>
         <translation>السطر %1: عدد بايتات بلا فئة</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <source>the capture helper did not answer within %1 s</source>
+        <translation>لم يجب مساعد الالتقاط خلال %1 ث</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <source>the capture helper did not answer within %1 ms</source>
+        <translation>لم يجب مساعد الالتقاط خلال %1 ملي ث</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
+        <translation>لم ينتهِ مساعد الالتقاط (العملية %1) خلال %2 ث من خروج برنامجه؛ تُرك لمشرفه</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
+        <translation>لم يُنهِ مساعد الالتقاط اتصال هذا البرنامج خلال %1 ث من خروجه؛ تُرك للخدمة</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
+        <translation>لست عضوًا في المجموعة &quot;%1&quot; التي يحق لأعضائها الالتقاط: شغّل &quot;sudo usermod -aG %1 %2&quot; ثم سجّل الدخول مجددًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
+        <translation>لا يحق لهذا المستخدم استخدام مقبس مساعد الالتقاط %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
+        <translation>لا يقبل مساعد الالتقاط متصلين آخرين الآن (مقبسه %1 ممتلئ): حاول مجددًا لاحقًا</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <source>cannot reach the capture helper at %1: %2</source>
+        <translation>يتعذر الوصول إلى مساعد الالتقاط على %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
+        <translation>مسار مقبس مساعد الالتقاط &quot;%1&quot; ليس مسار مقبس Unix</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>رفض مساعد الالتقاط البرنامج: %1</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>رفض مساعد الالتقاط البرنامج</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <source>the capture helper did not answer</source>
+        <translation>لم يجب مساعد الالتقاط</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <source>the capture helper did not answer: %1</source>
+        <translation>لم يجب مساعد الالتقاط: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <source>the capture helper gave an answer that does not read</source>
+        <translation>أعطى مساعد الالتقاط إجابة لا تُقرأ</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="231"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
         <source>the capture helper ended the conversation: %1</source>
         <translation>أنهى مساعد الالتقاط المحادثة: %1</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="230"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
         <source>the capture helper ended the conversation</source>
         <translation>أنهى مساعد الالتقاط المحادثة</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="220"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
         <source>the capture helper&apos;s answer does not read</source>
@@ -8754,6 +8820,426 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
         <source>more network devices than traffic control takes</source>
         <translation>أجهزة شبكة أكثر مما يقبله التحكم في حركة المرور</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <source>&quot;%1&quot; is no name the capture helper records</source>
+        <translation>&quot;%1&quot; ليس اسمًا يسجّله مساعد الالتقاط</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <source>not a plain file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <source>owned by user %1, not the capture helper&apos;s %2</source>
+        <translation>يملكه المستخدم %1، لا مستخدم مساعد الالتقاط %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <source>others may read or write it</source>
+        <translation>يمكن للآخرين قراءته أو الكتابة فيه</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <source>it has other names</source>
+        <translation>له أسماء أخرى</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <source>%1: replaced while it was read</source>
+        <translation>%1: استُبدل أثناء قراءته</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <source>the capture helper&apos;s record folder %1 %2</source>
+        <translation>مجلد سجل مساعد الالتقاط %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="320"/>
+        <source>cannot be read: %1</source>
+        <translation>تتعذر قراءته: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <source>is no folder</source>
+        <translation>ليس مجلدًا</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <source>belongs to user %1, not to the capture helper&apos;s %2</source>
+        <translation>يخص المستخدم %1، لا مستخدم مساعد الالتقاط %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <source>is open to others than its owner (it must be mode 0700)</source>
+        <translation>مفتوح لغير مالكه (يجب أن يكون بالوضع 0700)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <source>is in a folder others may write to</source>
+        <translation>يقع في مجلد يمكن للآخرين الكتابة فيه</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <source>the capture helper cannot find its own program: %1</source>
+        <translation>لا يجد مساعد الالتقاط برنامجه: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <source>the capture helper cannot tell its network namespace: %1</source>
+        <translation>لا يستطيع مساعد الالتقاط تحديد مساحة أسماء الشبكة الخاصة به: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <source>the capture helper cannot make its record in %1: %2</source>
+        <translation>لا يستطيع مساعد الالتقاط إنشاء سجله في %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <source>the capture helper cannot hold its record %1: %2</source>
+        <translation>لا يستطيع مساعد الالتقاط قفل سجله %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <source>the capture helper&apos;s record is closed</source>
+        <translation>سجل مساعد الالتقاط مغلق</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <source>the capture helper cannot read its record %1: %2</source>
+        <translation>لا يستطيع مساعد الالتقاط قراءة سجله %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
+        <translation>بلغ سجل تغييرات مساعد الالتقاط حده البالغ %1 بايت: لن يُجري تغييرات أخرى حتى يُشغَّل من جديد</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <source>the capture helper cannot write its record %1: %2</source>
+        <translation>لا يستطيع مساعد الالتقاط الكتابة في سجله %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="435"/>
+        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <source>&quot;%1&quot; is no gateway the capture helper records</source>
+        <translation>&quot;%1&quot; ليس بوابة يسجّلها مساعد الالتقاط</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <source>&quot;%1&quot; is nothing the capture helper records</source>
+        <translation>&quot;%1&quot; ليس شيئًا يسجّله مساعد الالتقاط</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="500"/>
+        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <source>&quot;%1&quot; is no mark the capture helper gives</source>
+        <translation>&quot;%1&quot; ليست علامة يمنحها مساعد الالتقاط</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <source>the capture helper cannot open its record folder %1: %2</source>
+        <translation>لا يستطيع مساعد الالتقاط فتح مجلد سجله %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <source>the capture helper cannot hold its record folder %1: %2</source>
+        <translation>لا يستطيع مساعد الالتقاط قفل مجلد سجله %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
+        <translation>يحتجز مساعد التقاط آخر مجلد السجل %1 منذ أكثر من %2: المساعد المتوقف أو المجمَّد (كما قد تكون مجموعة التحكم لمستخدمه) يحتفظ به حتى يستأنف؛ شغّل Quorvel مجددًا لاحقًا</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
+        <translation>تعذّر التراجع عمّا غيّره مساعد التقاط سابق: لا يستطيع مساعد الالتقاط قراءة مجلد سجله %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <source>no network namespace</source>
+        <translation>لا توجد مساحة أسماء شبكة</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <source>what an earlier capture helper changed could not be undone: %1</source>
+        <translation>تعذّر التراجع عمّا غيّره مساعد التقاط سابق: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/service_connections.cpp" line="66"/>
+        <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
+        <translation>يشغّل المستخدم %1 بالفعل %2 من مساعدي الالتقاط، وهو أقصى ما يُسمح به لمستخدم واحد في آن واحد: أنهِ Quorvel آخر أولًا</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <source>unlimited</source>
+        <translation>غير محدود</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <source>file size</source>
+        <translation>حجم الملف</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <source>address space</source>
+        <translation>مساحة العناوين</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <source>data size</source>
+        <translation>حجم البيانات</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <source>stack size</source>
+        <translation>حجم المكدس</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <source>open files</source>
+        <translation>الملفات المفتوحة</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <source>processes</source>
+        <translation>العمليات</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <source>processor time</source>
+        <translation>وقت المعالج</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <source>the capture helper cannot read its %1 limit: %2</source>
+        <translation>لا يستطيع مساعد الالتقاط قراءة حد %1 الخاص به: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
+        <translation>شُغّل مساعد الالتقاط بحد %1 قدره %2، أقل من %3 الذي يحتاجه لتسجيل تغييراته والتراجع عنها: شغّل Quorvel دون هذا الحد</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <source>the capture helper cannot raise its %1 limit: %2</source>
+        <translation>لا يستطيع مساعد الالتقاط رفع حد %1 الخاص به: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <source>the capture helper cannot set its timer slack: %1</source>
+        <translation>لا يستطيع مساعد الالتقاط ضبط مهلة مؤقّته: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
+        <translation>شُغّل مساعد الالتقاط تحت سياسة الجدولة idle التي ستؤخر فحوصه في وقتها، ولا يستطيع الخروج منها: شغّل Quorvel دونها</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <source>the capture helper cannot drop the groups it was started with: %1</source>
+        <translation>لا يستطيع مساعد الالتقاط التخلي عن المجموعات التي شُغّل بها: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
+        <translation>شُغّل مساعد الالتقاط بقيمة nice لا يستطيع تركها: شغّله بقيمة nice 0</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
+        <translation>شُغّل مساعد الالتقاط تحت سياسة جدولة لا يستطيع تركها: شغّله تحت السياسة العادية</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <source>the capture helper cannot reset its I/O priority: %1</source>
+        <translation>لا يستطيع مساعد الالتقاط إعادة ضبط أولوية الإدخال/الإخراج: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="79"/>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>لا يملك مساعد الالتقاط %1 (تمنحها وحدة systemd الخاصة به؛ ودون systemd يشغّله root: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="88"/>
+        <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>صلاحيتي CAP_NET_ADMIN وCAP_NET_RAW</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="189"/>
+        <source>CAP_NET_ADMIN capability</source>
+        <translation>صلاحية CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="251"/>
+        <source>the capture helper cannot change to the root folder</source>
+        <translation>لا يستطيع مساعد الالتقاط الانتقال إلى المجلد الجذر</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="257"/>
+        <source>the capture helper cannot open /dev/null</source>
+        <translation>لا يستطيع مساعد الالتقاط فتح ‎/dev/null</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="317"/>
+        <source>the capture helper cannot watch its signals</source>
+        <translation>لا يستطيع مساعد الالتقاط مراقبة إشاراته</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="60"/>
+        <source>the capture helper already serves %1 connections, the most it serves at once: start Quorvel again later</source>
+        <translation>يخدم مساعد الالتقاط بالفعل %1 من الاتصالات، وهو أقصى ما يخدمه في آن واحد: شغّل Quorvel مجددًا لاحقًا</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="89"/>
+        <source>the capture helper cannot serve another connection now: start Quorvel again later</source>
+        <translation>لا يستطيع مساعد الالتقاط خدمة اتصال آخر الآن: شغّل Quorvel مجددًا لاحقًا</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="191"/>
+        <source>the capture helper cannot tell who the caller is</source>
+        <translation>لا يستطيع مساعد الالتقاط معرفة من المتصل</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <source>cannot look at %1: %2</source>
+        <translation>تتعذر معاينة %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
+        <translation>%1 موجود وليس مقبسًا: لا يستبدل مساعد الالتقاط إلا مقبسًا قديمًا خاصًا به (احذفه، أو استمع في مكان آخر)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
+        <translation>يستمع برنامج آخر بالفعل على %1 (هل يعمل مساعد التقاط بالفعل؟): يتركه مساعد الالتقاط كما هو</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <source>cannot remove the stale socket %1: %2</source>
+        <translation>تتعذر إزالة المقبس القديم %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
+        <translation>لا توجد مجموعة &quot;%1&quot; لمنحها مقبس مساعد الالتقاط</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
+        <translation>يجب إعطاء مقبس مساعد الالتقاط بمسار مطلق، لا %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
+        <translation>مسار مقبس مساعد الالتقاط %1 أطول من أن يكون لمقبس Unix</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
+        <translation>يتعذر إنشاء مجلد مقبس مساعد الالتقاط %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="143"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <source>cannot make the capture helper&apos;s socket: %1</source>
+        <translation>يتعذر إنشاء مقبس مساعد الالتقاط: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="152"/>
+        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <source>cannot listen at %1: %2</source>
+        <translation>يتعذر الاستماع على %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <source>cannot look at the capture helper&apos;s socket %1: %2</source>
+        <translation>تتعذر معاينة مقبس مساعد الالتقاط %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
+        <translation>يتعذر منح مقبس مساعد الالتقاط %1 لمجموعته: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
+        <translation>لم يُعطَ مساعد الالتقاط أي مقبس: شغّله بـ ‎--listen PATH، أو عبر وحدة مقبس systemd الخاصة به</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
+        <translation>مرّر systemd إلى مساعد الالتقاط %1 من المقابس؛ وهو يأخذ مقبسًا واحدًا بالضبط</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
+        <translation>المقبس الذي مرّره systemd إلى مساعد الالتقاط ليس مقبس Unix من نوع SOCK_SEQPACKET في حالة استماع (ListenSequentialPacket=‎ في وحدة المقبس)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="79"/>
+        <source>a message of %1 bytes</source>
+        <translation>رسالة من %1 بايت</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="91"/>
+        <source>protocol version %1, not %2</source>
+        <translation>إصدار البروتوكول %1، لا %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="96"/>
+        <source>unknown message type %1</source>
+        <translation>نوع رسالة غير معروف %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="101"/>
+        <source>a message that says %1 payload bytes and holds %2</source>
+        <translation>رسالة تذكر %1 بايت من الحمولة وتحوي %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <source>cannot open this program&apos;s network namespace: %1</source>
+        <translation>يتعذر فتح مساحة أسماء الشبكة لهذا البرنامج: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <source>cannot reach the capture helper: %1</source>
+        <translation>يتعذر الوصول إلى مساعد الالتقاط: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <source>the capture helper cannot tell its own network namespace: %1</source>
+        <translation>لا يستطيع مساعد الالتقاط تحديد مساحة أسماء الشبكة الخاصة به: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <source>the program did not say which network namespace it runs in</source>
+        <translation>لم يذكر البرنامج مساحة أسماء الشبكة التي يعمل فيها</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <source>the program&apos;s first message could not be read: %1</source>
+        <translation>تعذّرت قراءة أول رسالة من البرنامج: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
+        <translation>لم يبدأ البرنامج بتمرير مساحة أسماء الشبكة الخاصة به (قد يكون من إصدار غير إصدار مساعد الالتقاط)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
+        <translation>لا يستطيع مساعد الالتقاط قراءة مساحة أسماء الشبكة للبرنامج: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
+        <translation>يخدم مساعد الالتقاط مساحة أسماء الشبكة %1 فقط، وهذا البرنامج يعمل في %2: شغّل مساعد التقاط داخل تلك المساحة (بصلاحية root: quorvel-capture-helper --listen PATH) ووجّه البرنامج إليه بـ QUORVEL_CAPTURE_HELPER_SOCKET=PATH</translation>
     </message>
 </context>
 <context>

@@ -8294,7 +8294,7 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="260"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8660,28 +8660,94 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <source>the capture helper did not answer within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <source>the capture helper did not answer within %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <source>cannot reach the capture helper at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <source>the capture helper did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <source>the capture helper did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <source>the capture helper gave an answer that does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="231"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
         <source>the capture helper ended the conversation: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="230"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
         <source>the capture helper ended the conversation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="220"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
         <source>the capture helper&apos;s answer does not read</source>
@@ -8690,6 +8756,426 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
         <source>more network devices than traffic control takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <source>&quot;%1&quot; is no name the capture helper records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <source>not a plain file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <source>owned by user %1, not the capture helper&apos;s %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <source>others may read or write it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <source>it has other names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <source>%1: replaced while it was read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <source>the capture helper&apos;s record folder %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="320"/>
+        <source>cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <source>is no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <source>belongs to user %1, not to the capture helper&apos;s %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <source>is open to others than its owner (it must be mode 0700)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <source>is in a folder others may write to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <source>the capture helper cannot find its own program: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <source>the capture helper cannot tell its network namespace: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <source>the capture helper cannot make its record in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <source>the capture helper cannot hold its record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <source>the capture helper&apos;s record is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <source>the capture helper cannot read its record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <source>the capture helper cannot write its record %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="435"/>
+        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <source>&quot;%1&quot; is no gateway the capture helper records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <source>&quot;%1&quot; is nothing the capture helper records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="500"/>
+        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <source>&quot;%1&quot; is no mark the capture helper gives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <source>the capture helper cannot open its record folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <source>the capture helper cannot hold its record folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <source>no network namespace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <source>what an earlier capture helper changed could not be undone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/service_connections.cpp" line="66"/>
+        <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <source>unlimited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <source>file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <source>address space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <source>data size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <source>stack size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <source>open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <source>processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <source>processor time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <source>the capture helper cannot read its %1 limit: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <source>the capture helper cannot raise its %1 limit: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <source>the capture helper cannot set its timer slack: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <source>the capture helper cannot drop the groups it was started with: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <source>the capture helper cannot reset its I/O priority: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="79"/>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="88"/>
+        <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="189"/>
+        <source>CAP_NET_ADMIN capability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="251"/>
+        <source>the capture helper cannot change to the root folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="257"/>
+        <source>the capture helper cannot open /dev/null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="317"/>
+        <source>the capture helper cannot watch its signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="60"/>
+        <source>the capture helper already serves %1 connections, the most it serves at once: start Quorvel again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="89"/>
+        <source>the capture helper cannot serve another connection now: start Quorvel again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="191"/>
+        <source>the capture helper cannot tell who the caller is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <source>cannot look at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <source>cannot remove the stale socket %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="143"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <source>cannot make the capture helper&apos;s socket: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="152"/>
+        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <source>cannot listen at %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <source>cannot look at the capture helper&apos;s socket %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="79"/>
+        <source>a message of %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="91"/>
+        <source>protocol version %1, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="96"/>
+        <source>unknown message type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="101"/>
+        <source>a message that says %1 payload bytes and holds %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <source>cannot open this program&apos;s network namespace: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <source>cannot reach the capture helper: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <source>the capture helper cannot tell its own network namespace: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <source>the program did not say which network namespace it runs in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <source>the program&apos;s first message could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

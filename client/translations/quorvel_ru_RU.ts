@@ -8345,7 +8345,7 @@ Open Multi Internet to check.</source>
         <translation>поток пересылки: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="260"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation>служба помощника захвата не запущена: запустите её командой &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (без systemd root выполняет &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</translation>
     </message>
@@ -8711,28 +8711,94 @@ Open Multi Internet to check.</source>
         <translation>строка %1: счётчик байт без класса</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <source>the capture helper did not answer within %1 s</source>
+        <translation>помощник захвата не ответил за %1 с</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <source>the capture helper did not answer within %1 ms</source>
+        <translation>помощник захвата не ответил за %1 мс</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
+        <translation>помощник захвата (процесс %1) не завершился за %2 с после выхода своей программы; он оставлен своему надзирателю</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
+        <translation>помощник захвата не завершил соединение этой программы за %1 с после её выхода; оно оставлено службе</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
+        <translation>вы не состоите в группе «%1», участники которой могут выполнять захват: выполните «sudo usermod -aG %1 %2» и войдите снова</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
+        <translation>этому пользователю нельзя использовать сокет помощника захвата %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
+        <translation>помощник захвата сейчас не принимает новых обращений (его сокет %1 переполнен): попробуйте позже</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <source>cannot reach the capture helper at %1: %2</source>
+        <translation>не удаётся связаться с помощником захвата по адресу %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
+        <translation>путь сокета помощника захвата «%1» не является путём Unix-сокета</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>помощник захвата отказал программе: %1</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>помощник захвата отказал программе</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <source>the capture helper did not answer</source>
+        <translation>помощник захвата не ответил</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <source>the capture helper did not answer: %1</source>
+        <translation>помощник захвата не ответил: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <source>the capture helper gave an answer that does not read</source>
+        <translation>помощник захвата дал нечитаемый ответ</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="231"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
         <source>the capture helper ended the conversation: %1</source>
         <translation>помощник захвата завершил обмен: %1</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="230"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
         <source>the capture helper ended the conversation</source>
         <translation>помощник захвата завершил обмен</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="220"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
         <source>the capture helper&apos;s answer does not read</source>
@@ -8742,6 +8808,426 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
         <source>more network devices than traffic control takes</source>
         <translation>сетевых устройств больше, чем принимает управление трафиком</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <source>&quot;%1&quot; is no name the capture helper records</source>
+        <translation>«%1» — не имя, которое записывает помощник захвата</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <source>not a plain file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <source>owned by user %1, not the capture helper&apos;s %2</source>
+        <translation>принадлежит пользователю %1, а не пользователю помощника захвата (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <source>others may read or write it</source>
+        <translation>другие могут его читать или изменять</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <source>it has other names</source>
+        <translation>у него есть другие имена</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <source>%1: replaced while it was read</source>
+        <translation>%1: заменён во время чтения</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <source>the capture helper&apos;s record folder %1 %2</source>
+        <translation>папка записей %1 помощника захвата: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="320"/>
+        <source>cannot be read: %1</source>
+        <translation>не читается: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <source>is no folder</source>
+        <translation>не является папкой</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <source>belongs to user %1, not to the capture helper&apos;s %2</source>
+        <translation>принадлежит пользователю %1, а не пользователю помощника захвата (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <source>is open to others than its owner (it must be mode 0700)</source>
+        <translation>открыта не только владельцу (нужен режим 0700)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <source>is in a folder others may write to</source>
+        <translation>находится в папке, куда могут писать другие</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <source>the capture helper cannot find its own program: %1</source>
+        <translation>помощник захвата не находит собственную программу: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <source>the capture helper cannot tell its network namespace: %1</source>
+        <translation>помощник захвата не может определить своё сетевое пространство имён: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <source>the capture helper cannot make its record in %1: %2</source>
+        <translation>помощник захвата не может создать свою запись в %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <source>the capture helper cannot hold its record %1: %2</source>
+        <translation>помощник захвата не может удержать свою запись %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <source>the capture helper&apos;s record is closed</source>
+        <translation>запись помощника захвата закрыта</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <source>the capture helper cannot read its record %1: %2</source>
+        <translation>помощник захвата не может прочитать свою запись %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
+        <translation>запись изменений помощника захвата достигла предела в %1 байт: до нового запуска он больше ничего не меняет</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <source>the capture helper cannot write its record %1: %2</source>
+        <translation>помощник захвата не может записать свою запись %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="435"/>
+        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <source>&quot;%1&quot; is no gateway the capture helper records</source>
+        <translation>«%1» — не шлюз, который записывает помощник захвата</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <source>&quot;%1&quot; is nothing the capture helper records</source>
+        <translation>«%1» помощник захвата не записывает</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="500"/>
+        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <source>&quot;%1&quot; is no mark the capture helper gives</source>
+        <translation>«%1» — не метка, которую ставит помощник захвата</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <source>the capture helper cannot open its record folder %1: %2</source>
+        <translation>помощник захвата не может открыть свою папку записей %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <source>the capture helper cannot hold its record folder %1: %2</source>
+        <translation>помощник захвата не может удержать свою папку записей %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
+        <translation>другой помощник захвата удерживает папку записей %1 дольше %2: остановленный или замороженный помощник (как может быть заморожена группа управления его пользователя) держит её, пока не продолжит работу; запустите Quorvel позже</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
+        <translation>не удалось отменить изменения прежнего помощника захвата: помощник захвата не может прочитать свою папку записей %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <source>no network namespace</source>
+        <translation>нет сетевого пространства имён</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <source>what an earlier capture helper changed could not be undone: %1</source>
+        <translation>не удалось отменить изменения прежнего помощника захвата: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/service_connections.cpp" line="66"/>
+        <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
+        <translation>пользователь %1 уже запустил %2 помощников захвата — больше одному пользователю одновременно нельзя: сначала завершите другой Quorvel</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <source>unlimited</source>
+        <translation>без ограничений</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <source>file size</source>
+        <translation>размер файла</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <source>address space</source>
+        <translation>адресное пространство</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <source>data size</source>
+        <translation>размер данных</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <source>stack size</source>
+        <translation>размер стека</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <source>open files</source>
+        <translation>открытые файлы</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <source>processes</source>
+        <translation>процессы</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <source>processor time</source>
+        <translation>процессорное время</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <source>the capture helper cannot read its %1 limit: %2</source>
+        <translation>помощник захвата не может прочитать свой предел «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
+        <translation>помощник захвата запущен с пределом «%1» в %2 — меньше %3, нужных ему для записи и отмены изменений: запустите Quorvel без этого предела</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <source>the capture helper cannot raise its %1 limit: %2</source>
+        <translation>помощник захвата не может поднять свой предел «%1»: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <source>the capture helper cannot set its timer slack: %1</source>
+        <translation>помощник захвата не может задать свой допуск таймера: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
+        <translation>помощник захвата запущен с политикой планирования idle, которая задерживала бы его своевременные проверки, и не может её покинуть: запустите Quorvel без неё</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <source>the capture helper cannot drop the groups it was started with: %1</source>
+        <translation>помощник захвата не может сбросить группы, с которыми был запущен: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
+        <translation>помощник захвата запущен со значением nice, которое он не может сменить: запустите его с nice 0</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
+        <translation>помощник захвата запущен с политикой планирования, которую он не может покинуть: запустите его с обычной</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <source>the capture helper cannot reset its I/O priority: %1</source>
+        <translation>помощник захвата не может сбросить свой приоритет ввода-вывода: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="79"/>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>у помощника захвата нет %1 (их даёт его юнит systemd; без systemd его запускает root: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="88"/>
+        <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>возможностей CAP_NET_ADMIN и CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="189"/>
+        <source>CAP_NET_ADMIN capability</source>
+        <translation>возможности CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="251"/>
+        <source>the capture helper cannot change to the root folder</source>
+        <translation>помощник захвата не может перейти в корневую папку</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="257"/>
+        <source>the capture helper cannot open /dev/null</source>
+        <translation>помощник захвата не может открыть /dev/null</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="317"/>
+        <source>the capture helper cannot watch its signals</source>
+        <translation>помощник захвата не может следить за своими сигналами</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="60"/>
+        <source>the capture helper already serves %1 connections, the most it serves at once: start Quorvel again later</source>
+        <translation>помощник захвата уже обслуживает %1 соединений — больше одновременно он не обслуживает: запустите Quorvel позже</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="89"/>
+        <source>the capture helper cannot serve another connection now: start Quorvel again later</source>
+        <translation>помощник захвата сейчас не может обслужить ещё одно соединение: запустите Quorvel позже</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="191"/>
+        <source>the capture helper cannot tell who the caller is</source>
+        <translation>помощник захвата не может определить, кто к нему обращается</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <source>cannot look at %1: %2</source>
+        <translation>не удаётся проверить %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
+        <translation>%1 существует и не является сокетом: помощник захвата заменяет только свой устаревший сокет (удалите его или слушайте в другом месте)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
+        <translation>другая программа уже слушает %1 (помощник захвата уже запущен?): помощник захвата его не трогает</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <source>cannot remove the stale socket %1: %2</source>
+        <translation>не удаётся удалить устаревший сокет %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
+        <translation>нет группы «%1», которой можно отдать сокет помощника захвата</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
+        <translation>сокет помощника захвата нужно указать абсолютным путём, а не %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
+        <translation>путь сокета помощника захвата %1 слишком длинный для Unix-сокета</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
+        <translation>не удаётся создать папку сокета помощника захвата %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="143"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <source>cannot make the capture helper&apos;s socket: %1</source>
+        <translation>не удаётся создать сокет помощника захвата: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="152"/>
+        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <source>cannot listen at %1: %2</source>
+        <translation>не удаётся слушать %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <source>cannot look at the capture helper&apos;s socket %1: %2</source>
+        <translation>не удаётся проверить сокет помощника захвата %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
+        <translation>не удаётся отдать сокет помощника захвата %1 его группе: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
+        <translation>помощник захвата не получил сокета: запустите его с --listen PATH или через его сокет-юнит systemd</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
+        <translation>systemd передал помощнику захвата сокетов: %1; он принимает ровно один</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
+        <translation>сокет, переданный systemd помощнику захвата, не слушающий Unix-сокет SOCK_SEQPACKET (ListenSequentialPacket= в его сокет-юните)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="79"/>
+        <source>a message of %1 bytes</source>
+        <translation>сообщение размером %1 байт</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="91"/>
+        <source>protocol version %1, not %2</source>
+        <translation>версия протокола %1, а не %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="96"/>
+        <source>unknown message type %1</source>
+        <translation>неизвестный тип сообщения %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="101"/>
+        <source>a message that says %1 payload bytes and holds %2</source>
+        <translation>сообщение, заявляющее %1 байт полезной нагрузки и содержащее %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <source>cannot open this program&apos;s network namespace: %1</source>
+        <translation>не удаётся открыть сетевое пространство имён этой программы: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <source>cannot reach the capture helper: %1</source>
+        <translation>не удаётся связаться с помощником захвата: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <source>the capture helper cannot tell its own network namespace: %1</source>
+        <translation>помощник захвата не может определить собственное сетевое пространство имён: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <source>the program did not say which network namespace it runs in</source>
+        <translation>программа не сообщила, в каком сетевом пространстве имён она работает</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <source>the program&apos;s first message could not be read: %1</source>
+        <translation>не удалось прочитать первое сообщение программы: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
+        <translation>программа не начала с передачи своего сетевого пространства имён (возможно, её версия отличается от версии помощника захвата)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
+        <translation>помощник захвата не может прочитать сетевое пространство имён программы: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
+        <translation>помощник захвата обслуживает только сетевое пространство имён %1, а эта программа работает в %2: запустите помощник захвата в том пространстве имён (от root: quorvel-capture-helper --listen PATH) и укажите его программе через QUORVEL_CAPTURE_HELPER_SOCKET=PATH</translation>
     </message>
 </context>
 <context>

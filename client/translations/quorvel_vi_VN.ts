@@ -8337,7 +8337,7 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>luồng chuyển tiếp: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="260"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation>dịch vụ trình hỗ trợ bắt gói không chạy: khởi động bằng &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (không có systemd thì root chạy &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</translation>
     </message>
@@ -8703,28 +8703,94 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>dòng %1: số byte không có lớp</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <source>the capture helper did not answer within %1 s</source>
+        <translation>trình trợ giúp bắt gói không trả lời trong %1 giây</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <source>the capture helper did not answer within %1 ms</source>
+        <translation>trình trợ giúp bắt gói không trả lời trong %1 ms</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
+        <translation>trình trợ giúp bắt gói (tiến trình %1) không kết thúc trong %2 giây sau khi chương trình của nó thoát; nó được giao cho trình giám sát</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
+        <translation>trình trợ giúp bắt gói không kết thúc kết nối của chương trình này trong %1 giây sau khi nó thoát; việc này được giao cho dịch vụ</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
+        <translation>bạn không phải thành viên nhóm &quot;%1&quot;, nhóm có quyền bắt gói: hãy chạy &quot;sudo usermod -aG %1 %2&quot;, rồi đăng nhập lại</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
+        <translation>người dùng này không được dùng socket %1 của trình trợ giúp bắt gói: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
+        <translation>trình trợ giúp bắt gói hiện không nhận thêm yêu cầu (socket %1 của nó đã đầy): hãy thử lại sau</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <source>cannot reach the capture helper at %1: %2</source>
+        <translation>không liên lạc được với trình trợ giúp bắt gói tại %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
+        <translation>đường dẫn socket &quot;%1&quot; của trình trợ giúp bắt gói không phải đường dẫn socket Unix</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>trình trợ giúp bắt gói đã từ chối chương trình: %1</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>trình trợ giúp bắt gói đã từ chối chương trình</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <source>the capture helper did not answer</source>
+        <translation>trình trợ giúp bắt gói không trả lời</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <source>the capture helper did not answer: %1</source>
+        <translation>trình trợ giúp bắt gói không trả lời: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <source>the capture helper gave an answer that does not read</source>
+        <translation>trình trợ giúp bắt gói đưa ra câu trả lời không đọc được</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="231"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
         <source>the capture helper ended the conversation: %1</source>
         <translation>trình trợ giúp bắt gói đã kết thúc cuộc trao đổi: %1</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="230"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
         <source>the capture helper ended the conversation</source>
         <translation>trình trợ giúp bắt gói đã kết thúc cuộc trao đổi</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="220"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
         <source>the capture helper&apos;s answer does not read</source>
@@ -8734,6 +8800,426 @@ Mở Multi Internet để kiểm tra.</translation>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
         <source>more network devices than traffic control takes</source>
         <translation>nhiều thiết bị mạng hơn mức điều khiển lưu lượng nhận</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <source>&quot;%1&quot; is no name the capture helper records</source>
+        <translation>&quot;%1&quot; không phải là tên mà trình trợ giúp bắt gói ghi lại</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <source>not a plain file</source>
+        <translation>không phải tệp thông thường</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <source>owned by user %1, not the capture helper&apos;s %2</source>
+        <translation>thuộc người dùng %1, không phải của trình trợ giúp bắt gói (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <source>others may read or write it</source>
+        <translation>người khác có thể đọc hoặc ghi nó</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <source>it has other names</source>
+        <translation>nó có tên khác</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <source>%1: replaced while it was read</source>
+        <translation>%1: bị thay thế trong khi đang đọc</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <source>the capture helper&apos;s record folder %1 %2</source>
+        <translation>thư mục bản ghi %1 của trình trợ giúp bắt gói: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="320"/>
+        <source>cannot be read: %1</source>
+        <translation>không đọc được: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <source>is no folder</source>
+        <translation>không phải là thư mục</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <source>belongs to user %1, not to the capture helper&apos;s %2</source>
+        <translation>thuộc người dùng %1, không phải của trình trợ giúp bắt gói (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <source>is open to others than its owner (it must be mode 0700)</source>
+        <translation>mở cho người khác ngoài chủ sở hữu (phải có chế độ 0700)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <source>is in a folder others may write to</source>
+        <translation>nằm trong thư mục mà người khác có thể ghi</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <source>the capture helper cannot find its own program: %1</source>
+        <translation>trình trợ giúp bắt gói không tìm thấy chương trình của chính nó: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <source>the capture helper cannot tell its network namespace: %1</source>
+        <translation>trình trợ giúp bắt gói không xác định được không gian tên mạng của nó: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <source>the capture helper cannot make its record in %1: %2</source>
+        <translation>trình trợ giúp bắt gói không tạo được bản ghi trong %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <source>the capture helper cannot hold its record %1: %2</source>
+        <translation>trình trợ giúp bắt gói không giữ được bản ghi %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <source>the capture helper&apos;s record is closed</source>
+        <translation>bản ghi của trình trợ giúp bắt gói đã đóng</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <source>the capture helper cannot read its record %1: %2</source>
+        <translation>trình trợ giúp bắt gói không đọc được bản ghi %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
+        <translation>bản ghi thay đổi của trình trợ giúp bắt gói đã đạt giới hạn %1 byte: nó không thay đổi gì thêm cho đến khi được khởi động lại</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <source>the capture helper cannot write its record %1: %2</source>
+        <translation>trình trợ giúp bắt gói không ghi được bản ghi %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="435"/>
+        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <source>&quot;%1&quot; is no gateway the capture helper records</source>
+        <translation>&quot;%1&quot; không phải là cổng mà trình trợ giúp bắt gói ghi lại</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <source>&quot;%1&quot; is nothing the capture helper records</source>
+        <translation>&quot;%1&quot; không phải thứ mà trình trợ giúp bắt gói ghi lại</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="500"/>
+        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <source>&quot;%1&quot; is no mark the capture helper gives</source>
+        <translation>&quot;%1&quot; không phải là dấu mà trình trợ giúp bắt gói gán</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <source>the capture helper cannot open its record folder %1: %2</source>
+        <translation>trình trợ giúp bắt gói không mở được thư mục bản ghi %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <source>the capture helper cannot hold its record folder %1: %2</source>
+        <translation>trình trợ giúp bắt gói không giữ được thư mục bản ghi %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
+        <translation>một trình trợ giúp bắt gói khác đã giữ thư mục bản ghi %1 hơn %2: trình trợ giúp bị dừng hoặc bị đóng băng (như nhóm điều khiển của người dùng có thể bị) sẽ giữ nó cho đến khi chạy tiếp; hãy khởi động lại Quorvel sau</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
+        <translation>không thể hoàn tác những gì trình trợ giúp bắt gói trước đó đã thay đổi: trình trợ giúp bắt gói không đọc được thư mục bản ghi %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <source>no network namespace</source>
+        <translation>không có không gian tên mạng</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <source>what an earlier capture helper changed could not be undone: %1</source>
+        <translation>không thể hoàn tác những gì trình trợ giúp bắt gói trước đó đã thay đổi: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/service_connections.cpp" line="66"/>
+        <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
+        <translation>người dùng %1 đã chạy %2 trình trợ giúp bắt gói, mức tối đa một người dùng được chạy cùng lúc: hãy đóng một Quorvel khác trước</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <source>unlimited</source>
+        <translation>không giới hạn</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <source>file size</source>
+        <translation>kích thước tệp</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <source>address space</source>
+        <translation>không gian địa chỉ</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <source>data size</source>
+        <translation>kích thước dữ liệu</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <source>stack size</source>
+        <translation>kích thước ngăn xếp</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <source>open files</source>
+        <translation>tệp đang mở</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <source>processes</source>
+        <translation>tiến trình</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <source>processor time</source>
+        <translation>thời gian bộ xử lý</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <source>the capture helper cannot read its %1 limit: %2</source>
+        <translation>trình trợ giúp bắt gói không đọc được giới hạn %1 của nó: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
+        <translation>trình trợ giúp bắt gói được khởi động với giới hạn %1 là %2, thấp hơn mức %3 nó cần để ghi lại và hoàn tác các thay đổi: hãy khởi động Quorvel mà không có giới hạn đó</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <source>the capture helper cannot raise its %1 limit: %2</source>
+        <translation>trình trợ giúp bắt gói không nâng được giới hạn %1 của nó: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <source>the capture helper cannot set its timer slack: %1</source>
+        <translation>trình trợ giúp bắt gói không đặt được độ trễ bộ hẹn giờ: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
+        <translation>trình trợ giúp bắt gói được khởi động theo chính sách lập lịch idle, vốn sẽ làm chậm các kiểm tra đúng giờ của nó, và không thể thoát ra: hãy khởi động Quorvel mà không có chính sách đó</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <source>the capture helper cannot drop the groups it was started with: %1</source>
+        <translation>trình trợ giúp bắt gói không bỏ được các nhóm mà nó được khởi động cùng: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
+        <translation>trình trợ giúp bắt gói được khởi động với giá trị nice mà nó không thể thoát: hãy khởi động nó với nice 0</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
+        <translation>trình trợ giúp bắt gói được khởi động theo chính sách lập lịch mà nó không thể thoát: hãy khởi động nó theo chính sách thông thường</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <source>the capture helper cannot reset its I/O priority: %1</source>
+        <translation>trình trợ giúp bắt gói không đặt lại được mức ưu tiên I/O: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="79"/>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>trình trợ giúp bắt gói không có %1 (unit systemd của nó cấp các quyền này; không có systemd thì root khởi động nó: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="88"/>
+        <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>khả năng CAP_NET_ADMIN và CAP_NET_RAW</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="189"/>
+        <source>CAP_NET_ADMIN capability</source>
+        <translation>khả năng CAP_NET_ADMIN</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="251"/>
+        <source>the capture helper cannot change to the root folder</source>
+        <translation>trình trợ giúp bắt gói không chuyển được sang thư mục gốc</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="257"/>
+        <source>the capture helper cannot open /dev/null</source>
+        <translation>trình trợ giúp bắt gói không mở được /dev/null</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="317"/>
+        <source>the capture helper cannot watch its signals</source>
+        <translation>trình trợ giúp bắt gói không theo dõi được các tín hiệu của nó</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="60"/>
+        <source>the capture helper already serves %1 connections, the most it serves at once: start Quorvel again later</source>
+        <translation>trình trợ giúp bắt gói đã phục vụ %1 kết nối, mức tối đa nó phục vụ cùng lúc: hãy khởi động lại Quorvel sau</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="89"/>
+        <source>the capture helper cannot serve another connection now: start Quorvel again later</source>
+        <translation>trình trợ giúp bắt gói hiện không phục vụ thêm kết nối được: hãy khởi động lại Quorvel sau</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="191"/>
+        <source>the capture helper cannot tell who the caller is</source>
+        <translation>trình trợ giúp bắt gói không xác định được ai đang gọi</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <source>cannot look at %1: %2</source>
+        <translation>không kiểm tra được %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
+        <translation>%1 đã tồn tại và không phải socket: trình trợ giúp bắt gói chỉ thay thế socket cũ của chính nó (hãy xóa nó, hoặc lắng nghe ở chỗ khác)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
+        <translation>một chương trình khác đã lắng nghe tại %1 (trình trợ giúp bắt gói đang chạy rồi?): trình trợ giúp bắt gói để yên nó</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <source>cannot remove the stale socket %1: %2</source>
+        <translation>không xóa được socket cũ %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
+        <translation>không có nhóm &quot;%1&quot; để giao socket của trình trợ giúp bắt gói</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
+        <translation>socket của trình trợ giúp bắt gói phải được cho bằng đường dẫn tuyệt đối, không phải %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
+        <translation>đường dẫn socket %1 của trình trợ giúp bắt gói quá dài cho một socket Unix</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
+        <translation>không tạo được thư mục của socket trình trợ giúp bắt gói %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="143"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <source>cannot make the capture helper&apos;s socket: %1</source>
+        <translation>không tạo được socket của trình trợ giúp bắt gói: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="152"/>
+        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <source>cannot listen at %1: %2</source>
+        <translation>không lắng nghe được tại %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <source>cannot look at the capture helper&apos;s socket %1: %2</source>
+        <translation>không kiểm tra được socket %1 của trình trợ giúp bắt gói: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
+        <translation>không giao được socket %1 của trình trợ giúp bắt gói cho nhóm của nó: %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
+        <translation>trình trợ giúp bắt gói không được cấp socket: hãy khởi động nó với --listen PATH, hoặc qua unit socket systemd của nó</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
+        <translation>systemd đã chuyển cho trình trợ giúp bắt gói %1 socket; nó chỉ nhận đúng một</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
+        <translation>socket mà systemd chuyển cho trình trợ giúp bắt gói không phải socket Unix SOCK_SEQPACKET đang lắng nghe (ListenSequentialPacket= trong unit socket của nó)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="79"/>
+        <source>a message of %1 bytes</source>
+        <translation>một thông điệp %1 byte</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="91"/>
+        <source>protocol version %1, not %2</source>
+        <translation>phiên bản giao thức %1, không phải %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="96"/>
+        <source>unknown message type %1</source>
+        <translation>loại thông điệp không xác định %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="101"/>
+        <source>a message that says %1 payload bytes and holds %2</source>
+        <translation>một thông điệp ghi %1 byte dữ liệu nhưng chứa %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <source>cannot open this program&apos;s network namespace: %1</source>
+        <translation>không mở được không gian tên mạng của chương trình này: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <source>cannot reach the capture helper: %1</source>
+        <translation>không liên lạc được với trình trợ giúp bắt gói: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <source>the capture helper cannot tell its own network namespace: %1</source>
+        <translation>trình trợ giúp bắt gói không xác định được không gian tên mạng của chính nó: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <source>the program did not say which network namespace it runs in</source>
+        <translation>chương trình không cho biết nó chạy trong không gian tên mạng nào</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <source>the program&apos;s first message could not be read: %1</source>
+        <translation>không đọc được thông điệp đầu tiên của chương trình: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
+        <translation>chương trình không bắt đầu bằng việc chuyển không gian tên mạng của nó (có thể nó khác phiên bản với trình trợ giúp bắt gói)</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
+        <translation>trình trợ giúp bắt gói không đọc được không gian tên mạng của chương trình: %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
+        <translation>trình trợ giúp bắt gói chỉ phục vụ không gian tên mạng %1, còn chương trình này chạy trong %2: hãy khởi động một trình trợ giúp bắt gói trong không gian tên đó (với quyền root: quorvel-capture-helper --listen PATH) và trỏ chương trình tới nó bằng QUORVEL_CAPTURE_HELPER_SOCKET=PATH</translation>
     </message>
 </context>
 <context>

@@ -8337,7 +8337,7 @@ Open Multi Internet to check.</source>
         <translation>转发线程：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="260"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation>捕获助手服务未运行：请用&quot;sudo systemctl start quorvel-capture-helper.socket&quot;启动（没有 systemd 时，由 root 运行&quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;）</translation>
     </message>
@@ -8703,28 +8703,94 @@ Open Multi Internet to check.</source>
         <translation>第 %1 行：字节计数没有类</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <source>the capture helper did not answer within %1 s</source>
+        <translation>捕获助手在 %1 秒内没有应答</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <source>the capture helper did not answer within %1 ms</source>
+        <translation>捕获助手在 %1 毫秒内没有应答</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
+        <translation>捕获助手（进程 %1）在其程序退出后 %2 秒内没有结束；交由其监管进程处理</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
+        <translation>捕获助手在本程序退出后 %1 秒内没有结束其连接；交由服务处理</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
+        <translation>您不是组“%1”的成员，只有其成员可以捕获：请运行“sudo usermod -aG %1 %2”，然后重新登录</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
+        <translation>此用户不能使用捕获助手的套接字 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
+        <translation>捕获助手现在不再接受调用（其套接字 %1 已满）：请稍后重试</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <source>cannot reach the capture helper at %1: %2</source>
+        <translation>无法连接位于 %1 的捕获助手：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
+        <translation>捕获助手的套接字路径“%1”不是 Unix 套接字路径</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>捕获助手拒绝了程序：%1</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>捕获助手拒绝了程序</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <source>the capture helper did not answer</source>
+        <translation>捕获助手没有应答</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <source>the capture helper did not answer: %1</source>
+        <translation>捕获助手没有应答：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <source>the capture helper gave an answer that does not read</source>
+        <translation>捕获助手给出的应答无法读取</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="231"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="164"/>
         <source>the capture helper ended the conversation: %1</source>
         <translation>捕获助手结束了会话：%1</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="230"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="166"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="75"/>
         <source>the capture helper ended the conversation</source>
         <translation>捕获助手结束了会话</translation>
     </message>
     <message>
+        <location filename="../../platform/helper_client/helper_flow_driver.cpp" line="220"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="173"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="103"/>
         <source>the capture helper&apos;s answer does not read</source>
@@ -8734,6 +8800,426 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="52"/>
         <source>more network devices than traffic control takes</source>
         <translation>网络设备数量超过流量控制的上限</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <source>&quot;%1&quot; is no name the capture helper records</source>
+        <translation>“%1”不是捕获助手记录的名称</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <source>not a plain file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <source>owned by user %1, not the capture helper&apos;s %2</source>
+        <translation>属于用户 %1，而非捕获助手的用户 %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <source>others may read or write it</source>
+        <translation>其他用户可以读写它</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <source>it has other names</source>
+        <translation>它还有其他名称</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <source>%1: replaced while it was read</source>
+        <translation>%1：读取期间被替换</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <source>the capture helper&apos;s record folder %1 %2</source>
+        <translation>捕获助手的记录文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="320"/>
+        <source>cannot be read: %1</source>
+        <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <source>is no folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <source>belongs to user %1, not to the capture helper&apos;s %2</source>
+        <translation>属于用户 %1，而非捕获助手的用户 %2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <source>is open to others than its owner (it must be mode 0700)</source>
+        <translation>对所有者以外的用户开放（必须为 0700 模式）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <source>is in a folder others may write to</source>
+        <translation>位于其他用户可写入的文件夹中</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <source>the capture helper cannot find its own program: %1</source>
+        <translation>捕获助手找不到自己的程序：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <source>the capture helper cannot tell its network namespace: %1</source>
+        <translation>捕获助手无法确定其网络命名空间：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <source>the capture helper cannot make its record in %1: %2</source>
+        <translation>捕获助手无法在 %1 中创建其记录：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <source>the capture helper cannot hold its record %1: %2</source>
+        <translation>捕获助手无法锁定其记录 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <source>the capture helper&apos;s record is closed</source>
+        <translation>捕获助手的记录已关闭</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <source>the capture helper cannot read its record %1: %2</source>
+        <translation>捕获助手无法读取其记录 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
+        <translation>捕获助手的更改记录已达到 %1 字节的上限：在重新启动前不再进行更改</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <source>the capture helper cannot write its record %1: %2</source>
+        <translation>捕获助手无法写入其记录 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="435"/>
+        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <source>&quot;%1&quot; is no gateway the capture helper records</source>
+        <translation>“%1”不是捕获助手记录的网关</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <source>&quot;%1&quot; is nothing the capture helper records</source>
+        <translation>“%1”不是捕获助手记录的内容</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="500"/>
+        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <source>&quot;%1&quot; is no mark the capture helper gives</source>
+        <translation>“%1”不是捕获助手给出的标记</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <source>the capture helper cannot open its record folder %1: %2</source>
+        <translation>捕获助手无法打开其记录文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <source>the capture helper cannot hold its record folder %1: %2</source>
+        <translation>捕获助手无法锁定其记录文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
+        <translation>另一个捕获助手占用记录文件夹 %1 已超过 %2：已停止或被冻结的助手（其用户的控制组可能被冻结）会一直占用，直到继续运行；请稍后重新启动 Quorvel</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
+        <translation>无法撤销先前捕获助手所做的更改：捕获助手无法读取其记录文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <source>no network namespace</source>
+        <translation>没有网络命名空间</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <source>what an earlier capture helper changed could not be undone: %1</source>
+        <translation>无法撤销先前捕获助手所做的更改：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/service_connections.cpp" line="66"/>
+        <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
+        <translation>用户 %1 已在运行 %2 个捕获助手，这是单个用户同时运行的上限：请先结束另一个 Quorvel</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <source>unlimited</source>
+        <translation>无限制</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <source>file size</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <source>address space</source>
+        <translation>地址空间</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <source>data size</source>
+        <translation>数据大小</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <source>stack size</source>
+        <translation>栈大小</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <source>open files</source>
+        <translation>打开的文件</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <source>processes</source>
+        <translation>进程</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <source>processor time</source>
+        <translation>处理器时间</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <source>the capture helper cannot read its %1 limit: %2</source>
+        <translation>捕获助手无法读取其%1限制：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
+        <translation>捕获助手启动时的%1限制为 %2，低于记录和撤销其更改所需的 %3：请在没有该限制的情况下启动 Quorvel</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <source>the capture helper cannot raise its %1 limit: %2</source>
+        <translation>捕获助手无法提高其%1限制：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <source>the capture helper cannot set its timer slack: %1</source>
+        <translation>捕获助手无法设置其定时器松弛量：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
+        <translation>捕获助手在 idle 调度策略下启动，该策略会拖延其按时进行的检查，且无法退出：请不使用该策略启动 Quorvel</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <source>the capture helper cannot drop the groups it was started with: %1</source>
+        <translation>捕获助手无法放弃启动时所带的组：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
+        <translation>捕获助手以无法更改的 nice 值启动：请以 nice 0 启动</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
+        <translation>捕获助手在无法退出的调度策略下启动：请在普通策略下启动</translation>
+    </message>
+    <message>
+        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <source>the capture helper cannot reset its I/O priority: %1</source>
+        <translation>捕获助手无法重置其 I/O 优先级：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="79"/>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>捕获助手不具备 %1（由其 systemd 单元授予；没有 systemd 时由 root 启动：quorvel-capture-helper --listen /run/quorvel/capture-helper.socket）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="88"/>
+        <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
+        <translation>CAP_NET_ADMIN 和 CAP_NET_RAW 能力</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="189"/>
+        <source>CAP_NET_ADMIN capability</source>
+        <translation>CAP_NET_ADMIN 能力</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="251"/>
+        <source>the capture helper cannot change to the root folder</source>
+        <translation>捕获助手无法切换到根文件夹</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="257"/>
+        <source>the capture helper cannot open /dev/null</source>
+        <translation>捕获助手无法打开 /dev/null</translation>
+    </message>
+    <message>
+        <location filename="../../helper/main.cpp" line="317"/>
+        <source>the capture helper cannot watch its signals</source>
+        <translation>捕获助手无法监视其信号</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="60"/>
+        <source>the capture helper already serves %1 connections, the most it serves at once: start Quorvel again later</source>
+        <translation>捕获助手已在服务 %1 个连接，这是其同时服务的上限：请稍后重新启动 Quorvel</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="89"/>
+        <source>the capture helper cannot serve another connection now: start Quorvel again later</source>
+        <translation>捕获助手现在无法服务更多连接：请稍后重新启动 Quorvel</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_connections.cpp" line="191"/>
+        <source>the capture helper cannot tell who the caller is</source>
+        <translation>捕获助手无法确定调用者是谁</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <source>cannot look at %1: %2</source>
+        <translation>无法查看 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
+        <translation>%1 已存在且不是套接字：捕获助手只替换自己的陈旧套接字（请删除它，或在别处监听）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
+        <translation>另一个程序已在 %1 监听（捕获助手已在运行？）：捕获助手不会触碰它</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <source>cannot remove the stale socket %1: %2</source>
+        <translation>无法删除陈旧的套接字 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
+        <translation>没有可授予捕获助手套接字的组“%1”</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
+        <translation>捕获助手的套接字必须以绝对路径给出，而不是 %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
+        <translation>捕获助手的套接字路径 %1 对 Unix 套接字来说太长</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
+        <translation>无法创建捕获助手套接字的文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="143"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <source>cannot make the capture helper&apos;s socket: %1</source>
+        <translation>无法创建捕获助手的套接字：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="152"/>
+        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <source>cannot listen at %1: %2</source>
+        <translation>无法在 %1 监听：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <source>cannot look at the capture helper&apos;s socket %1: %2</source>
+        <translation>无法查看捕获助手的套接字 %1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
+        <translation>无法将捕获助手的套接字 %1 交给其组：%2</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
+        <translation>捕获助手未获得套接字：请用 --listen PATH 启动，或通过其 systemd 套接字单元启动</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
+        <translation>systemd 向捕获助手传递了 %1 个套接字；它只接受一个</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
+        <translation>systemd 传给捕获助手的套接字不是处于监听状态的 SOCK_SEQPACKET Unix 套接字（其套接字单元中的 ListenSequentialPacket=）</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="79"/>
+        <source>a message of %1 bytes</source>
+        <translation>%1 字节的消息</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="91"/>
+        <source>protocol version %1, not %2</source>
+        <translation>协议版本 %1，而非 %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="96"/>
+        <source>unknown message type %1</source>
+        <translation>未知的消息类型 %1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/capture_helper_protocol.cpp" line="101"/>
+        <source>a message that says %1 payload bytes and holds %2</source>
+        <translation>声称有 %1 字节负载却包含 %2 字节的消息</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <source>cannot open this program&apos;s network namespace: %1</source>
+        <translation>无法打开本程序的网络命名空间：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <source>cannot reach the capture helper: %1</source>
+        <translation>无法连接捕获助手：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <source>the capture helper cannot tell its own network namespace: %1</source>
+        <translation>捕获助手无法确定自己的网络命名空间：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <source>the program did not say which network namespace it runs in</source>
+        <translation>程序没有说明它运行在哪个网络命名空间中</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <source>the program&apos;s first message could not be read: %1</source>
+        <translation>无法读取程序的第一条消息：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
+        <translation>程序没有先传递其网络命名空间（其版本可能与捕获助手不同）</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
+        <translation>捕获助手无法读取程序的网络命名空间：%1</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
+        <translation>捕获助手只服务网络命名空间 %1，而本程序运行在 %2 中：请在该命名空间内启动一个捕获助手（以 root 身份：quorvel-capture-helper --listen PATH），并用 QUORVEL_CAPTURE_HELPER_SOCKET=PATH 让程序指向它</translation>
     </message>
 </context>
 <context>

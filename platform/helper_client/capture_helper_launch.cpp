@@ -113,8 +113,11 @@ std::optional<HelperAnswer> pending_answer(int socket) {
 
 std::string helper_silence_text(std::chrono::milliseconds limit) {
     const auto count = limit.count();
-    return "the capture helper did not answer within " +
-           (count % 1000 == 0 ? std::to_string(count / 1000) + " s" : std::to_string(count) + " ms");
+    return count % 1000 == 0
+               ? filled(QUORVEL_TRANSLATABLE("platform", "the capture helper did not answer within %1 s"),
+                        {std::to_string(count / 1000)})
+               : filled(QUORVEL_TRANSLATABLE("platform", "the capture helper did not answer within %1 ms"),
+                        {std::to_string(count)});
 }
 
 int send_helper_message(int socket, std::span<const std::uint8_t> message, std::chrono::milliseconds limit) {
@@ -208,8 +211,10 @@ std::string CaptureHelperProcess::close() noexcept {
         ::usleep(5000);
     }
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(helper_exit_limit).count();
-    std::string why = "the capture helper (process " + std::to_string(process) + ") did not end within " +
-                      std::to_string(seconds) + " s of its program leaving; it is left to its supervisor";
+    std::string why = filled(
+        QUORVEL_TRANSLATABLE("platform", "the capture helper (process %1) did not end within %2 s of its "
+                                         "program leaving; it is left to its supervisor"),
+        {std::to_string(process), std::to_string(seconds)});
     process = -1;
     return why;
 }
@@ -240,8 +245,10 @@ std::string CaptureHelperProcess::await_end() noexcept {
         }
     }
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(helper_exit_limit).count();
-    return "the capture helper did not end this program's connection within " + std::to_string(seconds) +
-           " s of its leaving; it is left to the service";
+    return filled(QUORVEL_TRANSLATABLE(
+                      "platform", "the capture helper did not end this program's connection within %1 s of "
+                                  "its leaving; it is left to the service"),
+                  {std::to_string(seconds)});
 }
 
 std::string CaptureHelperProcess::close_connection() noexcept {
@@ -251,9 +258,10 @@ std::string CaptureHelperProcess::close_connection() noexcept {
 }
 
 std::string capture_group_advice() {
-    return "you are not a member of the group \"" + std::string(capture_helper_group) +
-           "\", whose members may capture: run \"sudo usermod -aG " + capture_helper_group + " " +
-           user_name(::getuid()) + "\", then log in again";
+    return filled(QUORVEL_TRANSLATABLE(
+                      "platform", "you are not a member of the group \"%1\", whose members may capture: run "
+                                  "\"sudo usermod -aG %1 %2\", then log in again"),
+                  {capture_helper_group, user_name(::getuid())});
 }
 
 std::string capture_helper_start_advice() {
@@ -297,13 +305,18 @@ std::string unreachable(const fs::path& socket, int error) {
     } else if (error == EACCES || error == EPERM) {
         // Its socket is its group's: a user it refuses is outside the group, whatever this
         // machine's group database says.
-        return "the capture helper's socket " + socket.string() +
-               " may not be used by this user: " + capture_group_advice();
+        return filled(QUORVEL_TRANSLATABLE("platform",
+                                           "the capture helper's socket %1 may not be used by this user: %2"),
+                      {socket.string(), capture_group_advice()});
     } else if (error == EAGAIN) {
-        why = "the capture helper takes no more callers now (its socket " + socket.string() +
-              " is full): try again later";
+        why = filled(
+            QUORVEL_TRANSLATABLE("platform",
+                                 "the capture helper takes no more callers now (its socket %1 is full): try "
+                                 "again later"),
+            {socket.string()});
     } else {
-        why = "cannot reach the capture helper at " + socket.string() + ": " + std::strerror(error);
+        why = filled(QUORVEL_TRANSLATABLE("platform", "cannot reach the capture helper at %1: %2"),
+                     {socket.string(), std::strerror(error)});
     }
     return may_reach_service() ? why : why + "; " + capture_group_advice();
 }
@@ -315,13 +328,16 @@ std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::p
     address.sun_family = AF_UNIX;
     const std::string path = socket.string();
     if (path.empty() || path.size() >= sizeof address.sun_path) {
-        return "the capture helper's socket path \"" + path + "\" is no Unix socket path";
+        return filled(QUORVEL_TRANSLATABLE("platform",
+                                           "the capture helper's socket path \"%1\" is no Unix socket path"),
+                      {path});
     }
     std::memcpy(address.sun_path, path.data(), path.size());
     // Non-blocking: a service whose queue of callers is full is said so, not waited for.
     Descriptor ours(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (ours.get() < 0) {
-        return std::string("cannot make the capture helper's socket: ") + std::strerror(errno);
+        return filled(QUORVEL_TRANSLATABLE("platform", "cannot make the capture helper's socket: %1"),
+                      {std::strerror(errno)});
     }
     ::setsockopt(ours.get(), SOL_SOCKET, SO_SNDBUF, &socket_buffer, sizeof socket_buffer);
     ::setsockopt(ours.get(), SOL_SOCKET, SO_RCVBUF, &socket_buffer, sizeof socket_buffer);
@@ -332,7 +348,10 @@ std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::p
     if (auto why = send_network_namespace(ours.get()); !why.empty()) {
         // A service that refused the connection at once has said why before it closed.
         auto refused = helper_refusal_text(pending_answer(ours.get()));
-        return refused.empty() ? why : "the capture helper refused the program: " + refused;
+        return refused.empty()
+                   ? why
+                   : filled(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program: %1"),
+                            {refused});
     }
     return CaptureHelperProcess::connection(std::move(ours));
 }
@@ -346,17 +365,23 @@ std::string capture_helper_refusal(const fs::path& socket) {
     std::string refused;
     if (!ask(helper.socket(), HelperWriter(HelperMessage::hello, 1).u32(acting_user_id()).finish(),
              refused)) {
-        return "the capture helper refused the program" + (refused.empty() ? std::string() : ": " + refused);
+        return refused.empty()
+                   ? std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program"))
+                   : filled(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program: %1"),
+                            {refused});
     }
     const auto answer = ask(helper.socket(), HelperWriter(HelperMessage::probe, 2).finish(), refused);
     if (!answer) {
-        return "the capture helper did not answer" + (refused.empty() ? std::string() : ": " + refused);
+        return refused.empty()
+                   ? std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper did not answer"))
+                   : filled(QUORVEL_TRANSLATABLE("platform", "the capture helper did not answer: %1"),
+                            {refused});
     }
     HelperReader reader(*answer);
     (void)reader.u32();
     std::string refusal = reader.text();
     if (!reader.done()) {
-        return "the capture helper gave an answer that does not read";
+        return QUORVEL_TRANSLATABLE("platform", "the capture helper gave an answer that does not read");
     }
     return refusal;
 }

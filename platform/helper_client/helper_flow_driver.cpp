@@ -3,6 +3,7 @@
 #include "platform/acting_user.h"
 #include "platform/kernel_path_text.h"
 #include "platform/socket_owner.h"
+#include "platform/translatable.h"
 
 #include <cerrno>
 #include <sys/socket.h>
@@ -216,7 +217,7 @@ FlowStatus HelperFlowDriver::init(std::string_view driver_name, FlowEventHandler
             has_control = reader.flag();
             if (!reader.done()) {
                 status = FlowStatus::fail;
-                why = "the capture helper's answer does not read";
+                why = QUORVEL_TRANSLATABLE("platform", "the capture helper's answer does not read");
             }
             const std::lock_guard guard(mutex);
             control_failure = std::move(control_why);
@@ -225,8 +226,10 @@ FlowStatus HelperFlowDriver::init(std::string_view driver_name, FlowEventHandler
     if (!reply) {
         const std::lock_guard guard(mutex);
         why = silent ? helper_silence_text(answer_limit)
-                     : "the capture helper ended the conversation" +
-                           (refusal.empty() ? std::string() : ": " + refusal);
+              : refusal.empty()
+                  ? std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper ended the conversation"))
+                  : filled(QUORVEL_TRANSLATABLE("platform", "the capture helper ended the conversation: %1"),
+                           {refusal});
     }
     if (status != FlowStatus::success) {
         shut_down();

@@ -1,5 +1,7 @@
 #include "platform/helper_protocol/capture_helper_protocol.h"
 
+#include "platform/translatable.h"
+
 #include <algorithm>
 #include <cstring>
 #include <net/if.h>
@@ -73,7 +75,8 @@ bool is_helper_device_name(const std::string& name) {
 
 std::optional<HelperFrame> read_helper_frame(std::span<const std::uint8_t> bytes, std::string& error) {
     if (bytes.size() < capture_helper_header_size || bytes.size() > capture_helper_message_limit) {
-        error = "a message of " + std::to_string(bytes.size()) + " bytes";
+        error =
+            filled(QUORVEL_TRANSLATABLE("platform", "a message of %1 bytes"), {std::to_string(bytes.size())});
         return std::nullopt;
     }
     HelperReader reader(bytes.first(capture_helper_header_size));
@@ -84,17 +87,19 @@ std::optional<HelperFrame> read_helper_frame(std::span<const std::uint8_t> bytes
     frame.header.event = reader.u32();
     frame.header.length = reader.u32();
     if (frame.header.version != capture_helper_protocol_version) {
-        error = "protocol version " + std::to_string(frame.header.version) + ", not " +
-                std::to_string(capture_helper_protocol_version);
+        error =
+            filled(QUORVEL_TRANSLATABLE("platform", "protocol version %1, not %2"),
+                   {std::to_string(frame.header.version), std::to_string(capture_helper_protocol_version)});
         return std::nullopt;
     }
     if (!is_known(type)) {
-        error = "unknown message type " + std::to_string(type);
+        error = filled(QUORVEL_TRANSLATABLE("platform", "unknown message type %1"), {std::to_string(type)});
         return std::nullopt;
     }
     if (frame.header.length != bytes.size() - capture_helper_header_size) {
-        error = "a message that says " + std::to_string(frame.header.length) + " payload bytes and holds " +
-                std::to_string(bytes.size() - capture_helper_header_size);
+        error = filled(
+            QUORVEL_TRANSLATABLE("platform", "a message that says %1 payload bytes and holds %2"),
+            {std::to_string(frame.header.length), std::to_string(bytes.size() - capture_helper_header_size)});
         return std::nullopt;
     }
     frame.header.type = HelperMessage(type);

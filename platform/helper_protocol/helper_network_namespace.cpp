@@ -1,6 +1,7 @@
 #include "platform/helper_protocol/helper_network_namespace.h"
 
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/translatable.h"
 
 #include <array>
 #include <cerrno>
@@ -57,7 +58,8 @@ std::string send_network_namespace(int socket, int* error) {
         if (error != nullptr) {
             *error = errno;
         }
-        return std::string("cannot open this program's network namespace: ") + std::strerror(errno);
+        return filled(QUORVEL_TRANSLATABLE("platform", "cannot open this program's network namespace: %1"),
+                      {std::strerror(errno)});
     }
     auto bytes = HelperWriter(HelperMessage::network_namespace, 0).finish();
     iovec part{bytes.data(), bytes.size()};
@@ -78,7 +80,8 @@ std::string send_network_namespace(int socket, int* error) {
         if (error != nullptr) {
             *error = errno;
         }
-        return std::string("cannot reach the capture helper: ") + std::strerror(errno);
+        return filled(QUORVEL_TRANSLATABLE("platform", "cannot reach the capture helper: %1"),
+                      {std::strerror(errno)});
     }
     return {};
 }
@@ -86,12 +89,13 @@ std::string send_network_namespace(int socket, int* error) {
 std::string check_caller_network_namespace(int socket, std::chrono::milliseconds limit) {
     struct stat own {};
     if (::stat("/proc/self/ns/net", &own) != 0) {
-        return std::string("the capture helper cannot tell its own network namespace: ") +
-               std::strerror(errno);
+        return filled(
+            QUORVEL_TRANSLATABLE("platform", "the capture helper cannot tell its own network namespace: %1"),
+            {std::strerror(errno)});
     }
     pollfd readable{socket, POLLIN, 0};
     if (::poll(&readable, 1, int(limit.count())) != 1) {
-        return "the program did not say which network namespace it runs in";
+        return QUORVEL_TRANSLATABLE("platform", "the program did not say which network namespace it runs in");
     }
     std::array<std::uint8_t, capture_helper_header_size + 1> bytes{};
     iovec part{bytes.data(), bytes.size()};
@@ -103,7 +107,8 @@ std::string check_caller_network_namespace(int socket, std::chrono::milliseconds
     message.msg_controllen = control.size();
     const ssize_t got = ::recvmsg(socket, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
     if (got < 0) {
-        return std::string("the program's first message could not be read: ") + std::strerror(errno);
+        return filled(QUORVEL_TRANSLATABLE("platform", "the program's first message could not be read: %1"),
+                      {std::strerror(errno)});
     }
     const Descriptor passed(passed_descriptor(message));
     std::string error;
@@ -111,19 +116,23 @@ std::string check_caller_network_namespace(int socket, std::chrono::milliseconds
     if (!frame || frame->header.type != HelperMessage::network_namespace ||
         (message.msg_flags & MSG_CTRUNC) != 0 || passed.get() < 0 ||
         ::ioctl(passed.get(), NS_GET_NSTYPE) != CLONE_NEWNET) {
-        return "the program did not begin by passing its network namespace (it may be of another "
-               "version than the capture helper)";
+        return QUORVEL_TRANSLATABLE(
+            "platform", "the program did not begin by passing its network namespace (it may be of "
+                        "another version than the capture helper)");
     }
     struct stat theirs {};
     if (::fstat(passed.get(), &theirs) != 0) {
-        return std::string("the capture helper cannot read the program's network namespace: ") +
-               std::strerror(errno);
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "the capture helper cannot read the program's network namespace: %1"),
+                      {std::strerror(errno)});
     }
     if (theirs.st_dev != own.st_dev || theirs.st_ino != own.st_ino) {
-        return "the capture helper serves the network namespace " + namespace_name(own) +
-               " only, and this program runs in " + namespace_name(theirs) +
-               ": start a capture helper inside that namespace (as root: quorvel-capture-helper --listen "
-               "PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH";
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "the capture helper serves the network namespace %1 only, and this "
+                                      "program runs in %2: start a capture helper inside that namespace "
+                                      "(as root: quorvel-capture-helper --listen PATH) and point the "
+                                      "program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH"),
+                      {namespace_name(own), namespace_name(theirs)});
     }
     return {};
 }

@@ -42,30 +42,14 @@ std::string why(int mtu) {
     EXPECT_EQ(texts_of(code), wanted);
 }
 
-// The texts of the platform layer reach the window as a platform call returned them: each that
-// reads as words is marked, as shown or as no window's, where it is written.
-TEST(MarkedTexts, EveryTextOfThePlatformLayerIsMarked) {
+// The texts of the platform layer and of the capture helper reach the window as a platform call
+// returned them or as the helper sent them: each that reads as words is marked, as shown or as no
+// window's, where it is written.
+TEST(MarkedTexts, EveryTextOfThePlatformLayerAndTheHelperIsMarked) {
     const std::filesystem::path root = QUORVEL_SOURCE_DIR;
-    // The fakes are the tests' own; the rest of the capture helper and of the program's side of its
-    // protocol is not yet marked.
-    auto found = unmarked_texts_below({root / "platform"},
-                                      {root / "platform" / "fakes", root / "platform" / "helper_client",
-                                       root / "platform" / "helper_protocol"});
-    std::vector<std::filesystem::path> marked_files;
-    for (const char* file :
-         {"capture_helper_machine_settings.cpp", "capture_helper_service.cpp", "capture_helper_shaping.cpp",
-          "conntrack_entries.cpp", "helper_record_tools.cpp", "helper_supervisor.cpp",
-          "netfilter_flow_control.cpp", "netfilter_flow_datagrams.cpp", "netfilter_flow_driver.cpp",
-          "netfilter_probe.cpp", "netfilter_queue.cpp", "netfilter_ruleset.cpp", "tc_flow_control.cpp",
-          "tc_flow_control_group.cpp", "tc_output.cpp", "socket_close_events.cpp", "taken_events.h"}) {
-        marked_files.push_back(root / "helper" / file);
-    }
-    for (const char* file :
-         {"helper_traffic_control.cpp", "helper_machine_settings.cpp", "helper_flow_control.cpp"}) {
-        marked_files.push_back(root / "platform" / "helper_client" / file);
-    }
-    const auto helper_found = unmarked_texts_of(marked_files);
-    found.insert(found.end(), helper_found.begin(), helper_found.end());
+    // The fakes are the tests' own.
+    const auto found =
+        unmarked_texts_below({root / "platform", root / "helper"}, {root / "platform" / "fakes"});
     std::string listed;
     for (const auto& text : found) {
         listed += text + "\n";

@@ -1,5 +1,6 @@
 #include "client/app/platform_text.h"
 #include "platform/data_protector.h"
+#include "platform/helper_client/capture_helper_launch.h"
 #include "platform/helper_client/helper_traffic_control.h"
 #include "platform/translatable.h"
 
@@ -107,6 +108,13 @@ TEST_F(PlatformText, ShowsTheCaptureHelpersTexts) {
     EXPECT_EQ(shown_platform_text(refused).toStdString(),
               "der Capture-Helfer hat das Programm abgewiesen: der Capture-Helfer handelt nur für Benutzer "
               "1000, nicht für 1001");
+
+    // A socket path no Unix socket can take is refused before anything is reached.
+    const std::string path(200, 'x');
+    const auto started = platform::start_capture_helper(path);
+    ASSERT_TRUE(std::holds_alternative<std::string>(started));
+    EXPECT_EQ(shown_platform_text(std::get<std::string>(started)).toStdString(),
+              "der Socket-Pfad \u201e" + path + "\u201c des Capture-Helfers ist kein Unix-Socket-Pfad");
 }
 
 } // namespace
