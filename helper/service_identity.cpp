@@ -1,5 +1,7 @@
 #include "helper/service_identity.h"
 
+#include "platform/translatable.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -24,8 +26,9 @@ bool is_kept(unsigned capability) {
     return false;
 }
 
-std::string failed(const std::string& what) {
-    return "the capture helper cannot " + what + ": " + std::strerror(errno);
+// `what` names the system's reason as %1, and the user as %2 where it names one.
+std::string failed(const char* what, const std::string& user_name = {}) {
+    return filled(what, {std::strerror(errno), user_name});
 }
 
 // The capabilities the kernel knows: the bounding set answers EINVAL past the last one.
@@ -51,33 +54,41 @@ std::string take_service_identity(const std::string& user_name) {
     std::string buffer(16384, '\0');
     const int looked = ::getpwnam_r(user_name.c_str(), &entry, buffer.data(), buffer.size(), &found);
     if (looked != 0 || found == nullptr) {
-        return std::string("there is no system user ") + user_name +
-               " for the installed capture helper to run as (reinstalling the package makes it)";
+        return filled(
+            QUORVEL_TRANSLATABLE("platform", "there is no system user %1 for the installed capture helper to "
+                                             "run as (reinstalling the package makes it)"),
+            {user_name});
     }
     const uid_t user = found->pw_uid;
     const gid_t group = found->pw_gid;
     if (user == 0) {
-        return std::string("the system user ") + user_name +
-               " is the superuser: the capture helper runs as no superuser";
+        return filled(
+            QUORVEL_TRANSLATABLE(
+                "platform", "the system user %1 is the superuser: the capture helper runs as no superuser"),
+            {user_name});
     }
     // Nothing it execs gains a right: a set-user-id tool or file capability stays without effect.
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
-        return failed("refuse itself new rights");
+        return failed(
+            QUORVEL_TRANSLATABLE("platform", "the capture helper cannot refuse itself new rights: %1"));
     }
     // Dropped while it may still drop them (CAP_SETPCAP goes with root).
     for (unsigned capability = 0, last = last_capability(); capability <= last; ++capability) {
         if (!is_kept(capability) && ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) {
-            return failed("narrow its bounding set");
+            return failed(
+                QUORVEL_TRANSLATABLE("platform", "the capture helper cannot narrow its bounding set: %1"));
         }
     }
     if (::prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) != 0) {
-        return failed("keep its capabilities as it changes user");
+        return failed(QUORVEL_TRANSLATABLE(
+            "platform", "the capture helper cannot keep its capabilities as it changes user: %1"));
     }
     if (::setgroups(0, nullptr) != 0 || ::setresgid(group, group, group) != 0) {
-        return failed(std::string("take the group of ") + user_name);
+        return failed(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot take the group of %2: %1"),
+                      user_name);
     }
     if (::setresuid(user, user, user) != 0) {
-        return failed(std::string("become ") + user_name);
+        return failed(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot become %2: %1"), user_name);
     }
     (void)::prctl(PR_SET_KEEPCAPS, 0, 0, 0, 0);
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -89,16 +100,18 @@ std::string take_service_identity(const std::string& user_name) {
         data[capability / 32].inheritable |= bit;
     }
     if (::syscall(SYS_capset, &header, data) != 0) {
-        return failed("keep CAP_NET_ADMIN and CAP_NET_RAW alone");
+        return failed(QUORVEL_TRANSLATABLE(
+            "platform", "the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1"));
     }
     // As the unit's ambient set: the tools it runs get them (main narrows them to what those need).
     for (const unsigned capability : kept) {
         if (::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, capability, 0, 0) != 0) {
-            return failed("pass its capabilities on to the tools it runs");
+            return failed(QUORVEL_TRANSLATABLE(
+                "platform", "the capture helper cannot pass its capabilities on to the tools it runs: %1"));
         }
     }
     if (::getuid() != user || ::geteuid() != user || ::getgid() != group || ::getegid() != group) {
-        return std::string("the capture helper did not become ") + user_name;
+        return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper did not become %1"), {user_name});
     }
     return {};
 }

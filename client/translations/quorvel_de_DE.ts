@@ -9044,32 +9044,32 @@ Open Multi Internet to check.</source>
         <translation>der Capture-Helfer kann seine E/A-Priorität nicht zurücksetzen: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="79"/>
+        <location filename="../../helper/main.cpp" line="80"/>
         <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
         <translation>der Capture-Helfer hat keine %1 (seine systemd-Unit gewährt sie; ohne systemd startet root ihn: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="88"/>
+        <location filename="../../helper/main.cpp" line="89"/>
         <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>Fähigkeiten CAP_NET_ADMIN und CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="189"/>
+        <location filename="../../helper/main.cpp" line="190"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>Fähigkeit CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="251"/>
+        <location filename="../../helper/main.cpp" line="252"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>der Capture-Helfer kann nicht in den Wurzelordner wechseln</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="257"/>
+        <location filename="../../helper/main.cpp" line="258"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>der Capture-Helfer kann /dev/null nicht öffnen</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="317"/>
+        <location filename="../../helper/main.cpp" line="337"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>der Capture-Helfer kann seine Signale nicht überwachen</translation>
     </message>
@@ -9224,6 +9224,56 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>der Capture-Helfer bedient nur den Netzwerk-Namensraum %1, dieses Programm läuft aber in %2: starten Sie einen Capture-Helfer in diesem Namensraum (als root: quorvel-capture-helper --listen PATH) und verweisen Sie das Programm mit QUORVEL_CAPTURE_HELPER_SOCKET=PATH darauf</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="58"/>
+        <source>there is no system user %1 for the installed capture helper to run as (reinstalling the package makes it)</source>
+        <translation>es gibt keinen Systembenutzer %1, als der der installierte Capture-Helfer laufen könnte (eine Neuinstallation des Pakets legt ihn an)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
+        <translation>der Systembenutzer %1 ist der Superuser: der Capture-Helfer läuft nie als Superuser</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <source>the capture helper cannot refuse itself new rights: %1</source>
+        <translation>der Capture-Helfer kann sich keine neuen Rechte versagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <source>the capture helper cannot narrow its bounding set: %1</source>
+        <translation>der Capture-Helfer kann seine Bounding-Menge nicht einschränken: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
+        <translation>der Capture-Helfer kann seine Berechtigungen beim Benutzerwechsel nicht behalten: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <source>the capture helper cannot take the group of %2: %1</source>
+        <translation>der Capture-Helfer kann die Gruppe von %2 nicht annehmen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <source>the capture helper cannot become %2: %1</source>
+        <translation>der Capture-Helfer kann nicht zu %2 werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
+        <translation>der Capture-Helfer kann nicht allein CAP_NET_ADMIN und CAP_NET_RAW behalten: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
+        <translation>der Capture-Helfer kann seine Berechtigungen nicht an die Werkzeuge weitergeben, die er startet: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <source>the capture helper did not become %1</source>
+        <translation>der Capture-Helfer wurde nicht zu %1</translation>
     </message>
 </context>
 <context>

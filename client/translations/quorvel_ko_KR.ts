@@ -9040,32 +9040,32 @@ Open Multi Internet to check.</source>
         <translation>캡처 도우미가 I/O 우선순위를 재설정할 수 없습니다: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="79"/>
+        <location filename="../../helper/main.cpp" line="80"/>
         <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
         <translation>캡처 도우미에 %1이(가) 없습니다(systemd 유닛이 부여합니다. systemd가 없으면 root가 시작합니다: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="88"/>
+        <location filename="../../helper/main.cpp" line="89"/>
         <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>CAP_NET_ADMIN 및 CAP_NET_RAW 권한</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="189"/>
+        <location filename="../../helper/main.cpp" line="190"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>CAP_NET_ADMIN 권한</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="251"/>
+        <location filename="../../helper/main.cpp" line="252"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>캡처 도우미가 루트 폴더로 이동할 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="257"/>
+        <location filename="../../helper/main.cpp" line="258"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>캡처 도우미가 /dev/null을 열 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="317"/>
+        <location filename="../../helper/main.cpp" line="337"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>캡처 도우미가 신호를 감시할 수 없습니다</translation>
     </message>
@@ -9220,6 +9220,56 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>캡처 도우미는 네트워크 네임스페이스 %1만 처리하는데 이 프로그램은 %2에서 실행됩니다: 그 네임스페이스 안에서 캡처 도우미를 시작하고(root로: quorvel-capture-helper --listen PATH) QUORVEL_CAPTURE_HELPER_SOCKET=PATH로 프로그램이 그것을 가리키게 하세요</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="58"/>
+        <source>there is no system user %1 for the installed capture helper to run as (reinstalling the package makes it)</source>
+        <translation>설치된 캡처 도우미를 실행할 시스템 사용자 %1이(가) 없습니다 (패키지를 다시 설치하면 만들어집니다)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
+        <translation>시스템 사용자 %1은(는) 슈퍼유저입니다: 캡처 도우미는 슈퍼유저로 실행되지 않습니다</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <source>the capture helper cannot refuse itself new rights: %1</source>
+        <translation>캡처 도우미가 새 권한을 스스로 막을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <source>the capture helper cannot narrow its bounding set: %1</source>
+        <translation>캡처 도우미가 바운딩 집합을 줄일 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
+        <translation>캡처 도우미가 사용자를 바꾸면서 권한을 유지할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <source>the capture helper cannot take the group of %2: %1</source>
+        <translation>캡처 도우미가 %2의 그룹을 가질 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <source>the capture helper cannot become %2: %1</source>
+        <translation>캡처 도우미가 %2(으)로 바뀔 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
+        <translation>캡처 도우미가 CAP_NET_ADMIN과 CAP_NET_RAW만 남길 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
+        <translation>캡처 도우미가 실행하는 도구에 권한을 넘겨줄 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <source>the capture helper did not become %1</source>
+        <translation>캡처 도우미가 %1(으)로 바뀌지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -9044,32 +9044,32 @@ Abra o Multi Internet para verificar.</translation>
         <translation>o auxiliar de captura não consegue redefinir sua prioridade de E/S: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="79"/>
+        <location filename="../../helper/main.cpp" line="80"/>
         <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
         <translation>o auxiliar de captura não tem %1 (sua unidade do systemd as concede; sem systemd, o root o inicia: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="88"/>
+        <location filename="../../helper/main.cpp" line="89"/>
         <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>capacidades CAP_NET_ADMIN e CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="189"/>
+        <location filename="../../helper/main.cpp" line="190"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>capacidade CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="251"/>
+        <location filename="../../helper/main.cpp" line="252"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>o auxiliar de captura não consegue mudar para a pasta raiz</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="257"/>
+        <location filename="../../helper/main.cpp" line="258"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>o auxiliar de captura não consegue abrir /dev/null</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="317"/>
+        <location filename="../../helper/main.cpp" line="337"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>o auxiliar de captura não consegue monitorar seus sinais</translation>
     </message>
@@ -9224,6 +9224,56 @@ Abra o Multi Internet para verificar.</translation>
         <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>o auxiliar de captura atende apenas o namespace de rede %1, e este programa é executado em %2: inicie um auxiliar de captura dentro desse namespace (como root: quorvel-capture-helper --listen PATH) e aponte o programa para ele com QUORVEL_CAPTURE_HELPER_SOCKET=PATH</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="58"/>
+        <source>there is no system user %1 for the installed capture helper to run as (reinstalling the package makes it)</source>
+        <translation>não há usuário do sistema %1 para executar o auxiliar de captura instalado (reinstalar o pacote o cria)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
+        <translation>o usuário do sistema %1 é o superusuário: o auxiliar de captura não roda como superusuário</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <source>the capture helper cannot refuse itself new rights: %1</source>
+        <translation>o auxiliar de captura não consegue recusar a si mesmo novos direitos: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <source>the capture helper cannot narrow its bounding set: %1</source>
+        <translation>o auxiliar de captura não consegue reduzir seu conjunto limite: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
+        <translation>o auxiliar de captura não consegue manter suas capacidades ao trocar de usuário: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <source>the capture helper cannot take the group of %2: %1</source>
+        <translation>o auxiliar de captura não consegue assumir o grupo de %2: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <source>the capture helper cannot become %2: %1</source>
+        <translation>o auxiliar de captura não consegue se tornar %2: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
+        <translation>o auxiliar de captura não consegue ficar só com CAP_NET_ADMIN e CAP_NET_RAW: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
+        <translation>o auxiliar de captura não consegue passar suas capacidades às ferramentas que executa: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <source>the capture helper did not become %1</source>
+        <translation>o auxiliar de captura não se tornou %1</translation>
     </message>
 </context>
 <context>

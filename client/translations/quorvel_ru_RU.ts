@@ -9048,32 +9048,32 @@ Open Multi Internet to check.</source>
         <translation>помощник захвата не может сбросить свой приоритет ввода-вывода: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="79"/>
+        <location filename="../../helper/main.cpp" line="80"/>
         <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
         <translation>у помощника захвата нет %1 (их даёт его юнит systemd; без systemd его запускает root: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="88"/>
+        <location filename="../../helper/main.cpp" line="89"/>
         <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>возможностей CAP_NET_ADMIN и CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="189"/>
+        <location filename="../../helper/main.cpp" line="190"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>возможности CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="251"/>
+        <location filename="../../helper/main.cpp" line="252"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>помощник захвата не может перейти в корневую папку</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="257"/>
+        <location filename="../../helper/main.cpp" line="258"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>помощник захвата не может открыть /dev/null</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="317"/>
+        <location filename="../../helper/main.cpp" line="337"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>помощник захвата не может следить за своими сигналами</translation>
     </message>
@@ -9228,6 +9228,56 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>помощник захвата обслуживает только сетевое пространство имён %1, а эта программа работает в %2: запустите помощник захвата в том пространстве имён (от root: quorvel-capture-helper --listen PATH) и укажите его программе через QUORVEL_CAPTURE_HELPER_SOCKET=PATH</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="58"/>
+        <source>there is no system user %1 for the installed capture helper to run as (reinstalling the package makes it)</source>
+        <translation>нет системного пользователя %1, от имени которого мог бы работать установленный помощник захвата (переустановка пакета создаст его)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
+        <translation>системный пользователь %1 — суперпользователь: помощник захвата не работает от суперпользователя</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <source>the capture helper cannot refuse itself new rights: %1</source>
+        <translation>помощник захвата не может запретить себе новые права: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <source>the capture helper cannot narrow its bounding set: %1</source>
+        <translation>помощник захвата не может сузить свой ограничивающий набор: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
+        <translation>помощник захвата не может сохранить свои возможности при смене пользователя: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <source>the capture helper cannot take the group of %2: %1</source>
+        <translation>помощник захвата не может принять группу %2: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <source>the capture helper cannot become %2: %1</source>
+        <translation>помощник захвата не может стать %2: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
+        <translation>помощник захвата не может оставить себе только CAP_NET_ADMIN и CAP_NET_RAW: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
+        <translation>помощник захвата не может передать свои возможности запускаемым им инструментам: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <source>the capture helper did not become %1</source>
+        <translation>помощник захвата не стал %1</translation>
     </message>
 </context>
 <context>

@@ -9040,32 +9040,32 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>trình trợ giúp bắt gói không đặt lại được mức ưu tiên I/O: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="79"/>
+        <location filename="../../helper/main.cpp" line="80"/>
         <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
         <translation>trình trợ giúp bắt gói không có %1 (unit systemd của nó cấp các quyền này; không có systemd thì root khởi động nó: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="88"/>
+        <location filename="../../helper/main.cpp" line="89"/>
         <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>khả năng CAP_NET_ADMIN và CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="189"/>
+        <location filename="../../helper/main.cpp" line="190"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>khả năng CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="251"/>
+        <location filename="../../helper/main.cpp" line="252"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>trình trợ giúp bắt gói không chuyển được sang thư mục gốc</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="257"/>
+        <location filename="../../helper/main.cpp" line="258"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>trình trợ giúp bắt gói không mở được /dev/null</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="317"/>
+        <location filename="../../helper/main.cpp" line="337"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>trình trợ giúp bắt gói không theo dõi được các tín hiệu của nó</translation>
     </message>
@@ -9220,6 +9220,56 @@ Mở Multi Internet để kiểm tra.</translation>
         <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>trình trợ giúp bắt gói chỉ phục vụ không gian tên mạng %1, còn chương trình này chạy trong %2: hãy khởi động một trình trợ giúp bắt gói trong không gian tên đó (với quyền root: quorvel-capture-helper --listen PATH) và trỏ chương trình tới nó bằng QUORVEL_CAPTURE_HELPER_SOCKET=PATH</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="58"/>
+        <source>there is no system user %1 for the installed capture helper to run as (reinstalling the package makes it)</source>
+        <translation>không có người dùng hệ thống %1 để chạy trình trợ giúp bắt gói đã cài đặt (cài lại gói sẽ tạo người dùng này)</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
+        <translation>người dùng hệ thống %1 là siêu người dùng: trình trợ giúp bắt gói không chạy dưới quyền siêu người dùng</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <source>the capture helper cannot refuse itself new rights: %1</source>
+        <translation>trình trợ giúp bắt gói không thể tự từ chối quyền mới: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <source>the capture helper cannot narrow its bounding set: %1</source>
+        <translation>trình trợ giúp bắt gói không thể thu hẹp tập giới hạn của nó: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
+        <translation>trình trợ giúp bắt gói không thể giữ quyền khi đổi người dùng: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <source>the capture helper cannot take the group of %2: %1</source>
+        <translation>trình trợ giúp bắt gói không thể nhận nhóm của %2: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <source>the capture helper cannot become %2: %1</source>
+        <translation>trình trợ giúp bắt gói không thể trở thành %2: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
+        <translation>trình trợ giúp bắt gói không thể chỉ giữ CAP_NET_ADMIN và CAP_NET_RAW: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
+        <translation>trình trợ giúp bắt gói không thể chuyển quyền cho các công cụ nó chạy: %1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <source>the capture helper did not become %1</source>
+        <translation>trình trợ giúp bắt gói đã không trở thành %1</translation>
     </message>
 </context>
 <context>

@@ -9040,32 +9040,32 @@ Open Multi Internet to check.</source>
         <translation>捕获助手无法重置其 I/O 优先级：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="79"/>
+        <location filename="../../helper/main.cpp" line="80"/>
         <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
         <translation>捕获助手不具备 %1（由其 systemd 单元授予；没有 systemd 时由 root 启动：quorvel-capture-helper --listen /run/quorvel/capture-helper.socket）</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="88"/>
+        <location filename="../../helper/main.cpp" line="89"/>
         <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>CAP_NET_ADMIN 和 CAP_NET_RAW 能力</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="189"/>
+        <location filename="../../helper/main.cpp" line="190"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>CAP_NET_ADMIN 能力</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="251"/>
+        <location filename="../../helper/main.cpp" line="252"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>捕获助手无法切换到根文件夹</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="257"/>
+        <location filename="../../helper/main.cpp" line="258"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>捕获助手无法打开 /dev/null</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="317"/>
+        <location filename="../../helper/main.cpp" line="337"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>捕获助手无法监视其信号</translation>
     </message>
@@ -9220,6 +9220,56 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>捕获助手只服务网络命名空间 %1，而本程序运行在 %2 中：请在该命名空间内启动一个捕获助手（以 root 身份：quorvel-capture-helper --listen PATH），并用 QUORVEL_CAPTURE_HELPER_SOCKET=PATH 让程序指向它</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="58"/>
+        <source>there is no system user %1 for the installed capture helper to run as (reinstalling the package makes it)</source>
+        <translation>没有可供已安装的捕获助手运行的系统用户 %1（重新安装软件包会创建它）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
+        <translation>系统用户 %1 是超级用户：捕获助手不以超级用户身份运行</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <source>the capture helper cannot refuse itself new rights: %1</source>
+        <translation>捕获助手无法拒绝给自己新的权限：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <source>the capture helper cannot narrow its bounding set: %1</source>
+        <translation>捕获助手无法收窄其边界集：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
+        <translation>捕获助手在切换用户时无法保留其权能：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <source>the capture helper cannot take the group of %2: %1</source>
+        <translation>捕获助手无法取得 %2 的组：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <source>the capture helper cannot become %2: %1</source>
+        <translation>捕获助手无法成为 %2：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
+        <translation>捕获助手无法只保留 CAP_NET_ADMIN 和 CAP_NET_RAW：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
+        <translation>捕获助手无法将其权能传给它运行的工具：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <source>the capture helper did not become %1</source>
+        <translation>捕获助手未能成为 %1</translation>
     </message>
 </context>
 <context>

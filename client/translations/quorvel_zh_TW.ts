@@ -9040,32 +9040,32 @@ Open Multi Internet to check.</source>
         <translation>擷取輔助程式無法重設其 I/O 優先順序：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="79"/>
+        <location filename="../../helper/main.cpp" line="80"/>
         <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
         <translation>擷取輔助程式不具備 %1（由其 systemd 單元授予；沒有 systemd 時由 root 啟動：quorvel-capture-helper --listen /run/quorvel/capture-helper.socket）</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="88"/>
+        <location filename="../../helper/main.cpp" line="89"/>
         <source>CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>CAP_NET_ADMIN 與 CAP_NET_RAW 能力</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="189"/>
+        <location filename="../../helper/main.cpp" line="190"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>CAP_NET_ADMIN 能力</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="251"/>
+        <location filename="../../helper/main.cpp" line="252"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>擷取輔助程式無法切換到根資料夾</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="257"/>
+        <location filename="../../helper/main.cpp" line="258"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>擷取輔助程式無法開啟 /dev/null</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="317"/>
+        <location filename="../../helper/main.cpp" line="337"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>擷取輔助程式無法監看其訊號</translation>
     </message>
@@ -9220,6 +9220,56 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>擷取輔助程式只服務網路命名空間 %1，而本程式在 %2 中執行：請在該命名空間內啟動一個擷取輔助程式（以 root 身分：quorvel-capture-helper --listen PATH），並用 QUORVEL_CAPTURE_HELPER_SOCKET=PATH 讓程式指向它</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="58"/>
+        <source>there is no system user %1 for the installed capture helper to run as (reinstalling the package makes it)</source>
+        <translation>沒有可供已安裝的擷取輔助程式執行的系統使用者 %1（重新安裝套件會建立它）</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
+        <translation>系統使用者 %1 是超級使用者：擷取輔助程式不以超級使用者身分執行</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <source>the capture helper cannot refuse itself new rights: %1</source>
+        <translation>擷取輔助程式無法拒絕給自己新的權限：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <source>the capture helper cannot narrow its bounding set: %1</source>
+        <translation>擷取輔助程式無法收窄其邊界集：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
+        <translation>擷取輔助程式在切換使用者時無法保留其權能：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <source>the capture helper cannot take the group of %2: %1</source>
+        <translation>擷取輔助程式無法取得 %2 的群組：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <source>the capture helper cannot become %2: %1</source>
+        <translation>擷取輔助程式無法成為 %2：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
+        <translation>擷取輔助程式無法只保留 CAP_NET_ADMIN 和 CAP_NET_RAW：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
+        <translation>擷取輔助程式無法將其權能傳給它執行的工具：%1</translation>
+    </message>
+    <message>
+        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <source>the capture helper did not become %1</source>
+        <translation>擷取輔助程式未能成為 %1</translation>
     </message>
 </context>
 <context>
