@@ -6,6 +6,7 @@
 #include "platform/connection_tables.h"
 #include "platform/fakes/fake_connection_tables.h"
 #include "testing/capabilities.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "testing/multi_internet_network.h"
 #include "testing/private_network.h"
@@ -597,5 +598,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SocketShapingTest)
+int main(int argc, char** argv) {
+    // The helper's service of the namespace this process runs in: the host's for the cases run
+    // here, a private one's in each process that runs a case in a private network.
+    const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);
+    QCoreApplication application(argc, argv);
+    SocketShapingTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_socket_shaping.moc"
