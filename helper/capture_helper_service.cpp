@@ -778,8 +778,11 @@ std::string Service::run() {
     if (!ended.empty()) {
         refuse(ended);
     }
+    // The socket is left open, not shut: the program sees its connection end only when the last
+    // copy closes, this process's at its exit (its owner locks go with it) and the supervisor's
+    // once it has undone what the record still holds. Shut here, the end would reach the program
+    // while the tables and settings below are still being put back.
     close_all();
-    ::shutdown(socket, SHUT_RDWR);
     {
         const std::lock_guard lock(queue_mutex);
         stopping = true;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <variant>
 
 // The capture helper's service as the tests, ./dev run and a container start it: root starts it by
@@ -78,6 +79,25 @@ public:
 
 private:
     std::optional<std::string> before;
+};
+
+// The capture helper's service in this process's network namespace, as root starts it where no
+// systemd runs, with the program's side pointed at it while this lives. Where it cannot start, the
+// program's side finds no service and says so; `refusal` holds why.
+struct HelperServiceHere {
+    explicit HelperServiceHere(const std::filesystem::path& program) {
+        auto started = HelperService::start({program});
+        if (auto* running = std::get_if<HelperService>(&started)) {
+            service.emplace(std::move(*running));
+            socket.emplace(service->socket());
+        } else {
+            refusal = std::get<std::string>(std::move(started));
+        }
+    }
+
+    std::optional<HelperService> service;
+    std::optional<HelperSocketVariable> socket;
+    std::string refusal;
 };
 
 } // namespace testing_support

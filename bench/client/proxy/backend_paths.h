@@ -2,13 +2,13 @@
 
 #include "bench/client/bench_application.h"
 #include "bench/client/private_network_report.h"
-#include "bench/client/proxy/helper_service_here.h"
 #include "bench/client/proxy/program_line.h"
 #include "bench/client/proxy/relayed_game.h"
 #include "bench/client/proxy/shared_service_state.h"
 #include "client/proxy/winpk_filter_thread.h"
 #include "platform/helper_client/capture_helper_launch.h"
 #include "platform/tun_pair_packet_driver.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
 
@@ -97,7 +97,7 @@ inline std::string three_paths(const std::function<std::string()>& start, const 
 }
 
 inline std::string on_netfilter(const PathMeasure& measure) {
-    const HelperServiceHere helper_service;
+    const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);
     if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
         return skip_prefix + refusal;
     }

@@ -21,7 +21,6 @@
 #include "bench/client/bench_application.h"
 #include "bench/client/private_network_report.h"
 #include "bench/client/proxy/capture_sender.h"
-#include "bench/client/proxy/helper_service_here.h"
 #include "bench/client/proxy/path_costs.h"
 #include "bench/client/proxy/relayed_game.h"
 #include "bench/client/proxy/shared_service_state.h"
@@ -37,6 +36,7 @@
 #include "platform/helper_client/capture_helper_launch.h"
 #include "platform/tun_pair_packet_driver.h"
 #include "testing/capability_rule.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "testing/requested_relay.h"
 #include "testing/snmp_counters.h"
@@ -312,7 +312,7 @@ private:
     }
 
     std::string build_on_netfilter() {
-        helper_service.emplace();
+        helper_service.emplace(QUORVEL_CAPTURE_HELPER_PROGRAM);
         if (const auto refusal = platform::capture_helper_refusal(); !refusal.empty()) {
             return std::string(skip_prefix) + refusal;
         }
@@ -341,7 +341,7 @@ private:
 
     const Backend backend;
     // First: it outlives the capture that talks to it.
-    std::optional<client_bench::HelperServiceHere> helper_service;
+    std::optional<testing_support::HelperServiceHere> helper_service;
     std::shared_ptr<platform::TunPairPacketDriver> driver;
     std::unique_ptr<testing_support::CaptureNetwork> network;
     std::unique_ptr<testing_support::ChildProcess> relay;

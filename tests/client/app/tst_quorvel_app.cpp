@@ -14,6 +14,7 @@
 #include "libquorvel/webservice/server_events.h"
 #include "platform/command_runner.h"
 #include "test_support.h"
+#include "testing/capture_helper_service.h"
 #include "testing/multi_internet_network.h"
 #include "tests/client/app/current_test.h"
 #include "tests/client/app/missing_capability.h"
@@ -341,6 +342,8 @@ private slots:
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The shaper's cases reach the capture helper, which serves the namespace this runs in.
+    const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);
     QuorvelAppTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "client/storage/disk_storage.h"
 #include "helper/netfilter_probe.h"
 #include "platform/command_runner.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "tests/client/app/current_test.h"
 #include "tests/client/app/import_views_plugin.h"
@@ -147,6 +148,8 @@ private slots:
                 if (std::string made = make_default_route(); !made.empty()) {
                     return made;
                 }
+                // The program, this process's child, reaches the helper's service of this namespace.
+                const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);
                 const std::string rules_before = ruleset();
                 const std::string qdiscs_before = qdiscs();
 

@@ -13,6 +13,7 @@
 #include "client/services/ip_info.h"
 #include "platform/network_interface_list.h"
 #include "platform/route_table.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "testing/multi_internet_network.h"
 #include "testing/test_pki.h"
@@ -364,6 +365,7 @@ private slots:
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program lives there.
     namespace_refusal = testing_support::enter_capture_namespace();
+    const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);
     QCoreApplication application(argc, argv);
     InterfaceDiscoveryNetnsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -363,11 +363,7 @@ int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
     stand_in_failure = stand_in.start();
     // The capture helper's service, as root starts it by hand, in the namespace it serves.
-    auto helper_service = testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM});
-    std::optional<testing_support::HelperSocketVariable> helper_socket;
-    if (auto* running = std::get_if<testing_support::HelperService>(&helper_service)) {
-        helper_socket.emplace(running->socket());
-    }
+    const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);
     QCoreApplication application(argc, argv);
     FlowFilterMultiInternetTest test;
     return QTest::qExec(&test, argc, argv);

@@ -17,6 +17,7 @@
 #include "helper/tc_output.h"
 #include "platform/command_runner.h"
 #include "platform/flow_driver.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "testing/snmp_counters.h"
 #include "testing/socket_holder.h"
@@ -435,6 +436,7 @@ private slots:
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
     namespace_refusal = testing_support::enter_own_network_namespace();
+    const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);
     QCoreApplication application(argc, argv);
     FlowFilterShapingTest test;
     return QTest::qExec(&test, argc, argv);

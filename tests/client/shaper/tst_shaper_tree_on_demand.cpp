@@ -13,6 +13,7 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/command_runner.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/missing_capability.h"
@@ -158,6 +159,7 @@ private slots:
 int main(int argc, char** argv) {
     // Before any thread exists, so the whole program and every child it starts live there.
     shaper_tree_on_demand::namespace_refusal = testing_support::enter_own_network_namespace();
+    const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);
     QCoreApplication application(argc, argv);
     shaper_tree_on_demand::ShaperTreeOnDemandTest test;
     return QTest::qExec(&test, argc, argv);

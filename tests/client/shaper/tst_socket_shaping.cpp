@@ -6,6 +6,7 @@
 #include "platform/connection_tables.h"
 #include "platform/fakes/fake_connection_tables.h"
 #include "testing/capabilities.h"
+#include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
 #include "testing/multi_internet_network.h"
 #include "testing/private_network.h"
@@ -28,7 +29,6 @@
 #include <map>
 #include <net/if.h>
 #include <netinet/in.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -212,24 +212,26 @@ std::string watch_a_child() {
     return {};
 }
 
-// A child of the test whose capture helper cannot gain CAP_NET_ADMIN (gone from the child's
-// bounding set, as from an ordinary user's helper without its file capabilities) is refused the
-// chosen interface with a note, and nothing is configured on it.
+// A capture helper's service that cannot gain CAP_NET_ADMIN (run as another user without it, as
+// one whose unit grants it nothing) refuses the chosen interface with a note, and nothing is
+// configured on it.
 std::string refused_without_the_capability() {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::prctl(PR_CAPBSET_DROP, CAP_NET_ADMIN, 0, 0, 0);
-        testing_support::drop_effective_capabilities();
+    constexpr uid_t incapable_identity = 65533;
+    auto started =
+        testing_support::HelperService::start({QUORVEL_CAPTURE_HELPER_PROGRAM, incapable_identity, false});
+    if (const auto* why = std::get_if<std::string>(&started)) {
+        return "the service without the capabilities did not start: " + *why;
+    }
+    {
+        const testing_support::HelperSocketVariable pointed(
+            std::get<testing_support::HelperService>(started).socket());
         quorvel::TrafficShaper shaper{quorvel::TrafficShaperEnvironment{}};
         SocketShaping shaping(shaper);
-        const bool refused = !shaping.start({QString::fromLatin1(VethLink::client_device)}) &&
-                             shaper.backendNote().contains(u"CAP_NET_ADMIN");
-        ::_exit(refused ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "without CAP_NET_ADMIN shaping was not refused with a note";
+        if (shaping.start({QString::fromLatin1(VethLink::client_device)}) ||
+            !shaper.backendNote().contains(u"CAP_NET_ADMIN")) {
+            return "without CAP_NET_ADMIN shaping was not refused with a note: " +
+                   shaper.backendNote().toStdString();
+        }
     }
     if (const auto qdiscs = tc_show({"qdisc", "show", "dev", VethLink::client_device});
         qdiscs.find("htb") != std::string::npos) {
@@ -597,5 +599,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SocketShapingTest)
+int main(int argc, char** argv) {
+    // The helper's service of the namespace this process runs in: the host's for the cases run
+    // here, a private one's in each process that runs a case in a private network.
+    const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);
+    QCoreApplication application(argc, argv);
+    SocketShapingTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_socket_shaping.moc"
