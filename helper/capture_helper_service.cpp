@@ -778,10 +778,6 @@ std::string Service::run() {
     if (!ended.empty()) {
         refuse(ended);
     }
-    // The socket is left open, not shut: the program sees its connection end only when the last
-    // copy closes, this process's at its exit (its owner locks go with it) and the supervisor's
-    // once it has undone what the record still holds. Shut here, the end would reach the program
-    // while the tables and settings below are still being put back.
     close_all();
     {
         const std::lock_guard lock(queue_mutex);
@@ -799,6 +795,12 @@ std::string Service::run() {
         (void)config.machine_settings->restore_all(ignored);
     }
     shaping.close();
+    // Only now, with what this conversation made put back and its owner locks let go: the program
+    // takes its end for the helper's. With a supervisor the socket is left to the last copy's
+    // close, the supervisor's once it has undone what the record still holds.
+    if (!config.end_by_last_close) {
+        ::shutdown(socket, SHUT_RDWR);
+    }
     return ended;
 }
 

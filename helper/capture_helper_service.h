@@ -39,6 +39,10 @@ struct CaptureHelperServiceConfig {
     HelperShapingConfig shaping;
     // Readable when the helper is asked to stop (its signals); -1 for none.
     int stop_descriptor = -1;
+    // Whether another process (the supervisor) keeps a copy of the socket until what this
+    // conversation made is undone: then its end reaches the program by the last copy's close, not
+    // by this service shutting it.
+    bool end_by_last_close = false;
     // The machine-wide settings it may change, restored when the conversation ends; none when
     // null.
     std::shared_ptr<CaptureHelperMachineSettings> machine_settings;

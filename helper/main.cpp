@@ -183,6 +183,7 @@ int serve_connection(int socket, uid_t peer, const fs::path& records) {
     };
     config.shaping.make_device = make_device;
     config.stop_descriptor = stop;
+    config.end_by_last_close = supervisor_holds >= 0;
     platform::MachineSettingsTools machine;
     machine.refusal = [] {
         return holds(CAP_NET_ADMIN)
