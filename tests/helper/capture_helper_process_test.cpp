@@ -730,7 +730,8 @@ public:
     }
     ~MemberGroup() {
         if (!folder.empty()) {
-            write("cgroup.kill", "1");
+            // Whatever is left in the group goes with it; a group already gone needs nothing.
+            (void)write("cgroup.kill", "1");
             for (int wait = 0; wait < 200 && ::rmdir(folder.c_str()) != 0; ++wait) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
