@@ -80,8 +80,13 @@ ctest_disabled() {
 # The tests whose result ctest itself turns: a failure passes them (WILL_FAIL), or a line of their
 # output does whatever their status (PASS_REGULAR_EXPRESSION).
 ctest_turned() {
-    local listing
+    local listing log kept
     listing=$(mktemp)
+    # A listing writes ctest's log of a run of nothing over the run's own, which this check and the
+    # next build's (reading this one's passes) still read: it is put back.
+    log=$1/Testing/Temporary/LastTest.log
+    kept=$(mktemp)
+    cp -p "$log" "$kept" 2>/dev/null || true
     if ctest --test-dir "$1" --show-only=json-v1 >"$listing" 2>/dev/null; then
         # Reading the whole listing in CMake takes seconds; most runs have neither property.
         if grep -qE '"name" : "(WILL_FAIL|PASS_REGULAR_EXPRESSION)"' "$listing"; then
@@ -90,7 +95,8 @@ ctest_turned() {
     else
         echo "ctest could not list the tests of $1, so none is known not to be turned"
     fi
-    rm -f "$listing"
+    [ ! -s "$kept" ] || cp -p "$kept" "$log"
+    rm -f "$listing" "$kept"
 }
 
 build=$1
