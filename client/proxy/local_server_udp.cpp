@@ -111,6 +111,8 @@ void LocalServer::on_udp_datagram(const boost::system::error_code& error, std::s
         async_read_udp_socket();
         return;
     }
+    // The datagram that ended the wait and those read after it leave in one turn.
+    const UpstreamSendBatch::Turn sends(upstream_sends);
     try {
         UdpSlot& received = udp_slots.front();
         const UdpPcbKey key{received.sender.port(), unmapped_sender(received.sender.address())};
@@ -129,6 +131,7 @@ void LocalServer::read_udp_datagrams() {
         // What else already waits is served in this turn, in batches, up to a bound that keeps
         // the thread's other work going: at game rates a reactor round per datagram costs more
         // than serving it.
+        const UpstreamSendBatch::Turn sends(upstream_sends);
         for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
             const platform::BatchOutcome read =
                 platform::receive_datagrams(udp_socket->native_handle(), udp_batch);
@@ -174,6 +177,7 @@ void LocalServer::drain_upstream_queue() {
         // What the engine queued is served in this turn, up to a bound that keeps the thread's
         // other work going; the rest in the next turn, after what else waits.
         bool more = true;
+        const UpstreamSendBatch::Turn sends(upstream_sends);
         for (std::size_t served = 0; more && served < udp_datagrams_per_turn && !stopped; ++served) {
             const UpstreamDatagramPtr datagram = pcb->dequeue_upstream(more);
             if (!datagram) {
@@ -232,6 +236,7 @@ void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& st
         // Only a short read says the queue is empty; an error (an ICMP report about an earlier
         // answer) says nothing of what still waits behind it, so the read is tried once more.
         bool retried = false;
+        const UpstreamSendBatch::Turn sends(upstream_sends);
         for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
             const platform::BatchOutcome read =
                 platform::receive_datagrams(socket->socket().native_handle(), steered_batch);
@@ -416,6 +421,7 @@ void LocalServer::create_udp_connection(const UdpDatagram& datagram, std::unique
 }
 
 void LocalServer::send_udp_upstream(Connection& connection, const UdpDatagram& datagram) {
+    upstream_sends.hold(connection.bridge_pool);
     if (const int code = connection.bridge_pool->send_payload(datagram.data, datagram.length); code == 0) {
         connection.upstream_bytes += datagram.length;
         connection.upstream_meter.add(static_cast<std::int32_t>(datagram.length));

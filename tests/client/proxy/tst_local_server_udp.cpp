@@ -557,6 +557,10 @@ private slots:
         QVERIFY(pump([&] { return scripted.pools[0]->upstream.size() >= expected.size(); }, 20s));
         QCOMPARE(scripted.pools[0]->upstream.size(), expected.size());
         QVERIFY(scripted.pools[0]->upstream == expected);
+        // Each read's datagrams left the pool together at the end of their turn, not one by one.
+        QCOMPARE(scripted.pools[0]->sent_unheld, std::size_t(0));
+        QCOMPARE(scripted.pools[0]->holds_open, 0);
+        QVERIFY2(scripted.pools[0]->holds < 302, qPrintable(QString::number(scripted.pools[0]->holds)));
         QCOMPARE(created.size(), std::size_t(1));
     }
 };
