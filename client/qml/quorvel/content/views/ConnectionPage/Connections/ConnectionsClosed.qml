@@ -48,7 +48,13 @@ Rectangle {
         return iconsFolder + (cellData.multiInternet ? "solid-globe-circle-arrow-" + direction + "-"
                                                        + multiInternetStatus + ".svg" : "arrow-" + direction + ".svg")
     }
+    // Once the click that asked for them is delivered whole: the tree's own tap handler still
+    // holds the press, and a page gone from the window under it would leave the handler without
+    // a window to let go of.
     function openDetails(connectionId, gameName, gameIcon) {
+        Qt.callLater(showDetails, connectionId, gameName, gameIcon)
+    }
+    function showDetails(connectionId, gameName, gameIcon) {
         pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
                              "ConnectionDetails", {
                                  "connectionId": connectionId,
