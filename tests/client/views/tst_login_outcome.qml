@@ -262,9 +262,10 @@ TestCase {
                     name => Math.round(part(page, name).mapToItem(stage.contentItem, 0, 0).y))
     }
 
-    // A message of the service's own taller than any of the form's grows the form downwards, and
-    // up only as far as keeps it inside the window: the whole message shows, and the fields keep
-    // their places among themselves.
+    // A message of the service's own taller than any of the form's grows the form upwards past
+    // the room kept for it, and moves it down only as far as keeps it inside the window: the
+    // whole message shows, and the logo, the fields and the button keep their places among
+    // themselves.
     function test_a_long_service_message_grows_the_form() {
         const page = open(0.75)
         page.isLoading = false
@@ -273,13 +274,15 @@ TestCase {
         LoginController.loginFailed(reasons.Other, "The service is down for maintenance. ".repeat(4))
         const after = placesOf(page)
         const form = part(page, "loginFormRect")
+        const top = form.mapToItem(stage.contentItem, 0, 0).y
         const bottom = form.mapToItem(stage.contentItem, 0, form.height).y
-        verify(bottom <= stage.height - 35 * 0.75 + 1, "the form ends inside the window: " + bottom)
+        verify(top >= 0 && bottom <= stage.height - 35 * 0.75 + 1, "the form stays inside the window: " + [top, bottom])
         const text = part(page, "errorCombinedText")
         verify(!text.truncated && text.height >= text.implicitHeight, "the whole message shows")
-        compare([after[1] - after[0], after[2] - after[0], after[3] - after[0]],
-                [before[1] - before[0], before[2] - before[0], before[3] - before[0]])
-        verify(after[4] - after[0] > before[4] - before[0], "the banner is taller than its room")
+        const banner = part(page, "errorLoginRectangle")
+        verify(banner.mapToItem(stage.contentItem, 0, banner.height).y <= after[0], "the message stands above the logo")
+        verify(after[0] > before[0], "the message is taller than its room")
+        compare(after.map(y => y - after[0]), before.map(y => y - before[0]))
     }
 
     // A field check takes the banner away, but not the button from under the pointer: it keeps its
