@@ -239,6 +239,11 @@ TestCase {
         tryVerify(() => stage.contentItem.width === stage.width && stage.contentItem.height === stage.height)
         const before = placesOf(page)
         const form = part(page, "loginFormRect")
+        // At rest the button follows the options at its own margin: no band is kept for a notice.
+        const options = part(page, "optionsRow")
+        const gap = part(page, "buttonLogin").mapToItem(stage.contentItem, 0, 0).y
+                  - options.mapToItem(stage.contentItem, 0, options.height).y
+        verify(gap <= 24 * data.scale + 1, "the button stands " + gap + " px below the options")
         for (const reason of ["TokenNotFound", "InternalError", "SocialAccountEmailRequired"]) {
             LoginController.loginFailed(reasons[reason], "")
             verify(part(page, "errorLoginRectangle").visible || part(page, "ssoWarningRectangle").visible)
