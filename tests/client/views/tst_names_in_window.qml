@@ -132,11 +132,12 @@ TestCase {
         waitForItemPolished(row)
         waitForRendering(main.contentItem)
         const isp = part(row, "ispText")
-        const room = freeRoom(row)
-        if (data.preset === 0)
-            verify(!isp.truncated, "\"" + isp.text + "\" shown whole: " + isp.width + " for " + isp.implicitWidth)
-        else
-            verify(!isp.truncated || room < 2, "\"" + isp.text + "\" cut with " + room + " px of its row free")
+        verify(!isp.truncated, "\"" + isp.text + "\" shown whole: " + isp.width + " for " + isp.implicitWidth)
+        // A longer one takes the whole of what the row has.
+        isp.text = "Deutsche Telekom AG, Geschäftskunden Nord"
+        waitForItemPolished(row)
+        verify(isp.truncated, "a long provider's name is cut")
+        verify(freeRoom(row) < 2, "a long provider's name cut with " + freeRoom(row) + " px of its row free")
         verify(ViewHarness.saveScreenshot(main, "names_" + data.tag + "_history") !== "")
         host.item.close()
         tryVerify(() => !host.active, 5000, "the history closes")

@@ -65,7 +65,7 @@ WindowSheet {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // No narrower in the small window than leaves a provider's name of ordinary length its room
     // beside the date and the four badges.
-    width: Math.max(609 * ratio, 520)
+    width: Math.max(609 * ratio, 540)
     onClosed: main.overlay = false
 
     background: Rectangle {
