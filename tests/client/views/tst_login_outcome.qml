@@ -219,9 +219,10 @@ TestCase {
         compare(part(page, "loginFormRect").lastErrCode, reasons.TokenNotFound)
     }
 
-    // The form keeps room below the options for its own banners and notices: a failure's banner,
-    // a wrong password's or the tallest, and the single sign-on notice take it, and the logo, the
-    // fields and the button stay where the user was looking, at both sizes and in every language.
+    // The page keeps room above the form for its own banners and notices, and none inside it: a
+    // failure's banner, a wrong password's or the tallest, and the single sign-on notice take it,
+    // and the logo, the fields and the button stay where the user was looking, at both sizes and
+    // in every language.
     function test_the_form_stays_when_the_banner_comes_data() {
         const rows = []
         for (const language of ["en_US", "de_DE", "es_ES", "pt_BR", "ru_RU", "ar_SA", "ko_KR", "vi_VN", "zh_CN",
