@@ -121,7 +121,7 @@ suffix="-$width"
 declare -A at
 case "$width" in
 1440)
-    at=([intro-next]="1280 693" [email]="1087 243" [password]="1067 307" [login]="1087 519"
+    at=([intro-next]="1280 693" [email]="1087 315" [password]="1067 379" [login]="1087 492"
         [nav-home]="37 105" [nav-connections]="37 158" [nav-library]="37 211" [nav-analyzer]="37 317"
         [demo-arena]="378 290" [choose-region]="252 295" [first-row]="600 312" [manual]="271 448"
         [back]="119 128" [apply-routes]="1338 132" [details]="1308 396" [route-details]="327 473"
@@ -131,7 +131,7 @@ case "$width" in
         [average-pings]="190 519 848" [average-ping-y]=639 [figure-cell]=60x16
         [to-speed-test]=4 [to-routing]=8) ;;
 1080)
-    at=([intro-next]="960 520" [email]="815 173" [password]="800 221" [login]="815 393"
+    at=([intro-next]="960 520" [email]="815 240" [password]="800 288" [login]="815 373"
         [nav-home]="28 80" [nav-connections]="28 120" [nav-library]="28 160" [nav-analyzer]="28 241"
         [demo-arena]="309 258" [choose-region]="233 278" [first-row]="500 296" [manual]="213 430"
         [back]="100 111" [apply-routes]="978 115" [details]="951 380" [route-details]="308 456"
