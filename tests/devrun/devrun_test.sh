@@ -133,7 +133,7 @@ case "$1" in
         [ping-tab]="472 204" [choose-game]="1249 272" [drawer-game]="939 215" [all-regions]="148 327"
         [start-game-ping]="1315 128" [view-game-ping]="948 579" [game-ping-figure]=60x20+1272+522
         [nav-boost]="37 370" [nav-multi]="37 423" [nav-shaper]="37 476" [nav-settings]="37 529"
-        [multi-switch]="744 455" [shaper-switch]="744 445" [start-speed-test]="1354 771"
+        [multi-switch]="744 455" [multi-off]=90x24+320+116 [shaper-switch]="744 445" [start-speed-test]="1354 771"
         [apply-bandwidth]="1382 771" [shaper-off]="374 130" [size-picker]="1260 254"
         [other-size]="1240 347" [language-picker]="1030 254" [english]="990 306" [spanish]="990 388"
         [mode-default]=96x44+935+250 [mode-high]=178x44+1047+250 [mode-custom]=100x44+1241+250
@@ -150,7 +150,7 @@ case "$1" in
         [ping-tab]="399 182" [choose-game]="889 244" [drawer-game]="579 215" [all-regions]="129 310"
         [start-game-ping]="955 111" [view-game-ping]="759 469" [game-ping-figure]=60x20+910+494
         [nav-boost]="28 282" [nav-multi]="28 322" [nav-shaper]="28 362" [nav-settings]="28 403"
-        [multi-switch]="554 345" [shaper-switch]="554 338" [start-speed-test]="994 568"
+        [multi-switch]="554 345" [multi-off]=90x24+300+99 [shaper-switch]="554 338" [start-speed-test]="994 568"
         [apply-bandwidth]="1022 568" [shaper-off]="350 111" [size-picker]="900 237"
         [other-size]="880 289" [language-picker]="670 237" [english]="620 190" [spanish]="620 272"
         [mode-default]=96x44+575+222 [mode-high]=178x44+687+222 [mode-custom]=100x44+881+222
@@ -531,6 +531,13 @@ check_preset "in a new profile" 21
 open_page nav-multi
 click multi-switch
 wait_for 120 "the multi-internet to start" logged 'Multi-internet changed: enabled=true'
+# Its "Turn off" shows once its connections are found.
+multi_internet_shown() {
+    picture "$home/now.ppm"
+    [ "$(convert "$home/now.ppm" -crop "${at[multi-off]}" +repage -colorspace gray -threshold 40% \
+        -format '%[fx:round(mean*w*h)]' info:)" -gt 40 ]
+}
+wait_for 120 "the multi-internet's connections" multi_internet_shown
 settle 20
 snapshot 22-multi-internet
 check_preset "with the multi-internet on" 22
