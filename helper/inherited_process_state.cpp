@@ -1,5 +1,6 @@
 #include "helper/inherited_process_state.h"
 
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <array>
@@ -60,7 +61,7 @@ std::string lift_inherited_limits() {
         rlimit limit{};
         if (::getrlimit(need.resource, &limit) != 0) {
             return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot read its %1 limit: %2"),
-                          {need.name, std::strerror(errno)});
+                          {need.name, platform::system_error_words(errno)});
         }
         const auto meets = [&need](rlim_t value) {
             return value == RLIM_INFINITY || (need.least != RLIM_INFINITY && value >= need.least);
@@ -80,7 +81,7 @@ std::string lift_inherited_limits() {
         if (::setrlimit(need.resource, &limit) != 0) {
             return filled(
                 QUORVEL_TRANSLATABLE("platform", "the capture helper cannot raise its %1 limit: %2"),
-                {need.name, std::strerror(errno)});
+                {need.name, platform::system_error_words(errno)});
         }
     }
     return {};
@@ -91,7 +92,7 @@ std::string reset_inherited_timing() {
     constexpr unsigned long kernel_default_slack_ns = 50'000;
     if (::prctl(PR_SET_TIMERSLACK, kernel_default_slack_ns, 0, 0, 0) != 0) {
         return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot set its timer slack: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     if (::sched_getscheduler(0) == SCHED_IDLE) {
         const sched_param normal{};
@@ -109,7 +110,7 @@ std::string reset_inherited_standing() {
     if (::geteuid() == 0 && ::setgroups(0, nullptr) != 0) {
         return filled(QUORVEL_TRANSLATABLE(
                           "platform", "the capture helper cannot drop the groups it was started with: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     if (::setpriority(PRIO_PROCESS, 0, 0) != 0) {
         return QUORVEL_TRANSLATABLE(
@@ -127,7 +128,7 @@ std::string reset_inherited_standing() {
     if (::syscall(SYS_ioprio_set, ioprio_who_process, 0, 0) != 0) {
         return filled(
             QUORVEL_TRANSLATABLE("platform", "the capture helper cannot reset its I/O priority: %1"),
-            {std::strerror(errno)});
+            {platform::system_error_words(errno)});
     }
     return {};
 }
