@@ -73,12 +73,19 @@ rm -rf "$CCACHE_DIR"
 mkdir -p "$work/debs-one" "$work/debs-other"
 mv "$work/packages-one"/*.deb "$work/debs-one/"
 mv "$work/packages-other"/*.deb "$work/debs-other/"
+# Both checks say what they find, whichever fails: packages that differ and a folder compiled in
+# are often one fault, and the search names the folder in the packages that do not differ.
+faults=()
 "$here/compare_packages.sh" "$work/debs-one" "$work/debs-other" "$first_name" "$second_name" "$source_root" ||
-    fail "two builds of one commit in different folders made different packages"
+    faults+=("two builds of one commit in different folders made different packages")
 for debs in "$work/debs-one" "$work/debs-other"; do
     "$here/find_folders_in_packages.sh" "$debs" "$first_name" "$second_name" ||
-        fail "a build's folder is compiled into its packages"
+        faults+=("a build's folder is compiled into the packages in $debs")
 done
+if [ ${#faults[@]} -gt 0 ]; then
+    said=$(printf '%s; ' "${faults[@]}")
+    fail "${said%; }"
+fi
 
 # The symbols file is the shipped library's: the one these packages hold, as g++ built it with
 # Debian's flags, not a test build's.
