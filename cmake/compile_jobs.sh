@@ -60,13 +60,15 @@ reserved() {
     me=$(id -u)
     for file in "$folder/$prefix"*; do
         [ -f "$file" ] && [ ! -L "$file" ] || continue
-        # pid, start time, jobs: three numbers on one line, or the file is none of ours.
-        line=$(awk 'NR == 1 && NF == 3 && $0 ~ /^[0-9]+ [0-9]+ [0-9]+$/ { print } { exit }' "$file" 2>/dev/null) || continue
+        # pid, start time, jobs: three numbers on one line (none led by a zero, which the shell
+        # would read as octal), or the file is none of ours.
+        line=$(head -c 100 -- "$file" 2>/dev/null |
+            awk 'NR == 1 && $0 ~ /^[1-9][0-9]* [1-9][0-9]* (0|[1-9][0-9]*)$/ { print } { exit }') || continue
         [ -n "$line" ] || continue
         set -- $line
         pid=$1 start=$2 jobs=$3
         live=no
-        case $pid in 0*) ;; *) [ "$(started "$pid")" = "$start" ] && live=yes ;; esac
+        [ "$(started "$pid")" != "$start" ] || live=yes
         if [ "$live" = no ] || [ "$pid" = "$holder" ]; then
             [ "$(stat -c %u -- "$file")" != "$me" ] || rm -f -- "$file"
             continue

@@ -69,7 +69,7 @@ expect "the second run asking again" 6 "$("$script" --hold "$second" "$work/memi
 expect "a third beside both, the second's earlier reservation replaced" 1 "$("$script" "$work/meminfo" 15)"
 
 # What counts for nothing: a reservation whose holder is gone, one whose pid now names another
-# process (another start time), a link, a file that is not three numbers. A figure too big for
+# process (another start time), a link, a file that is not three plain numbers. A figure too big for
 # the sum counts as the most there can be, not as a small one.
 kill "$first"
 wait "$first" 2>/dev/null || true
@@ -78,6 +78,7 @@ expect "beside the second run once the first has ended" 10 "$("$script" "$work/m
 echo "$second 1 9" >"$work/reservations/quorvel-compile-jobs.reused-pid"
 echo "$second" >"$work/reservations/quorvel-compile-jobs.short"
 echo "$second x 9" >"$work/reservations/quorvel-compile-jobs.not-a-number"
+echo "$(cut -d' ' -f1-2 "$work/reservations"/quorvel-compile-jobs.????????) 09" >"$work/reservations/quorvel-compile-jobs.octal"
 echo "$(cut -d' ' -f1-2 "$work/reservations"/quorvel-compile-jobs.????????) 9" >"$work/other-folder-file"
 ln -s "$work/other-folder-file" "$work/reservations/quorvel-compile-jobs.link"
 expect "beside files that reserve nothing" 10 "$("$script" "$work/meminfo" 15)"
