@@ -5,8 +5,8 @@
 # only what the packages hold), from a copy of the tree in a folder of its own, the two folders'
 # names long, distinctive and of different lengths.
 #
-# The second build costs little: it compiles almost nothing, taking the first build's compiler
-# outputs from the compiler cache (a cache of the check's own, its base folder the check's folder
+# The second build costs a fraction of the first: it compiles little, taking the first build's
+# compiler outputs from the compiler cache (a cache of the check's own, its base folder the check's folder
 # and the working folder left out of its hash, so that a compile in the one folder is a hit in the
 # other), while the moc, rcc and qmlcachegen runs, the links and debhelper's steps run again in
 # its folder. A nondeterministic link, generated file or packaging step makes the packages differ,
@@ -20,9 +20,9 @@
 # and no less (check_symbols.sh).
 # Usage: check_reproducible.sh [WORK_DIR]   (a temporary folder by default, removed afterwards)
 # A WORK_DIR is kept: the first build's packages stay in WORK_DIR/debs-one.
-# Each build takes cmake/compile_jobs.sh jobs, read when it starts and reserved while it runs. The packages are compressed
-# with gzip at its fastest level: the comparison is of their contents, and xz over the debug
-# packages would take minutes.
+# Each build takes cmake/compile_jobs.sh jobs, read when it starts and reserved while it runs. The
+# packages are compressed with gzip at its fastest level: the comparison is of their contents, and
+# xz over the debug packages would take minutes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
