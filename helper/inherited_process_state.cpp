@@ -6,9 +6,11 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <grp.h>
 #include <sched.h>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -106,8 +108,27 @@ std::string reset_inherited_timing() {
     return {};
 }
 
+namespace {
+
+// A user namespace whose maker denied setgroups (as one made by a user without privilege must be)
+// fixes its members' supplementary groups for good: they are what its maker has, so nothing
+// started inside it gains anything by keeping them, and nothing inside it can drop them.
+bool groups_fixed_by_user_namespace() {
+    std::array<char, 16> said{};
+    FILE* const file = std::fopen("/proc/self/setgroups", "re");
+    if (file == nullptr) {
+        return false;
+    }
+    const std::size_t read = std::fread(said.data(), 1, said.size() - 1, file);
+    std::fclose(file);
+    return std::string_view(said.data(), read).starts_with("deny");
+}
+
+} // namespace
+
 std::string reset_inherited_standing() {
-    if (::geteuid() == 0 && ::setgroups(0, nullptr) != 0) {
+    if (::geteuid() == 0 && ::setgroups(0, nullptr) != 0 &&
+        !(errno == EPERM && groups_fixed_by_user_namespace())) {
         return filled(QUORVEL_TRANSLATABLE(
                           "platform", "the capture helper cannot drop the groups it was started with: %1"),
                       {platform::system_error_words(errno)});
