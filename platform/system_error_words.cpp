@@ -79,7 +79,10 @@ const char* system_error_words(int number) noexcept {
             return entry.words;
         }
     }
-    return std::strerror(number);
+    // The C library's English words, which live as long as the program: strerror's would be in the
+    // locale's language, and those of a number it does not know only until its next call.
+    const char* const words = ::strerrordesc_np(number);
+    return words != nullptr ? words : QUORVEL_TRANSLATABLE("platform", "Unknown error");
 }
 
 std::string system_error_words(const std::error_code& error) {

@@ -8963,87 +8963,87 @@ Open Multi Internet to check.</source>
         <translation>Benutzer %1 betreibt bereits %2 Capture-Helfer, so viele wie ein Benutzer gleichzeitig darf: beenden Sie zuerst ein anderes Quorvel</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="42"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation>unbegrenzt</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation>Dateigröße</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation>Adressraum</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation>Datengröße</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation>Stapelgröße</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation>offene Dateien</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation>Prozesse</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="58"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation>Prozessorzeit</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="63"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>der Capture-Helfer kann seine Grenze für %1 nicht lesen: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="74"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation>der Capture-Helfer wurde mit einer Grenze für %1 von %2 gestartet, unter den %3, die er zum Aufzeichnen und Rückgängigmachen seiner Änderungen braucht: starten Sie Quorvel ohne diese Grenze</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="83"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation>der Capture-Helfer kann seine Grenze für %1 nicht anheben: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="94"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation>der Capture-Helfer kann seinen Timer-Spielraum nicht setzen: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="100"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation>der Capture-Helfer wurde unter der Idle-Scheduling-Richtlinie gestartet, die seine zeitgebundenen Prüfungen aufhalten würde, und kann sie nicht verlassen: starten Sie Quorvel ohne sie</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="111"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>der Capture-Helfer kann die Gruppen, mit denen er gestartet wurde, nicht ablegen: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="116"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>der Capture-Helfer wurde mit einem Nice-Wert gestartet, den er nicht verlassen kann: starten Sie ihn mit nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="122"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>der Capture-Helfer wurde unter einer Scheduling-Richtlinie gestartet, die er nicht verlassen kann: starten Sie ihn unter der normalen</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="130"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>der Capture-Helfer kann seine E/A-Priorität nicht zurücksetzen: %1</translation>
     </message>
@@ -9548,6 +9548,11 @@ Open Multi Internet to check.</source>
         <location filename="../../platform/system_error_words.cpp" line="71"/>
         <source>Disk quota exceeded</source>
         <translation>Der zugewiesene Plattenplatz (Quota) ist überschritten</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>

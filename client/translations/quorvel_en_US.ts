@@ -8916,87 +8916,87 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="42"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="58"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="63"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="74"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="83"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="94"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="100"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="111"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="116"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="122"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="130"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9500,6 +9500,11 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../../platform/system_error_words.cpp" line="71"/>
         <source>Disk quota exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

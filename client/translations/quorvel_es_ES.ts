@@ -8963,87 +8963,87 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>el usuario %1 ya ejecuta %2 asistentes de captura, el máximo que puede un usuario a la vez: cierre antes otro Quorvel</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="42"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation>ilimitado</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation>tamaño de archivo</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation>espacio de direcciones</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation>tamaño de datos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation>tamaño de pila</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation>archivos abiertos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation>procesos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="58"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation>tiempo de procesador</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="63"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>el asistente de captura no puede leer su límite de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="74"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation>el asistente de captura se inició con un límite de %1 de %2, por debajo de los %3 que necesita para registrar y deshacer sus cambios: inicie Quorvel sin ese límite</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="83"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation>el asistente de captura no puede elevar su límite de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="94"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation>el asistente de captura no puede fijar su holgura de temporizador: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="100"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation>el asistente de captura se inició con la política de planificación idle, que retrasaría las comprobaciones que hace a tiempo, y no puede salir de ella: inicie Quorvel sin ella</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="111"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>el asistente de captura no puede soltar los grupos con los que se inició: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="116"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>el asistente de captura se inició con un valor nice que no puede abandonar: inícielo con nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="122"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>el asistente de captura se inició con una política de planificación que no puede abandonar: inícielo con la normal</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="130"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>el asistente de captura no puede restablecer su prioridad de E/S: %1</translation>
     </message>
@@ -9548,6 +9548,11 @@ Abre Multi Internet para comprobarlo.</translation>
         <location filename="../../platform/system_error_words.cpp" line="71"/>
         <source>Disk quota exceeded</source>
         <translation>Se ha excedido la cuota de disco</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>

@@ -8963,87 +8963,87 @@ Abra o Multi Internet para verificar.</translation>
         <translation>o usuário %1 já executa %2 auxiliares de captura, o máximo que um usuário pode de uma vez: encerre outro Quorvel primeiro</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="42"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation>ilimitado</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation>tamanho de arquivo</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation>espaço de endereçamento</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation>tamanho de dados</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation>tamanho de pilha</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation>arquivos abertos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation>processos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="58"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation>tempo de processador</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="63"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>o auxiliar de captura não consegue ler seu limite de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="74"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation>o auxiliar de captura foi iniciado com um limite de %1 de %2, abaixo dos %3 de que precisa para registrar e desfazer suas alterações: inicie o Quorvel sem esse limite</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="83"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation>o auxiliar de captura não consegue elevar seu limite de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="94"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation>o auxiliar de captura não consegue definir sua folga de temporizador: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="100"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation>o auxiliar de captura foi iniciado sob a política de escalonamento idle, que atrasaria as verificações que faz no tempo certo, e não consegue sair dela: inicie o Quorvel sem ela</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="111"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>o auxiliar de captura não consegue descartar os grupos com que foi iniciado: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="116"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>o auxiliar de captura foi iniciado com um valor nice que não consegue deixar: inicie-o com nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="122"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>o auxiliar de captura foi iniciado sob uma política de escalonamento que não consegue deixar: inicie-o sob a normal</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="130"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>o auxiliar de captura não consegue redefinir sua prioridade de E/S: %1</translation>
     </message>
@@ -9548,6 +9548,11 @@ Abra o Multi Internet para verificar.</translation>
         <location filename="../../platform/system_error_words.cpp" line="71"/>
         <source>Disk quota exceeded</source>
         <translation>Cota da disco excedida</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>

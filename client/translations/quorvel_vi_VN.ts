@@ -8958,87 +8958,87 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>người dùng %1 đã chạy %2 trình trợ giúp bắt gói, mức tối đa một người dùng được chạy cùng lúc: hãy đóng một Quorvel khác trước</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="42"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation>không giới hạn</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation>kích thước tệp</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation>không gian địa chỉ</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation>kích thước dữ liệu</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation>kích thước ngăn xếp</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation>tệp đang mở</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation>tiến trình</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="58"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation>thời gian bộ xử lý</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="63"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>trình trợ giúp bắt gói không đọc được giới hạn %1 của nó: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="74"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation>trình trợ giúp bắt gói được khởi động với giới hạn %1 là %2, thấp hơn mức %3 nó cần để ghi lại và hoàn tác các thay đổi: hãy khởi động Quorvel mà không có giới hạn đó</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="83"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation>trình trợ giúp bắt gói không nâng được giới hạn %1 của nó: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="94"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation>trình trợ giúp bắt gói không đặt được độ trễ bộ hẹn giờ: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="100"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation>trình trợ giúp bắt gói được khởi động theo chính sách lập lịch idle, vốn sẽ làm chậm các kiểm tra đúng giờ của nó, và không thể thoát ra: hãy khởi động Quorvel mà không có chính sách đó</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="111"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>trình trợ giúp bắt gói không bỏ được các nhóm mà nó được khởi động cùng: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="116"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>trình trợ giúp bắt gói được khởi động với giá trị nice mà nó không thể thoát: hãy khởi động nó với nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="122"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>trình trợ giúp bắt gói được khởi động theo chính sách lập lịch mà nó không thể thoát: hãy khởi động nó theo chính sách thông thường</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="130"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>trình trợ giúp bắt gói không đặt lại được mức ưu tiên I/O: %1</translation>
     </message>
@@ -9543,6 +9543,11 @@ Mở Multi Internet để kiểm tra.</translation>
         <location filename="../../platform/system_error_words.cpp" line="71"/>
         <source>Disk quota exceeded</source>
         <translation>Vượt quá hạn ngạch đĩa</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
+        <translation>Lỗi không xác định</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,9 @@ TEST_F(PlatformText, ShowsThePlatformsOwnTexts) {
 // and inside a message.
 TEST_F(PlatformText, ShowsTheSystemsErrorWordsInTheUsersLanguage) {
     for (int number = 1; number < 134; ++number) {
-        EXPECT_STREQ(platform::system_error_words(number), std::strerror(number)) << number;
+        const std::string words = platform::system_error_words(number);
+        EXPECT_EQ(words, ::strerrordesc_np(number) != nullptr ? std::strerror(number) : "Unknown error")
+            << number;
     }
     const int met[] = {ENOENT, EACCES,  EPERM,     ECONNREFUSED, ENODEV, ENETUNREACH,  EAGAIN, EEXIST,
                        EBUSY,  ENOTDIR, ETIMEDOUT, ENOSPC,       EROFS,  EOPNOTSUPP,   EINVAL, ENOMEM,
