@@ -127,11 +127,14 @@ bool groups_fixed_by_user_namespace() {
 } // namespace
 
 std::string reset_inherited_standing() {
-    if (::geteuid() == 0 && ::setgroups(0, nullptr) != 0 &&
-        !(errno == EPERM && groups_fixed_by_user_namespace())) {
-        return filled(QUORVEL_TRANSLATABLE(
-                          "platform", "the capture helper cannot drop the groups it was started with: %1"),
-                      {platform::system_error_words(errno)});
+    if (::geteuid() == 0 && ::setgroups(0, nullptr) != 0) {
+        const int refused = errno;
+        if (refused != EPERM || !groups_fixed_by_user_namespace()) {
+            return filled(
+                QUORVEL_TRANSLATABLE("platform",
+                                     "the capture helper cannot drop the groups it was started with: %1"),
+                {platform::system_error_words(refused)});
+        }
     }
     if (::setpriority(PRIO_PROCESS, 0, 0) != 0) {
         return QUORVEL_TRANSLATABLE(
