@@ -2,6 +2,7 @@
 
 #include "platform/interface_metrics.h"
 #include "platform/owner_lock.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ AddressFamily family_of(bool ipv6) {
 
 // `marked` holds the system's words as %1 and the error's number as %2.
 std::string system_text(std::string_view marked, int error) {
-    return filled(marked, {std::strerror(error), std::to_string(error)});
+    return filled(marked, {platform::system_error_words(error), std::to_string(error)});
 }
 
 bool interface_exists(unsigned index) {
@@ -198,7 +199,7 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
         if (const auto failed = tools.eee->read(device, state)) {
             return {failed.value(),
                     filled(QUORVEL_TRANSLATABLE("platform", "Energy-Efficient Ethernet of %1: %2"),
-                           {device, failed.message()})};
+                           {device, platform::system_error_words(failed)})};
         }
         if (state.enabled == enable) {
             return {}; // nothing to change, nor to write down
@@ -213,7 +214,7 @@ CaptureHelperMachineSettings::Answer CaptureHelperMachineSettings::set_eee(const
         if (const auto failed = tools.eee->write(device, enable)) {
             return {failed.value(),
                     filled(QUORVEL_TRANSLATABLE("platform", "switching Energy-Efficient Ethernet of %1: %2"),
-                           {device, failed.message()})};
+                           {device, platform::system_error_words(failed)})};
         }
         if (enable == original) {
             eee_states.erase(device);
@@ -318,7 +319,7 @@ int CaptureHelperMachineSettings::restore(std::string& error) {
         if (const auto number = tools.eee->write(entry->first, entry->second)) {
             failed(number.value(),
                    filled(QUORVEL_TRANSLATABLE("platform", "restoring Energy-Efficient Ethernet of %1: %2"),
-                          {entry->first, number.message()}));
+                          {entry->first, platform::system_error_words(number)}));
             ++entry;
         } else {
             forget_eee(entry->first);

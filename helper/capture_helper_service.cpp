@@ -4,6 +4,7 @@
 #include "helper/taken_events.h"
 #include "platform/flow_control.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <algorithm>
@@ -741,7 +742,8 @@ std::string Service::run() {
             continue;
         }
         if (ready < 0) {
-            ended = filled(QUORVEL_TRANSLATABLE("platform", "poll failed: %1"), {std::strerror(errno)});
+            ended = filled(QUORVEL_TRANSLATABLE("platform", "poll failed: %1"),
+                           {platform::system_error_words(errno)});
             break;
         }
         if (config.stop_descriptor >= 0 && watched[1].revents != 0) {

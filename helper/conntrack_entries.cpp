@@ -1,5 +1,6 @@
 #include "helper/conntrack_entries.h"
 
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <arpa/inet.h>
@@ -112,7 +113,7 @@ std::string ConntrackEntries::forget_udp(const UdpEnd& local, const UdpEnd& remo
         }
         if (cause != ENOENT) {
             return filled(QUORVEL_TRANSLATABLE("platform", "deleting a connection-tracking entry: %1"),
-                          {std::strerror(cause)});
+                          {platform::system_error_words(cause)});
         }
     }
     return {};
@@ -131,7 +132,7 @@ std::string ConntrackEntries::forget_marked(std::uint32_t mark, std::uint32_t ma
         return {};
     }
     return filled(QUORVEL_TRANSLATABLE("platform", "deleting connection-tracking entries: %1"),
-                  {std::strerror(cause)});
+                  {platform::system_error_words(cause)});
 }
 
 std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remote, std::uint32_t mark,
@@ -160,7 +161,7 @@ std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remo
         }
         if (cause != 0) {
             return filled(QUORVEL_TRANSLATABLE("platform", "reading a connection-tracking entry: %1"),
-                          {std::strerror(cause)});
+                          {platform::system_error_words(cause)});
         }
         if (!current || (*current & mask) != mark) {
             return {};
@@ -176,7 +177,7 @@ std::string ConntrackEntries::unmark_udp(const UdpEnd& local, const UdpEnd& remo
             return {};
         }
         return filled(QUORVEL_TRANSLATABLE("platform", "clearing a connection-tracking entry's mark: %1"),
-                      {std::strerror(cause)});
+                      {platform::system_error_words(cause)});
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "helper/helper_record.h"
 
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ constexpr std::size_t record_limit = 1 << 20;
 constexpr std::size_t record_write_limit = record_limit / 2;
 
 std::string record_error(const std::string& what, int error) {
-    return what + ": " + std::strerror(error);
+    return what + ": " + platform::system_error_words(error);
 }
 
 bool valid_name(std::string_view name) {
@@ -316,8 +317,8 @@ std::string check_helper_record_folder(const fs::path& folder) {
     };
     struct stat status {};
     if (::lstat(folder.c_str(), &status) != 0) {
-        return refused(
-            filled(QUORVEL_TRANSLATABLE("platform", "cannot be read: %1"), {std::strerror(errno)}));
+        return refused(filled(QUORVEL_TRANSLATABLE("platform", "cannot be read: %1"),
+                              {platform::system_error_words(errno)}));
     }
     if (!S_ISDIR(status.st_mode)) {
         return refused(QUORVEL_TRANSLATABLE("platform", "is no folder"));
@@ -344,7 +345,7 @@ std::variant<fs::path, std::string> helper_record_folder(const fs::path& install
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) {
         return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot find its own program: %1"),
-                      {error.message()});
+                      {platform::system_error_words(error)});
     }
     fs::path folder = installed_folder;
     if (self != installed_helper) {
@@ -363,20 +364,20 @@ std::variant<HelperRecord, std::string> HelperRecord::create(const fs::path& fol
     if (!network) {
         return filled(
             QUORVEL_TRANSLATABLE("platform", "the capture helper cannot tell its network namespace: %1"),
-            {std::strerror(errno)});
+            {platform::system_error_words(errno)});
     }
     std::string name = (folder / file_prefix).string() + "XXXXXX";
     Descriptor file(::mkostemp(name.data(), O_CLOEXEC | O_APPEND));
     if (file.get() < 0) {
         return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot make its record in %1: %2"),
-                      {folder.string(), std::strerror(errno)});
+                      {folder.string(), platform::system_error_words(errno)});
     }
     HelperRecord record(std::move(file), fs::path(name));
     if (::fchmod(record.file.get(), 0600) != 0 || ::flock(record.file.get(), LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         record.remove();
         return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot hold its record %1: %2"),
-                      {name, std::strerror(cause)});
+                      {name, platform::system_error_words(cause)});
     }
     const std::string known =
         network->cookie != 0 ? " " + std::to_string(network->cookie) + " " + network->boot : "";
@@ -408,7 +409,7 @@ std::string HelperRecord::write(const std::string& line, bool once, bool taken_o
     struct stat before {};
     if (::fstat(file.get(), &before) != 0) {
         return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot read its record %1: %2"),
-                      {file_path.string(), std::strerror(errno)});
+                      {file_path.string(), platform::system_error_words(errno)});
     }
     if (std::size_t(before.st_size) + line.size() + 1 > (taken_out ? record_limit : record_write_limit)) {
         return filled(
@@ -422,7 +423,7 @@ std::string HelperRecord::write(const std::string& line, bool once, bool taken_o
         // written after this one still read.
         (void)::ftruncate(file.get(), before.st_size);
         return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot write its record %1: %2"),
-                      {file_path.string(), std::strerror(failed)});
+                      {file_path.string(), platform::system_error_words(failed)});
     }
     if (once) {
         written_once.insert(line);
@@ -592,7 +593,7 @@ std::variant<Descriptor, std::string> hold_record_folder(const fs::path& folder,
     if (held.get() < 0) {
         return filled(
             QUORVEL_TRANSLATABLE("platform", "the capture helper cannot open its record folder %1: %2"),
-            {folder.string(), std::strerror(errno)});
+            {folder.string(), platform::system_error_words(errno)});
     }
     const auto deadline = std::chrono::steady_clock::now() + limit;
     auto pause = std::chrono::milliseconds(1);
@@ -600,7 +601,7 @@ std::variant<Descriptor, std::string> hold_record_folder(const fs::path& folder,
         if (errno != EWOULDBLOCK && errno != EINTR) {
             return filled(
                 QUORVEL_TRANSLATABLE("platform", "the capture helper cannot hold its record folder %1: %2"),
-                {folder.string(), std::strerror(errno)});
+                {folder.string(), platform::system_error_words(errno)});
         }
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
@@ -631,7 +632,7 @@ std::string undo_ended_while_held(const fs::path& folder, const RecordUndo& undo
             QUORVEL_TRANSLATABLE("platform",
                                  "what an earlier capture helper changed could not be undone: the capture "
                                  "helper cannot read its record folder %1: %2"),
-            {folder.string(), error ? error.message()
+            {folder.string(), error ? platform::system_error_words(error)
                                     : std::string(QUORVEL_TRANSLATABLE("platform", "no network namespace"))});
     }
     for (const auto& entry : entries) {

@@ -9,6 +9,7 @@
 #include "platform/interface_metrics.h"
 #include "platform/owner_lock.h"
 #include "platform/route_table.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <array>
@@ -163,7 +164,7 @@ public:
             if (const auto failed = eee.write(interface, original)) {
                 failures.push_back(
                     filled(QUORVEL_TRANSLATABLE("platform", "restoring Energy-Efficient Ethernet of %1: %2"),
-                           {interface, failed.message()}));
+                           {interface, platform::system_error_words(failed)}));
             }
         }
     }

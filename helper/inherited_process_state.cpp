@@ -1,13 +1,16 @@
 #include "helper/inherited_process_state.h"
 
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <grp.h>
 #include <sched.h>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -60,7 +63,7 @@ std::string lift_inherited_limits() {
         rlimit limit{};
         if (::getrlimit(need.resource, &limit) != 0) {
             return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot read its %1 limit: %2"),
-                          {need.name, std::strerror(errno)});
+                          {need.name, platform::system_error_words(errno)});
         }
         const auto meets = [&need](rlim_t value) {
             return value == RLIM_INFINITY || (need.least != RLIM_INFINITY && value >= need.least);
@@ -80,7 +83,7 @@ std::string lift_inherited_limits() {
         if (::setrlimit(need.resource, &limit) != 0) {
             return filled(
                 QUORVEL_TRANSLATABLE("platform", "the capture helper cannot raise its %1 limit: %2"),
-                {need.name, std::strerror(errno)});
+                {need.name, platform::system_error_words(errno)});
         }
     }
     return {};
@@ -91,7 +94,7 @@ std::string reset_inherited_timing() {
     constexpr unsigned long kernel_default_slack_ns = 50'000;
     if (::prctl(PR_SET_TIMERSLACK, kernel_default_slack_ns, 0, 0, 0) != 0) {
         return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot set its timer slack: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     if (::sched_getscheduler(0) == SCHED_IDLE) {
         const sched_param normal{};
@@ -105,11 +108,33 @@ std::string reset_inherited_timing() {
     return {};
 }
 
+namespace {
+
+// A user namespace whose maker denied setgroups (as one made by a user without privilege must be)
+// fixes its members' supplementary groups for good: they are what its maker has, so nothing
+// started inside it gains anything by keeping them, and nothing inside it can drop them.
+bool groups_fixed_by_user_namespace() {
+    std::array<char, 16> said{};
+    FILE* const file = std::fopen("/proc/self/setgroups", "re");
+    if (file == nullptr) {
+        return false;
+    }
+    const std::size_t read = std::fread(said.data(), 1, said.size() - 1, file);
+    std::fclose(file);
+    return std::string_view(said.data(), read).starts_with("deny");
+}
+
+} // namespace
+
 std::string reset_inherited_standing() {
     if (::geteuid() == 0 && ::setgroups(0, nullptr) != 0) {
-        return filled(QUORVEL_TRANSLATABLE(
-                          "platform", "the capture helper cannot drop the groups it was started with: %1"),
-                      {std::strerror(errno)});
+        const int refused = errno;
+        if (refused != EPERM || !groups_fixed_by_user_namespace()) {
+            return filled(
+                QUORVEL_TRANSLATABLE("platform",
+                                     "the capture helper cannot drop the groups it was started with: %1"),
+                {platform::system_error_words(refused)});
+        }
     }
     if (::setpriority(PRIO_PROCESS, 0, 0) != 0) {
         return QUORVEL_TRANSLATABLE(
@@ -127,7 +152,7 @@ std::string reset_inherited_standing() {
     if (::syscall(SYS_ioprio_set, ioprio_who_process, 0, 0) != 0) {
         return filled(
             QUORVEL_TRANSLATABLE("platform", "the capture helper cannot reset its I/O priority: %1"),
-            {std::strerror(errno)});
+            {platform::system_error_words(errno)});
     }
     return {};
 }

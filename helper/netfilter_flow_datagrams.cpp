@@ -3,6 +3,7 @@
 #include "helper/netfilter_flow_driver.h"
 #include "platform/ip_protocols.h"
 #include "platform/socket_owner.h"
+#include "platform/system_error_words.h"
 #include "platform/thread_priority.h"
 #include "platform/translatable.h"
 
@@ -121,7 +122,7 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
         // Datagrams posted later than their event, or posted changed, are written as new packets.
         const std::string error =
             filled(QUORVEL_TRANSLATABLE("platform", "raw sockets for posted datagrams (CAP_NET_RAW): %1"),
-                   {std::strerror(errno)});
+                   {platform::system_error_words(errno)});
         close_datagrams();
         return error;
     }
@@ -132,8 +133,8 @@ std::string NetfilterFlowDriver::open_datagrams(bool* taken) {
     resync_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
     shares_timer = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
     if (answers_ready < 0 || resync_timer < 0 || shares_timer < 0) {
-        const std::string error =
-            filled(QUORVEL_TRANSLATABLE("platform", "eventfd, timerfd: %1"), {std::strerror(errno)});
+        const std::string error = filled(QUORVEL_TRANSLATABLE("platform", "eventfd, timerfd: %1"),
+                                         {platform::system_error_words(errno)});
         close_datagrams();
         return error;
     }

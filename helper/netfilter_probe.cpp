@@ -2,6 +2,7 @@
 
 #include "helper/netfilter_ruleset.h"
 #include "platform/acting_user.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <arpa/inet.h>
@@ -121,7 +122,7 @@ std::string netfilter_flow_refusal() {
                          "platform", "the kernel has no netfilter user-space queue (nfnetlink_queue)"))
                    : filled(QUORVEL_TRANSLATABLE("platform",
                                                  "the netfilter user-space queue does not answer: %1"),
-                            {std::strerror(error)});
+                            {platform::system_error_words(error)});
     }
     if (const int error = queue_target_answers(); error != 0) {
         return error == EOPNOTSUPP || error == ENOENT
@@ -129,7 +130,7 @@ std::string netfilter_flow_refusal() {
                          "platform", "the kernel's nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)"))
                    : filled(QUORVEL_TRANSLATABLE("platform",
                                                  "nf_tables' compatibility layer does not answer: %1"),
-                            {std::strerror(error)});
+                            {platform::system_error_words(error)});
     }
     if (auto refusal = nat_refusal(); !refusal.empty()) {
         return filled(

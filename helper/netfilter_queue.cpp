@@ -1,6 +1,7 @@
 #include "helper/netfilter_queue.h"
 
 #include "platform/datagram_batch.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <arpa/inet.h>
@@ -34,7 +35,7 @@ thread_local const NetfilterQueue* reading_queue = nullptr;
 
 // `marked` holds the system's words for errno as %1.
 std::string system_error(std::string_view marked) {
-    return filled(marked, {std::strerror(errno)});
+    return filled(marked, {platform::system_error_words(errno)});
 }
 
 // Sends a queue configuration message and waits for the kernel's answer; `cause` gets the error

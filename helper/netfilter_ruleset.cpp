@@ -1,5 +1,6 @@
 #include "helper/netfilter_ruleset.h"
 
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <arpa/inet.h>
@@ -107,17 +108,19 @@ std::string add_queue_rule(const std::string& table, int family, const char* cha
                                                                           &mnl_socket_close);
     std::string failure;
     if (!socket || mnl_socket_bind(socket.get(), 0, MNL_SOCKET_AUTOPID) < 0) {
-        failure = filled(QUORVEL_TRANSLATABLE("platform", "netfilter socket: %1"), {std::strerror(errno)});
+        failure = filled(QUORVEL_TRANSLATABLE("platform", "netfilter socket: %1"),
+                         {platform::system_error_words(errno)});
     } else if (mnl_socket_sendto(socket.get(), mnl_nlmsg_batch_head(batch), mnl_nlmsg_batch_size(batch)) <
                0) {
-        failure =
-            filled(QUORVEL_TRANSLATABLE("platform", "sending the queue rule: %1"), {std::strerror(errno)});
+        failure = filled(QUORVEL_TRANSLATABLE("platform", "sending the queue rule: %1"),
+                         {platform::system_error_words(errno)});
     } else {
         const unsigned port = mnl_socket_get_portid(socket.get());
         const ssize_t length = mnl_socket_recvfrom(socket.get(), buffer.data(), buffer.size());
         if (length < 0 ||
             mnl_cb_run(buffer.data(), std::size_t(length), rule_sequence, port, nullptr, nullptr) < 0) {
-            failure = filled(QUORVEL_TRANSLATABLE("platform", "the queue rule: %1"), {std::strerror(errno)});
+            failure = filled(QUORVEL_TRANSLATABLE("platform", "the queue rule: %1"),
+                             {platform::system_error_words(errno)});
         }
     }
     mnl_nlmsg_batch_stop(batch);
@@ -484,8 +487,8 @@ std::string NetfilterRuleset::element(bool add, int family, const std::string& t
     if (elements == nullptr) {
         elements = mnl_socket_open2(NETLINK_NETFILTER, SOCK_CLOEXEC);
         if (elements == nullptr || mnl_socket_bind(elements, 0, MNL_SOCKET_AUTOPID) < 0) {
-            const std::string failure =
-                filled(QUORVEL_TRANSLATABLE("platform", "netfilter socket: %1"), {std::strerror(errno)});
+            const std::string failure = filled(QUORVEL_TRANSLATABLE("platform", "netfilter socket: %1"),
+                                               {platform::system_error_words(errno)});
             if (elements != nullptr) {
                 mnl_socket_close(elements);
                 elements = nullptr;
@@ -528,15 +531,15 @@ std::string NetfilterRuleset::element(bool add, int family, const std::string& t
 
     std::string failure;
     if (mnl_socket_sendto(elements, mnl_nlmsg_batch_head(batch), mnl_nlmsg_batch_size(batch)) < 0) {
-        failure =
-            filled(QUORVEL_TRANSLATABLE("platform", "sending a set element: %1"), {std::strerror(errno)});
+        failure = filled(QUORVEL_TRANSLATABLE("platform", "sending a set element: %1"),
+                         {platform::system_error_words(errno)});
     } else {
         const ssize_t length = mnl_socket_recvfrom(elements, buffer.data(), buffer.size());
         if (length < 0 || mnl_cb_run(buffer.data(), std::size_t(length), element_sequence,
                                      mnl_socket_get_portid(elements), nullptr, nullptr) < 0) {
             failure = filled(add ? QUORVEL_TRANSLATABLE("platform", "adding an element of %1: %2")
                                  : QUORVEL_TRANSLATABLE("platform", "deleting an element of %1: %2"),
-                             {set, std::strerror(errno)});
+                             {set, platform::system_error_words(errno)});
         }
     }
     mnl_nlmsg_batch_stop(batch);

@@ -1,5 +1,6 @@
 #include "helper/service_identity.h"
 
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <cerrno>
@@ -28,7 +29,7 @@ bool is_kept(unsigned capability) {
 
 // `what` names the system's reason as %1, and the user as %2 where it names one.
 std::string failed(const char* what, const std::string& user_name = {}) {
-    return filled(what, {std::strerror(errno), user_name});
+    return filled(what, {platform::system_error_words(errno), user_name});
 }
 
 // The capabilities the kernel knows: the bounding set answers EINVAL past the last one.
@@ -54,10 +55,10 @@ std::string take_service_identity(const std::string& user_name) {
     std::string buffer(16384, '\0');
     const int looked = ::getpwnam_r(user_name.c_str(), &entry, buffer.data(), buffer.size(), &found);
     if (looked != 0 || found == nullptr) {
-        return filled(
-            QUORVEL_TRANSLATABLE("platform", "there is no system user %1 for the installed capture helper to "
-                                             "run as (reinstalling the package makes it)"),
-            {user_name});
+        return filled(QUORVEL_TRANSLATABLE("platform",
+                                           "there is no system user %1 for the installed capture helper to "
+                                           "run as (reinstalling the package makes it)"),
+                      {user_name});
     }
     const uid_t user = found->pw_uid;
     const gid_t group = found->pw_gid;

@@ -1,5 +1,6 @@
 #include "helper/service_socket.h"
 
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <cerrno>
@@ -21,7 +22,7 @@ constexpr int backlog = 64;
 
 // `marked` reads "... %1: %2": the path, then the system's reason.
 std::string failed(std::string_view marked, const std::string& path, int error) {
-    return filled(marked, {path, std::strerror(error)});
+    return filled(marked, {path, platform::system_error_words(error)});
 }
 
 std::optional<sockaddr_un> address_of(const fs::path& path) {
@@ -141,7 +142,7 @@ std::variant<ServiceSocket, std::string> listen_at(const fs::path& path,
     Descriptor socket(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
     if (socket.get() < 0) {
         return filled(QUORVEL_TRANSLATABLE("platform", "cannot make the capture helper's socket: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     // Born closed to everyone else; opened to the group only once it is the group's.
     const mode_t before = ::umask(0177);

@@ -1,6 +1,7 @@
 #include "helper/socket_close_events.h"
 
 #include "platform/socket_owner.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <cerrno>
@@ -30,7 +31,8 @@ SocketCloseEvents::~SocketCloseEvents() {
 std::string SocketCloseEvents::open() {
     fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_SOCK_DIAG);
     if (fd < 0) {
-        return filled(QUORVEL_TRANSLATABLE("platform", "socket diagnostics: %1"), {std::strerror(errno)});
+        return filled(QUORVEL_TRANSLATABLE("platform", "socket diagnostics: %1"),
+                      {platform::system_error_words(errno)});
     }
     // Closes come in bursts when a program ends: a lost one would leave its socket announced.
     const int buffer = 4 << 20;
@@ -43,7 +45,7 @@ std::string SocketCloseEvents::open() {
                         group_bit(SKNLGRP_INET6_TCP_DESTROY) | group_bit(SKNLGRP_INET6_UDP_DESTROY);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         std::string error = filled(QUORVEL_TRANSLATABLE("platform", "listening for socket closes: %1"),
-                                   {std::strerror(errno)});
+                                   {platform::system_error_words(errno)});
         close();
         return error;
     }

@@ -1,6 +1,7 @@
 #include "platform/capture_backends.h"
 
 #include "platform/helper_client/capture_helper_launch.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 #include "platform/tun_device_rights.h"
 #include "platform/tun_pair_packet_driver.h"
@@ -44,7 +45,7 @@ std::string SystemCaptureBackends::packet_filter_refusal() {
     }
     if (!tun_device_opens()) {
         return filled(QUORVEL_TRANSLATABLE("platform", "/dev/net/tun does not open for this user: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     const auto parsed = read_tun_pair_configuration(config.tun_pair_configuration);
     if (std::holds_alternative<std::string>(parsed)) {

@@ -1,5 +1,6 @@
 #include "platform/command_runner.h"
 
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <cerrno>
@@ -64,7 +65,7 @@ CommandOutcome run_program(const std::vector<std::string>& arguments, std::chron
     }
     int pipe_ends[2];
     if (::pipe2(pipe_ends, O_CLOEXEC) != 0) {
-        return {{}, std::string("pipe2: ") + std::strerror(errno)};
+        return {{}, std::string("pipe2: ") + platform::system_error_words(errno)};
     }
     std::vector<char*> argv;
     for (const auto& argument : arguments) {
@@ -81,7 +82,7 @@ CommandOutcome run_program(const std::vector<std::string>& arguments, std::chron
     ::close(pipe_ends[1]);
     if (spawned != 0) {
         ::close(pipe_ends[0]);
-        return {{}, joined(arguments) + ": " + std::strerror(spawned)};
+        return {{}, joined(arguments) + ": " + platform::system_error_words(spawned)};
     }
     CommandOutcome outcome;
     const bool timed_out =

@@ -1,6 +1,7 @@
 #include "platform/data_protector.h"
 
 #include "platform/posix_io.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <openssl/crypto.h>
@@ -37,7 +38,7 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
 // `what` names the path as %1 and the system's reason as %2.
 std::string system_error_text(const char* what, const std::string& path) {
-    return filled(what, {path, std::strerror(errno)});
+    return filled(what, {path, platform::system_error_words(errno)});
 }
 
 // Someone else who can read the key can open the user's data; someone who can write it or its

@@ -1,6 +1,7 @@
 #include "platform/interface_metrics.h"
 
 #include "platform/posix_io.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <array>
@@ -130,7 +131,7 @@ int change_route(RouteRequest& request) {
 
 // `what` puts the system's reason as %1 and its number as %2.
 std::string described(const char* what, int error) {
-    return filled(what, {std::strerror(error), std::to_string(error)});
+    return filled(what, {platform::system_error_words(error), std::to_string(error)});
 }
 
 class SystemInterfaceMetrics final : public InterfaceMetrics {

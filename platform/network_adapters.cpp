@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 #include "platform/network_interface_list.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <algorithm>
@@ -74,7 +75,8 @@ bool AdapterDirectory::shows(const NamespaceLink& link) const {
 std::optional<std::vector<std::string>> AdapterDirectory::physical_names(std::string& error) const {
     std::error_code ec;
     if (!std::filesystem::is_directory(net_class, ec)) {
-        error = net_class.string() + ": " + (ec ? ec.message() : std::string("not a directory"));
+        error = net_class.string() + ": " +
+                (ec ? platform::system_error_words(ec) : std::string(platform::system_error_words(ENOTDIR)));
         return std::nullopt;
     }
     std::vector<std::string> names;
@@ -104,7 +106,7 @@ std::optional<PhysicalAdapter> AdapterDirectory::read(const NamespaceLink& link,
     const auto dir = net_class / link.name;
     std::string index;
     if (const int failure = read_whole_file(dir / "ifindex", index); failure != 0) {
-        error = link.name + ": ifindex: " + std::strerror(failure);
+        error = link.name + ": ifindex: " + platform::system_error_words(failure);
         return std::nullopt;
     }
     if (without_trailing_space(index) != std::to_string(link.index)) {

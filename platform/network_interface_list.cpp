@@ -1,5 +1,6 @@
 #include "platform/network_interface_list.h"
 
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <algorithm>
@@ -266,7 +267,7 @@ public:
         const auto addresses = dump_addresses(socket);
         if (!addresses) {
             error = filled(QUORVEL_TRANSLATABLE("platform", "the address dump failed: %1"),
-                           {std::strerror(errno)});
+                           {platform::system_error_words(errno)});
             return std::nullopt;
         }
         std::vector<ip::address_v6> temporary;

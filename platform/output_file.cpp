@@ -1,6 +1,7 @@
 #include "platform/output_file.h"
 
 #include "platform/error_text.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <cerrno>
@@ -27,12 +28,12 @@ std::optional<OutputFile> OutputFile::open(const std::string& path, bool append,
         // A FIFO nobody reads, or a device without its hardware, refuses a non-blocking open.
         return fail(errno == ELOOP   ? QUORVEL_TRANSLATABLE("platform", "it is a symbolic link")
                     : errno == ENXIO ? QUORVEL_TRANSLATABLE("platform", "it is not a regular file")
-                                     : std::strerror(errno));
+                                     : platform::system_error_words(errno));
     }
     OutputFile opened(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
-        return fail(std::strerror(errno));
+        return fail(platform::system_error_words(errno));
     }
     if (!S_ISREG(status.st_mode)) {
         return fail(QUORVEL_TRANSLATABLE("platform", "it is not a regular file"));
@@ -43,10 +44,10 @@ std::optional<OutputFile> OutputFile::open(const std::string& path, bool append,
     // A file of an older version, or of a wide umask, may be open to others: what is written now
     // is for its owner alone.
     if ((status.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0) {
-        return fail(std::strerror(errno));
+        return fail(platform::system_error_words(errno));
     }
     if (!append && ::ftruncate(fd, 0) != 0) {
-        return fail(std::strerror(errno));
+        return fail(platform::system_error_words(errno));
     }
     return opened;
 }

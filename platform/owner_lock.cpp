@@ -2,6 +2,7 @@
 
 #include "platform/acting_user.h"
 #include "platform/error_text.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 // First of the system headers: the C library's address types (which it brings) come before the
@@ -212,7 +213,7 @@ std::optional<OwnerLock> OwnerLock::take_own(const std::string& name, std::uint3
     }
     const int fd = netlink_socket();
     if (fd < 0) {
-        tell_error(error, std::strerror(-fd));
+        tell_error(error, platform::system_error_words(-fd));
         return std::nullopt;
     }
     OwnerLock lock(fd);
@@ -230,7 +231,7 @@ std::optional<OwnerLock> OwnerLock::take_own(const std::string& name, std::uint3
     } else if (cause == EEXIST) {
         tell_error(error, QUORVEL_TRANSLATABLE("platform", "another instance holds it"));
     } else {
-        tell_error(error, std::strerror(cause));
+        tell_error(error, platform::system_error_words(cause));
     }
     return std::nullopt;
 }

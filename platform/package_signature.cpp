@@ -2,6 +2,7 @@
 
 #include "platform/openssl_ptr.h"
 #include "platform/posix_io.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <openssl/bio.h>
@@ -32,7 +33,7 @@ public:
         const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         struct stat status {};
         if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
-            error = std::strerror(errno);
+            error = platform::system_error_words(errno);
             return;
         }
         if (!S_ISREG(status.st_mode)) {
@@ -45,7 +46,7 @@ public:
         }
         void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
         if (mapped == MAP_FAILED) {
-            error = std::strerror(errno);
+            error = platform::system_error_words(errno);
             size = 0;
             return;
         }

@@ -1,6 +1,7 @@
 #include "platform/runtime_directory.h"
 
 #include "platform/file_io.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <cerrno>
@@ -18,7 +19,7 @@ namespace {
 bool is_private_directory(const std::string& path, std::string* why) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) {
-        *why = path + ": " + std::strerror(errno);
+        *why = path + ": " + platform::system_error_words(errno);
         return false;
     }
     if (!S_ISDIR(status.st_mode)) {
@@ -42,7 +43,7 @@ bool make_private_directory(const std::string& path, bool parents, std::string* 
         (void)create_directories(std::filesystem::path(path).parent_path(), 0700);
     }
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-        *why = path + ": " + std::strerror(errno);
+        *why = path + ": " + platform::system_error_words(errno);
         return false;
     }
     return is_private_directory(path, why);

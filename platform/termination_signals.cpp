@@ -1,6 +1,7 @@
 #include "platform/termination_signals.h"
 
 #include "platform/error_text.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <atomic>
@@ -51,7 +52,7 @@ std::optional<TerminationSignals> TerminationSignals::install(std::string* error
     };
     int ends[2] = {-1, -1};
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-        return fail(std::strerror(errno));
+        return fail(platform::system_error_words(errno));
     }
     int none = -1;
     if (!signal_pipe().compare_exchange_strong(none, ends[1])) {
@@ -70,7 +71,7 @@ std::optional<TerminationSignals> TerminationSignals::install(std::string* error
     action.sa_flags = SA_RESTART;
     for (const int number : handled) {
         if (::sigaction(number, &action, nullptr) != 0) {
-            return fail(std::strerror(errno));
+            return fail(platform::system_error_words(errno));
         }
     }
     return signals;

@@ -1,5 +1,7 @@
 #include "platform/thread_priority.h"
 
+#include "platform/system_error_words.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +34,7 @@ int nice_value(ThreadPriority priority) noexcept {
 void set_error(std::string* error, int number) noexcept {
     if (error != nullptr) {
         try {
-            *error = std::strerror(number);
+            *error = platform::system_error_words(number);
         } catch (...) {
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/manual_reset_event.h"
 #include "platform/packet_filter.h"
 #include "platform/privileges.h"
+#include "platform/system_error_words.h"
 #include "platform/thread_priority.h"
 #include "platform/translatable.h"
 #include "platform/tun_device_rights.h"
@@ -32,7 +33,7 @@ constexpr std::size_t read_buffer_length = 65536;
 constexpr int packets_per_turn = 64;
 
 std::string system_error(const std::string& what) {
-    return what + ": " + std::strerror(errno);
+    return what + ": " + platform::system_error_words(errno);
 }
 
 bool valid_device_name(std::string_view name) {

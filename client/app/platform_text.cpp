@@ -74,6 +74,45 @@ const std::vector<Pattern>& patterns() {
     return made;
 }
 
+QString shown(const QString& text, int depth);
+
+// Fills the translated `joint` ("%1; %2" in the user's language) with two parts by hand rather than
+// by arg(): a part may hold a % of its own.
+QString joined(const QString& joint, const QString& separator, const QString& first, const QString& second) {
+    const qsizetype one = joint.indexOf(QStringLiteral("%1"));
+    const qsizetype two = joint.indexOf(QStringLiteral("%2"));
+    if (one < 0 || two < one) {
+        return first + separator + second;
+    }
+    return joint.left(one) + first + joint.mid(one + 2, two - one - 2) + second + joint.mid(two + 2);
+}
+
+// A text that no marked text makes whole is most often several put together: the texts of several
+// sources joined (a refusal and the advice that goes with it, the refusals of several devices), or
+// what failed and the system's words for why ("MTU of qvtun0: Invalid argument"). Each part is
+// shown in the user's language, the joints with the language's own punctuation. Each part is
+// shorter than the whole, so this ends.
+QString shown_parts(const QString& text, int depth) {
+    struct Joint {
+        QString separator;
+        const char* marked;
+    };
+    static const Joint joints[] = {
+        {QStringLiteral("; "), QT_TRANSLATE_NOOP("platform", "%1; %2")},
+        {QStringLiteral(": "), QT_TRANSLATE_NOOP("platform", "%1: %2")},
+    };
+    for (const Joint& joint : joints) {
+        const qsizetype at = text.indexOf(joint.separator);
+        if (at < 0) {
+            continue;
+        }
+        const QString first = shown(text.left(at), depth);
+        const QString rest = shown(text.mid(at + joint.separator.size()), depth);
+        return joined(QCoreApplication::translate("platform", joint.marked), joint.separator, first, rest);
+    }
+    return text;
+}
+
 QString shown(const QString& text, int depth) {
     if (text.isEmpty() || depth > nesting_limit) {
         return text;
@@ -103,7 +142,7 @@ QString shown(const QString& text, int depth) {
         }
         return out;
     }
-    return text;
+    return shown_parts(text, depth);
 }
 
 } // namespace

@@ -952,67 +952,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Application</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Quorvel Server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Game Server</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Sent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Received</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Ping</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet inactive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet enabled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="391"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="392"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="442"/>
         <source>Connection details</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2332,10 +2332,13 @@
         <source>Library</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="105"/>
-        <source>%1 results</source>
-        <translation type="unfinished"></translation>
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n result</numerusform>
+            <numerusform>%n results</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="147"/>
@@ -2740,8 +2743,8 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="767"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1004"/>
         <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2766,84 +2769,84 @@ to lock in the best route but can take a bit longer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="741"/>
         <source>IP version for route analysis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="770"/>
         <source>IPv4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="773"/>
         <source>IPv4/IPv6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
         <source>Notifications</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="794"/>
         <source>Receive an alert when a connection starts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="795"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
         <source>Receive server unavailable alerts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="804"/>
         <source>Get notified if your server goes down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="816"/>
         <source>Advanced options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="853"/>
         <source>Hardware data monitoring</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="867"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="906"/>
         <source>Shortcut to restart all connections</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="920"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="940"/>
         <source>Select a key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="972"/>
         <source>Redirection method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="986"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2856,29 +2859,29 @@ without Netfilter&apos;s queues. It does not support Multi Internet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1007"/>
         <source>TUN pair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1011"/>
         <source>Netfilter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1048"/>
         <source>Network settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1062"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1076"/>
         <source>Reset network settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3421,197 +3424,197 @@ to default.</source>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="92"/>
         <source>Go to Quorvel portal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Login failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Email or password does not match.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Email not approved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Please login at %1 to activate your account.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>This email is already linked with Discord.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>This email is already linked with Google.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>This email is already linked with Apple.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="146"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>There was a problem with this login method.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="149"/>
         <source>Please try again using your e-mail and password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>Access Not Allowed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Authentication server changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Please re-enter email and password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>Your password has expired.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="157"/>
         <source>For better account protection, we ask that you </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="159"/>
         <source>reset it now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>Warning.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="164"/>
         <source>An unexpected error occurred.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Something went wrong!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="169"/>
         <source>here</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="374"/>
         <source>Email cannot be empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="379"/>
         <source>Please enter a valid Email</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="390"/>
         <source>Enter email</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="442"/>
         <source>Password cannot be empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="454"/>
         <source>Enter password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="554"/>
         <source>Keep me logged in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="569"/>
         <source>Forgot password?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="606"/>
         <source>Login</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="646"/>
         <source>Or continue with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="668"/>
         <source>Google</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="677"/>
         <source>Discord</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="708"/>
         <source>Don&apos;t have an account?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="719"/>
         <source>Register</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6324,37 +6327,38 @@ Login again with your new password to continue using.</source>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="88"/>
         <source>History</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="96"/>
         <source>Past scanner results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="35"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="235"/>
         <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="251"/>
         <source>DNS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="255"/>
         <source>Protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="259"/>
         <source>Performance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="263"/>
         <source>Routing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7810,114 +7814,114 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <location filename="../../platform/capture_backends.cpp" line="47"/>
         <source>/dev/net/tun does not open for this user: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="62"/>
+        <location filename="../../platform/command_runner.cpp" line="63"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
         <source>%1: no end within %2 ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="100"/>
+        <location filename="../../platform/command_runner.cpp" line="101"/>
         <source>exit status %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="102"/>
-        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <location filename="../../platform/command_runner.cpp" line="103"/>
+        <location filename="../../platform/termination_signals.cpp" line="118"/>
         <source>signal %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key folder &apos;%1&apos; belongs to another user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="48"/>
+        <location filename="../../platform/data_protector.cpp" line="49"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="52"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="53"/>
+        <location filename="../../platform/data_protector.cpp" line="54"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="62"/>
-        <location filename="../../platform/data_protector.cpp" line="75"/>
+        <location filename="../../platform/data_protector.cpp" line="63"/>
+        <location filename="../../platform/data_protector.cpp" line="76"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="71"/>
+        <location filename="../../platform/data_protector.cpp" line="72"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="80"/>
+        <location filename="../../platform/data_protector.cpp" line="81"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="105"/>
+        <location filename="../../platform/data_protector.cpp" line="106"/>
         <source>Cannot make a random key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="114"/>
+        <location filename="../../platform/data_protector.cpp" line="115"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="125"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="133"/>
+        <location filename="../../platform/data_protector.cpp" line="134"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="180"/>
+        <location filename="../../platform/data_protector.cpp" line="181"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="184"/>
+        <location filename="../../platform/data_protector.cpp" line="185"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="188"/>
+        <location filename="../../platform/data_protector.cpp" line="189"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="193"/>
+        <location filename="../../platform/data_protector.cpp" line="194"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="203"/>
+        <location filename="../../platform/data_protector.cpp" line="204"/>
         <source>Cannot make a random nonce</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="231"/>
+        <location filename="../../platform/data_protector.cpp" line="232"/>
         <source>Cannot encrypt the data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7947,148 +7951,148 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="100"/>
         <source>no interface %1 in the capture helper&apos;s network namespace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
-        <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="159"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="110"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="289"/>
+        <location filename="../../platform/interface_metrics.cpp" line="142"/>
+        <location filename="../../platform/interface_metrics.cpp" line="160"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="130"/>
         <source>the default routes of interface %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="188"/>
         <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="194"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="201"/>
         <source>Energy-Efficient Ethernet of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="216"/>
         <source>switching Energy-Efficient Ethernet of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
-        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="321"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="166"/>
         <source>restoring Energy-Efficient Ethernet of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="340"/>
         <source>this capture helper changes no machine-wide setting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="177"/>
+        <location filename="../../platform/interface_metrics.cpp" line="178"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="184"/>
+        <location filename="../../platform/interface_metrics.cpp" line="185"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="202"/>
+        <location filename="../../platform/interface_metrics.cpp" line="203"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="208"/>
+        <location filename="../../platform/interface_metrics.cpp" line="209"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <location filename="../../platform/network_interface_list.cpp" line="269"/>
         <source>the address dump failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="28"/>
+        <location filename="../../platform/output_file.cpp" line="29"/>
         <source>it is a symbolic link</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="29"/>
-        <location filename="../../platform/output_file.cpp" line="38"/>
+        <location filename="../../platform/output_file.cpp" line="30"/>
+        <location filename="../../platform/output_file.cpp" line="39"/>
         <source>it is not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="41"/>
+        <location filename="../../platform/output_file.cpp" line="42"/>
         <source>it belongs to another user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="192"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="194"/>
+        <location filename="../../platform/owner_lock.cpp" line="195"/>
         <source>held by uid %1, pid %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="210"/>
+        <location filename="../../platform/owner_lock.cpp" line="211"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="228"/>
+        <location filename="../../platform/owner_lock.cpp" line="229"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="231"/>
+        <location filename="../../platform/owner_lock.cpp" line="232"/>
         <source>another instance holds it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <location filename="../../platform/package_signature.cpp" line="40"/>
         <source>not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <location filename="../../platform/package_signature.cpp" line="105"/>
         <source>the signature is not an Ed25519 signature</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <location filename="../../platform/package_signature.cpp" line="110"/>
         <source>the publisher&apos;s key is not a PEM public key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <location filename="../../platform/package_signature.cpp" line="113"/>
         <source>the publisher&apos;s key is not an Ed25519 key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <location filename="../../platform/package_signature.cpp" line="117"/>
         <source>the package cannot be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <location filename="../../platform/package_signature.cpp" line="122"/>
         <source>the signature cannot be checked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <location filename="../../platform/package_signature.cpp" line="126"/>
         <source>the signature does not match the publisher&apos;s key</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8149,32 +8153,32 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <location filename="../../platform/runtime_directory.cpp" line="26"/>
         <source>%1 is not a directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <location filename="../../platform/runtime_directory.cpp" line="30"/>
         <source>%1 belongs to another user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <location filename="../../platform/runtime_directory.cpp" line="34"/>
         <source>%1 can be changed by other users</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="75"/>
+        <location filename="../../platform/runtime_directory.cpp" line="76"/>
         <source>Refused the runtime folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="83"/>
+        <location filename="../../platform/runtime_directory.cpp" line="84"/>
         <source>%1 is not an absolute path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <location filename="../../platform/termination_signals.cpp" line="61"/>
         <source>the termination signals are already taken</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8214,144 +8218,144 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="73"/>
         <source>MTU of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="85"/>
         <source>queue length of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="89"/>
         <source>flags of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="93"/>
         <source>bringing up %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="126"/>
         <source>TUN device %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="151"/>
         <source>line %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="154"/>
         <source>%1: expected NAME = VALUE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="162"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="165"/>
         <source>%1: %2 is set twice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="168"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
         <source>both stack_device and wire_device are needed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="177"/>
         <source>stack_device and wire_device must differ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="185"/>
         <source>cannot read %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="193"/>
         <source>%1 is too long for a configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="208"/>
         <source>the TUN pair needs two different device names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="231"/>
         <source>forwarding thread: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="269"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="96"/>
+        <location filename="../../platform/network_adapters.cpp" line="98"/>
         <source>%1: no network device of this network namespace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="112"/>
+        <location filename="../../platform/network_adapters.cpp" line="114"/>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="361"/>
         <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="403"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="649"/>
         <source>a message for no waiting event, or one that does not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="494"/>
         <source>the capture already runs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="502"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="674"/>
         <source>the capture helper acts only for user %1, not %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="667"/>
         <source>a message of type %1 that is no request or does not read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="683"/>
         <source>a request before the hello</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="745"/>
         <source>poll failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="750"/>
         <source>asked to stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="773"/>
         <source>a message larger than %1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8366,42 +8370,42 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="115"/>
         <source>deleting a connection-tracking entry: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="134"/>
         <source>deleting connection-tracking entries: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="163"/>
         <source>reading a connection-tracking entry: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="179"/>
         <source>clearing a connection-tracking entry&apos;s mark: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="127"/>
         <source>reading the default routes failed (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="250"/>
         <source>&quot;%1&quot; is no table of the capture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="306"/>
         <source>queue %1 is no queue of the capture for user %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="344"/>
         <location filename="../../helper/tc_flow_control.cpp" line="177"/>
         <source>the tc and ip tools of iproute2 are not installed</source>
         <translation type="unfinished"></translation>
@@ -8432,7 +8436,7 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="124"/>
         <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8472,117 +8476,117 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="95"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="214"/>
         <source>the nftables library did not start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="107"/>
         <source>nf_tables refused the table</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="116"/>
         <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="121"/>
         <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="123"/>
         <source>the netfilter user-space queue does not answer: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="129"/>
         <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="131"/>
         <source>nf_tables&apos; compatibility layer does not answer: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="137"/>
         <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="85"/>
         <source>eventfd: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="89"/>
         <source>netfilter queue socket: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="111"/>
         <source>binding the netfilter queue: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="128"/>
         <source>configuring the netfilter queue: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="69"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="76"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="83"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="505"/>
         <source>out of memory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="111"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="490"/>
         <source>netfilter socket: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="115"/>
         <source>sending the queue rule: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="122"/>
         <source>the queue rule: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="222"/>
         <source>nftables refused: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="534"/>
         <source>sending a set element: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="540"/>
         <source>adding an element of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="541"/>
         <source>deleting an element of %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <location filename="../../helper/socket_close_events.cpp" line="34"/>
         <source>socket diagnostics: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <location filename="../../helper/socket_close_events.cpp" line="47"/>
         <source>listening for socket closes: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8660,76 +8664,76 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="118"/>
         <source>the capture helper did not answer within %1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="120"/>
         <source>the capture helper did not answer within %1 ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="216"/>
         <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="249"/>
         <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="262"/>
         <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="309"/>
         <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="314"/>
         <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="319"/>
         <source>cannot reach the capture helper at %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="332"/>
         <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="354"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="371"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
         <source>the capture helper did not answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="378"/>
         <source>the capture helper did not answer: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="385"/>
         <source>the capture helper gave an answer that does not read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8759,37 +8763,37 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <location filename="../../helper/helper_record.cpp" line="161"/>
         <source>&quot;%1&quot; is no name the capture helper records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <location filename="../../helper/helper_record.cpp" line="173"/>
         <source>not a plain file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <location filename="../../helper/helper_record.cpp" line="176"/>
         <source>owned by user %1, not the capture helper&apos;s %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <location filename="../../helper/helper_record.cpp" line="180"/>
         <source>others may read or write it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <location filename="../../helper/helper_record.cpp" line="183"/>
         <source>it has other names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <location filename="../../helper/helper_record.cpp" line="196"/>
         <source>%1: replaced while it was read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <location filename="../../helper/helper_record.cpp" line="315"/>
         <source>the capture helper&apos;s record folder %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8799,200 +8803,200 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <location filename="../../helper/helper_record.cpp" line="324"/>
         <source>is no folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <location filename="../../helper/helper_record.cpp" line="328"/>
         <source>belongs to user %1, not to the capture helper&apos;s %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <location filename="../../helper/helper_record.cpp" line="333"/>
         <source>is open to others than its owner (it must be mode 0700)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <location filename="../../helper/helper_record.cpp" line="338"/>
         <source>is in a folder others may write to</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <location filename="../../helper/helper_record.cpp" line="347"/>
         <source>the capture helper cannot find its own program: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <location filename="../../helper/helper_record.cpp" line="366"/>
         <source>the capture helper cannot tell its network namespace: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <location filename="../../helper/helper_record.cpp" line="372"/>
         <source>the capture helper cannot make its record in %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <location filename="../../helper/helper_record.cpp" line="379"/>
         <source>the capture helper cannot hold its record %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <location filename="../../helper/helper_record.cpp" line="402"/>
         <source>the capture helper&apos;s record is closed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <location filename="../../helper/helper_record.cpp" line="411"/>
         <source>the capture helper cannot read its record %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <location filename="../../helper/helper_record.cpp" line="416"/>
         <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <location filename="../../helper/helper_record.cpp" line="425"/>
         <source>the capture helper cannot write its record %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="435"/>
-        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <location filename="../../helper/helper_record.cpp" line="436"/>
+        <location filename="../../helper/helper_record.cpp" line="463"/>
         <source>&quot;%1&quot; is no gateway the capture helper records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <location filename="../../helper/helper_record.cpp" line="479"/>
         <source>&quot;%1&quot; is nothing the capture helper records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="500"/>
-        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <location filename="../../helper/helper_record.cpp" line="501"/>
+        <location filename="../../helper/helper_record.cpp" line="524"/>
         <source>&quot;%1&quot; is no mark the capture helper gives</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <location filename="../../helper/helper_record.cpp" line="595"/>
         <source>the capture helper cannot open its record folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <location filename="../../helper/helper_record.cpp" line="603"/>
         <source>the capture helper cannot hold its record folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <location filename="../../helper/helper_record.cpp" line="609"/>
         <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <location filename="../../helper/helper_record.cpp" line="632"/>
         <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <location filename="../../helper/helper_record.cpp" line="636"/>
         <source>no network namespace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <location filename="../../helper/helper_record.cpp" line="677"/>
         <source>what an earlier capture helper changed could not be undone: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/helper_record.cpp" line="713"/>
         <location filename="../../helper/service_connections.cpp" line="66"/>
         <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9007,22 +9011,22 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="190"/>
+        <location filename="../../helper/main.cpp" line="191"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="252"/>
+        <location filename="../../helper/main.cpp" line="253"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="258"/>
+        <location filename="../../helper/main.cpp" line="259"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="337"/>
+        <location filename="../../helper/main.cpp" line="338"/>
         <source>the capture helper cannot watch its signals</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9042,79 +9046,79 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <location filename="../../helper/service_socket.cpp" line="55"/>
         <source>cannot look at %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <location filename="../../helper/service_socket.cpp" line="58"/>
         <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <location filename="../../helper/service_socket.cpp" line="64"/>
         <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <location filename="../../helper/service_socket.cpp" line="70"/>
         <source>cannot remove the stale socket %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <location filename="../../helper/service_socket.cpp" line="84"/>
         <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <location filename="../../helper/service_socket.cpp" line="116"/>
         <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <location filename="../../helper/service_socket.cpp" line="122"/>
         <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <location filename="../../helper/service_socket.cpp" line="136"/>
         <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="143"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <location filename="../../helper/service_socket.cpp" line="144"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="340"/>
         <source>cannot make the capture helper&apos;s socket: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="152"/>
-        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <location filename="../../helper/service_socket.cpp" line="153"/>
+        <location filename="../../helper/service_socket.cpp" line="169"/>
         <source>cannot listen at %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <location filename="../../helper/service_socket.cpp" line="157"/>
         <source>cannot look at the capture helper&apos;s socket %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <location filename="../../helper/service_socket.cpp" line="163"/>
         <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <location filename="../../helper/service_socket.cpp" line="178"/>
         <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <location filename="../../helper/service_socket.cpp" line="182"/>
         <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <location filename="../../helper/service_socket.cpp" line="194"/>
         <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9139,42 +9143,42 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="62"/>
         <source>cannot open this program&apos;s network namespace: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="84"/>
         <source>cannot reach the capture helper: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="94"/>
         <source>the capture helper cannot tell its own network namespace: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="99"/>
         <source>the program did not say which network namespace it runs in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="111"/>
         <source>the program&apos;s first message could not be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="120"/>
         <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="126"/>
         <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="131"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9184,48 +9188,323 @@ Open Multi Internet to check.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <location filename="../../helper/service_identity.cpp" line="67"/>
         <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <location filename="../../helper/service_identity.cpp" line="74"/>
         <source>the capture helper cannot refuse itself new rights: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <location filename="../../helper/service_identity.cpp" line="80"/>
         <source>the capture helper cannot narrow its bounding set: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <location filename="../../helper/service_identity.cpp" line="84"/>
         <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <location filename="../../helper/service_identity.cpp" line="88"/>
         <source>the capture helper cannot take the group of %2: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <location filename="../../helper/service_identity.cpp" line="92"/>
         <source>the capture helper cannot become %2: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <location filename="../../helper/service_identity.cpp" line="104"/>
         <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <location filename="../../helper/service_identity.cpp" line="110"/>
         <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <location filename="../../helper/service_identity.cpp" line="115"/>
         <source>the capture helper did not become %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="101"/>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="102"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="20"/>
+        <source>Operation not permitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="21"/>
+        <source>No such file or directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="22"/>
+        <source>No such process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="23"/>
+        <source>Interrupted system call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="24"/>
+        <source>Input/output error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="25"/>
+        <source>No such device or address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="26"/>
+        <source>Argument list too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="27"/>
+        <source>Exec format error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="28"/>
+        <source>Bad file descriptor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="29"/>
+        <source>No child processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="30"/>
+        <source>Resource temporarily unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="31"/>
+        <source>Cannot allocate memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="32"/>
+        <source>Permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="33"/>
+        <source>Bad address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="34"/>
+        <source>Device or resource busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="35"/>
+        <source>File exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="36"/>
+        <source>Invalid cross-device link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="37"/>
+        <source>No such device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="38"/>
+        <source>Not a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="39"/>
+        <source>Is a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="40"/>
+        <source>Invalid argument</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="41"/>
+        <source>Too many open files in system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="42"/>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="43"/>
+        <source>Text file busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="44"/>
+        <source>File too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="45"/>
+        <source>No space left on device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="46"/>
+        <source>Read-only file system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="47"/>
+        <source>Broken pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="48"/>
+        <source>File name too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="49"/>
+        <source>Function not implemented</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="50"/>
+        <source>Directory not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="51"/>
+        <source>Too many levels of symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="52"/>
+        <source>Protocol error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="53"/>
+        <source>Bad message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="54"/>
+        <source>Message too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="55"/>
+        <source>Socket operation on non-socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="56"/>
+        <source>Protocol not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="57"/>
+        <source>Protocol not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="58"/>
+        <source>Operation not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="59"/>
+        <source>Address family not supported by protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="60"/>
+        <source>Address already in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="61"/>
+        <source>Cannot assign requested address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="62"/>
+        <source>Network is down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="63"/>
+        <source>Network is unreachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="64"/>
+        <source>Software caused connection abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="65"/>
+        <source>Connection reset by peer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="66"/>
+        <source>No buffer space available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="67"/>
+        <source>Transport endpoint is not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="68"/>
+        <source>Connection timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="69"/>
+        <source>Connection refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="70"/>
+        <source>No route to host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="71"/>
+        <source>Disk quota exceeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -952,67 +952,67 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Application</source>
         <translation>Aplicación</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Quorvel Server</source>
         <translation>Servidor de Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Game Server</source>
         <translation>Servidor del juego</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Received</source>
         <translation>Recibido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet inactive</source>
         <translation>Multi Internet inactivo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet enabled</source>
         <translation>Multi Internet activado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="391"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Requiere atención. Solo hay una interfaz con servicio activo; Multi Internet está inactivo. Necesitas 2 o más interfaces.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="392"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Estamos usando más de una conexión a la vez para optimizar tus aplicaciones y evitar interrupciones en tus sesiones.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="442"/>
         <source>Connection details</source>
         <translation>Detalles de la conexión</translation>
     </message>
@@ -2332,10 +2332,13 @@
         <source>Library</source>
         <translation>Biblioteca</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="105"/>
-        <source>%1 results</source>
-        <translation>%1 resultados</translation>
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="147"/>
@@ -2752,8 +2755,8 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="767"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1004"/>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
@@ -2778,86 +2781,86 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="741"/>
         <source>IP version for route analysis</source>
         <translation>Versión de IP para el análisis de rutas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="770"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="773"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
         <source>Notifications</source>
         <translation>Notificaciones</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="794"/>
         <source>Receive an alert when a connection starts</source>
         <translation>Recibir un aviso al iniciarse una conexión</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="795"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Recibe una notificación cuando se inicie una conexión de Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
         <source>Receive server unavailable alerts</source>
         <translation>Recibir avisos de servidor no disponible</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="804"/>
         <source>Get notified if your server goes down.</source>
         <translation>Recibe una notificación si tu servidor se cae.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="816"/>
         <source>Advanced options</source>
         <translation>Opciones avanzadas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="853"/>
         <source>Hardware data monitoring</source>
         <translation>Monitorización de datos del hardware</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="867"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>Muestra el rendimiento del PC en la página de inicio
 (CPU, GPU, RAM).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="906"/>
         <source>Shortcut to restart all connections</source>
         <translation>Atajo para reiniciar todas las conexiones</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="920"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>Al pulsar el atajo, la conexión
 se reiniciará rápidamente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="940"/>
         <source>Select a key</source>
         <translation>Selecciona una tecla</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="972"/>
         <source>Redirection method</source>
         <translation>Método de redirección</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="986"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2878,22 +2881,22 @@ Par TUN: dos dispositivos TUN indicados en “tun-pair.conf”, para sistemas
 sin las colas de Netfilter. No es compatible con Multi Internet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1007"/>
         <source>TUN pair</source>
         <translation>par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1011"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1048"/>
         <source>Network settings</source>
         <translation>Configuración de red</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1062"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>Restablece la configuración de red del sistema
@@ -2901,7 +2904,7 @@ a los valores predeterminados.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1076"/>
         <source>Reset network settings</source>
         <translation>Restablecer configuración de red</translation>
     </message>
@@ -3446,197 +3449,197 @@ a los valores predeterminados.</translation>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;¡Tu inicio de sesión con %1 necesita confirmación!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="92"/>
         <source>Go to Quorvel portal</source>
         <translation>Ir al portal de Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Login failed.</source>
         <translation>Error al iniciar sesión.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Email or password does not match.</source>
         <translation>El correo o la contraseña no coinciden.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Email not approved.</source>
         <translation>Correo no verificado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>Inicia sesión en %1 para activar tu cuenta.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>This email is already linked with Discord.</source>
         <translation>Este correo ya está vinculado a Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>Inicia sesión con tu cuenta de Discord para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>This email is already linked with Google.</source>
         <translation>Este correo ya está vinculado a Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>Inicia sesión con tu cuenta de Google para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>This email is already linked with Apple.</source>
         <translation>Este correo ya está vinculado a Apple.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="146"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>Inicia sesión con tu correo y contraseña para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>There was a problem with this login method.</source>
         <translation>Ha habido un problema con este método de inicio de sesión.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="149"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>Inténtalo de nuevo con tu correo y contraseña.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>Access Not Allowed.</source>
         <translation>Acceso no permitido.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>No puedes participar en esta beta cerrada.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Authentication server changed.</source>
         <translation>El servidor de autenticación ha cambiado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Please re-enter email and password.</source>
         <translation>Vuelve a introducir tu correo y contraseña.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>Your password has expired.</source>
         <translation>Tu contraseña ha caducado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="157"/>
         <source>For better account protection, we ask that you </source>
         <translation>Para proteger mejor tu cuenta, te pedimos que </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="159"/>
         <source>reset it now</source>
         <translation>la restablezcas ahora</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>Warning.</source>
         <translation>Aviso.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="164"/>
         <source>An unexpected error occurred.</source>
         <translation>Se ha producido un error inesperado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Something went wrong!</source>
         <translation>¡Algo ha salido mal!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>Inténtalo de nuevo más tarde. Si el problema continúa, contacta con nuestro Centro de soporte </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="169"/>
         <source>here</source>
         <translation>aquí</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="374"/>
         <source>Email cannot be empty</source>
         <translation>El correo no puede estar vacío</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="379"/>
         <source>Please enter a valid Email</source>
         <translation>Introduce un correo válido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="390"/>
         <source>Enter email</source>
         <translation>Introduce tu correo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="442"/>
         <source>Password cannot be empty</source>
         <translation>La contraseña no puede estar vacía</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="454"/>
         <source>Enter password</source>
         <translation>Introduce tu contraseña</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="554"/>
         <source>Keep me logged in</source>
         <translation>Mantener la sesión iniciada</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="569"/>
         <source>Forgot password?</source>
         <translation>¿Has olvidado tu contraseña?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="606"/>
         <source>Login</source>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="646"/>
         <source>Or continue with</source>
         <translation>O continúa con</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="668"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="677"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="708"/>
         <source>Don&apos;t have an account?</source>
         <translation>¿No tienes cuenta?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="719"/>
         <source>Register</source>
         <translation>Registrarse</translation>
     </message>
@@ -6351,37 +6354,38 @@ Vuelve a iniciar sesión con tu nueva contraseña para seguir usando Quorvel.</t
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="88"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="96"/>
         <source>Past scanner results</source>
         <translation>Resultados anteriores del escáner</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="35"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="235"/>
         <source>Failed</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="251"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="255"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="259"/>
         <source>Performance</source>
         <translation>Rendimiento</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="263"/>
         <source>Routing</source>
         <translation>Enrutamiento</translation>
     </message>
@@ -7857,114 +7861,114 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>no disponible en Linux</translation>
     </message>
     <message>
-        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <location filename="../../platform/capture_backends.cpp" line="47"/>
         <source>/dev/net/tun does not open for this user: %1</source>
         <translation>/dev/net/tun no se abre para este usuario: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="62"/>
+        <location filename="../../platform/command_runner.cpp" line="63"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation>no se ejecuta un comando sin ruta absoluta: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
         <source>%1: no end within %2 ms</source>
         <translation>%1: no terminó en %2 ms</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="100"/>
+        <location filename="../../platform/command_runner.cpp" line="101"/>
         <source>exit status %1</source>
         <translation>código de salida %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="102"/>
-        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <location filename="../../platform/command_runner.cpp" line="103"/>
+        <location filename="../../platform/termination_signals.cpp" line="118"/>
         <source>signal %1</source>
         <translation>señal %1</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key folder &apos;%1&apos; belongs to another user</source>
         <translation>La carpeta de claves «%1» pertenece a otro usuario</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="48"/>
+        <location filename="../../platform/data_protector.cpp" line="49"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation>El archivo de clave «%1» pertenece a otro usuario</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="52"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation>La carpeta de claves «%1» está abierta a otros usuarios</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="53"/>
+        <location filename="../../platform/data_protector.cpp" line="54"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation>El archivo de clave «%1» está abierto a otros usuarios</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="62"/>
-        <location filename="../../platform/data_protector.cpp" line="75"/>
+        <location filename="../../platform/data_protector.cpp" line="63"/>
+        <location filename="../../platform/data_protector.cpp" line="76"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation>No se puede examinar la carpeta de claves «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="71"/>
+        <location filename="../../platform/data_protector.cpp" line="72"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation>No se puede crear la carpeta de claves «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="80"/>
+        <location filename="../../platform/data_protector.cpp" line="81"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation>La carpeta de claves «%1» no es una carpeta</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="105"/>
+        <location filename="../../platform/data_protector.cpp" line="106"/>
         <source>Cannot make a random key</source>
         <translation>No se puede generar una clave aleatoria</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="114"/>
+        <location filename="../../platform/data_protector.cpp" line="115"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation>No se puede crear el archivo de clave «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="125"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation>No se puede escribir el archivo de clave «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="133"/>
+        <location filename="../../platform/data_protector.cpp" line="134"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation>No se puede colocar el archivo de clave en su sitio «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="180"/>
+        <location filename="../../platform/data_protector.cpp" line="181"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation>No se puede abrir el archivo de clave «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="184"/>
+        <location filename="../../platform/data_protector.cpp" line="185"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation>No se puede examinar el archivo de clave «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="188"/>
+        <location filename="../../platform/data_protector.cpp" line="189"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation>El archivo de clave «%1» no es una clave</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="193"/>
+        <location filename="../../platform/data_protector.cpp" line="194"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation>No se puede leer el archivo de clave «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="203"/>
+        <location filename="../../platform/data_protector.cpp" line="204"/>
         <source>Cannot make a random nonce</source>
         <translation>No se puede generar un nonce aleatorio</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="231"/>
+        <location filename="../../platform/data_protector.cpp" line="232"/>
         <source>Cannot encrypt the data</source>
         <translation>No se pueden cifrar los datos</translation>
     </message>
@@ -7994,148 +7998,148 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>La regla de cortafuegos &quot;%1&quot; no se elimina: las reglas de cortafuegos no tienen efecto en esta plataforma</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="100"/>
         <source>no interface %1 in the capture helper&apos;s network namespace</source>
         <translation>no hay ninguna interfaz %1 en el espacio de nombres de red del asistente de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
-        <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="159"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="110"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="289"/>
+        <location filename="../../platform/interface_metrics.cpp" line="142"/>
+        <location filename="../../platform/interface_metrics.cpp" line="160"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>falló la lectura de las rutas predeterminadas: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="130"/>
         <source>the default routes of interface %1: %2</source>
         <translation>las rutas predeterminadas de la interfaz %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="188"/>
         <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
         <translation>no hay ninguna interfaz «%1» en el espacio de nombres de red del asistente de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="194"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="201"/>
         <source>Energy-Efficient Ethernet of %1: %2</source>
         <translation>Energy-Efficient Ethernet de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="216"/>
         <source>switching Energy-Efficient Ethernet of %1: %2</source>
         <translation>al cambiar Energy-Efficient Ethernet de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
-        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="321"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="166"/>
         <source>restoring Energy-Efficient Ethernet of %1: %2</source>
         <translation>al restaurar Energy-Efficient Ethernet de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="340"/>
         <source>this capture helper changes no machine-wide setting</source>
         <translation>este asistente de captura no cambia ningún ajuste del equipo</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="177"/>
+        <location filename="../../platform/interface_metrics.cpp" line="178"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation>la ruta predeterminada por %1 usa un objeto nexthop, que una nueva métrica perdería: se deja como está</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="184"/>
+        <location filename="../../platform/interface_metrics.cpp" line="185"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation>la ruta predeterminada por %1 caduca (aprendida de los anuncios de un router), lo que una nueva métrica perdería: se deja como está</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="202"/>
+        <location filename="../../platform/interface_metrics.cpp" line="203"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation>falló al añadir la ruta: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="208"/>
+        <location filename="../../platform/interface_metrics.cpp" line="209"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation>falló al quitar la ruta antigua: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <location filename="../../platform/network_interface_list.cpp" line="269"/>
         <source>the address dump failed: %1</source>
         <translation>falló la lectura de las direcciones: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="28"/>
+        <location filename="../../platform/output_file.cpp" line="29"/>
         <source>it is a symbolic link</source>
         <translation>es un enlace simbólico</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="29"/>
-        <location filename="../../platform/output_file.cpp" line="38"/>
+        <location filename="../../platform/output_file.cpp" line="30"/>
+        <location filename="../../platform/output_file.cpp" line="39"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="41"/>
+        <location filename="../../platform/output_file.cpp" line="42"/>
         <source>it belongs to another user</source>
         <translation>pertenece a otro usuario</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="192"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation>en manos del usuario %1 (uid %2), pid %3</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="194"/>
+        <location filename="../../platform/owner_lock.cpp" line="195"/>
         <source>held by uid %1, pid %2</source>
         <translation>en manos de uid %1, pid %2</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="210"/>
+        <location filename="../../platform/owner_lock.cpp" line="211"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation>el nombre del bloqueo de propietario es demasiado largo</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="228"/>
+        <location filename="../../platform/owner_lock.cpp" line="229"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation>tomar el bloqueo de propietario requiere la capacidad CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="231"/>
+        <location filename="../../platform/owner_lock.cpp" line="232"/>
         <source>another instance holds it</source>
         <translation>otra instancia lo tiene</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <location filename="../../platform/package_signature.cpp" line="40"/>
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <location filename="../../platform/package_signature.cpp" line="105"/>
         <source>the signature is not an Ed25519 signature</source>
         <translation>la firma no es una firma Ed25519</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <location filename="../../platform/package_signature.cpp" line="110"/>
         <source>the publisher&apos;s key is not a PEM public key</source>
         <translation>la clave del editor no es una clave pública PEM</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <location filename="../../platform/package_signature.cpp" line="113"/>
         <source>the publisher&apos;s key is not an Ed25519 key</source>
         <translation>la clave del editor no es una clave Ed25519</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <location filename="../../platform/package_signature.cpp" line="117"/>
         <source>the package cannot be read: %1</source>
         <translation>no se puede leer el paquete: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <location filename="../../platform/package_signature.cpp" line="122"/>
         <source>the signature cannot be checked</source>
         <translation>no se puede comprobar la firma</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <location filename="../../platform/package_signature.cpp" line="126"/>
         <source>the signature does not match the publisher&apos;s key</source>
         <translation>la firma no coincide con la clave del editor</translation>
     </message>
@@ -8196,32 +8200,32 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>un mensaje de ruta truncado</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <location filename="../../platform/runtime_directory.cpp" line="26"/>
         <source>%1 is not a directory</source>
         <translation>%1 no es una carpeta</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <location filename="../../platform/runtime_directory.cpp" line="30"/>
         <source>%1 belongs to another user</source>
         <translation>%1 pertenece a otro usuario</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <location filename="../../platform/runtime_directory.cpp" line="34"/>
         <source>%1 can be changed by other users</source>
         <translation>otros usuarios pueden cambiar %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="75"/>
+        <location filename="../../platform/runtime_directory.cpp" line="76"/>
         <source>Refused the runtime folder: %1</source>
         <translation>Carpeta de ejecución rechazada: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="83"/>
+        <location filename="../../platform/runtime_directory.cpp" line="84"/>
         <source>%1 is not an absolute path</source>
         <translation>%1 no es una ruta absoluta</translation>
     </message>
     <message>
-        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <location filename="../../platform/termination_signals.cpp" line="61"/>
         <source>the termination signals are already taken</source>
         <translation>las señales de terminación ya están tomadas</translation>
     </message>
@@ -8261,144 +8265,144 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>el dispositivo TUN %1 está inactivo: un administrador ejecuta &quot;sudo ip link set %1 up&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="73"/>
         <source>MTU of %1</source>
         <translation>MTU de %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="85"/>
         <source>queue length of %1</source>
         <translation>longitud de cola de %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="89"/>
         <source>flags of %1</source>
         <translation>indicadores de %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="93"/>
         <source>bringing up %1</source>
         <translation>activar %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="126"/>
         <source>TUN device %1</source>
         <translation>dispositivo TUN %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="151"/>
         <source>line %1</source>
         <translation>línea %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="154"/>
         <source>%1: expected NAME = VALUE</source>
         <translation>%1: se esperaba NAME = VALUE</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="162"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation>%1: ajuste desconocido &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="165"/>
         <source>%1: %2 is set twice</source>
         <translation>%1: %2 está dos veces</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="168"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation>%1: &quot;%2&quot; no es un nombre de dispositivo de red</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
         <source>both stack_device and wire_device are needed</source>
         <translation>se necesitan stack_device y wire_device</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="177"/>
         <source>stack_device and wire_device must differ</source>
         <translation>stack_device y wire_device deben ser distintos</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="185"/>
         <source>cannot read %1</source>
         <translation>no se puede leer %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="193"/>
         <source>%1 is too long for a configuration</source>
         <translation>%1 es demasiado largo para una configuración</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="208"/>
         <source>the TUN pair needs two different device names</source>
         <translation>el par TUN necesita dos nombres de dispositivo distintos</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="231"/>
         <source>forwarding thread: %1</source>
         <translation>hilo de reenvío: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="269"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation>el servicio del asistente de captura no está en marcha: inícialo con &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (sin systemd, root ejecuta &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="96"/>
+        <location filename="../../platform/network_adapters.cpp" line="98"/>
         <source>%1: no network device of this network namespace</source>
         <translation>%1: ningún dispositivo de red de este espacio de nombres de red</translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="112"/>
+        <location filename="../../platform/network_adapters.cpp" line="114"/>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation>%1: %2 muestra el dispositivo de ese nombre de otro espacio de nombres de red</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="361"/>
         <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
         <translation>el programa dejó sin responder más de %1 eventos del asistente de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="403"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="649"/>
         <source>a message for no waiting event, or one that does not read</source>
         <translation>un mensaje sin evento en espera, o uno ilegible</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="494"/>
         <source>the capture already runs</source>
         <translation>la captura ya está en marcha</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="502"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="674"/>
         <source>the capture helper acts only for user %1, not %2</source>
         <translation>el asistente de captura solo actúa para el usuario %1, no para %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="667"/>
         <source>a message of type %1 that is no request or does not read</source>
         <translation>un mensaje de tipo %1 que no es una solicitud o es ilegible</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="683"/>
         <source>a request before the hello</source>
         <translation>una solicitud antes del saludo</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="745"/>
         <source>poll failed: %1</source>
         <translation>poll falló: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="750"/>
         <source>asked to stop</source>
         <translation>se pidió detenerse</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="773"/>
         <source>a message larger than %1 bytes</source>
         <translation>un mensaje de más de %1 bytes</translation>
     </message>
@@ -8413,42 +8417,42 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>el control de tráfico ya está abierto</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="115"/>
         <source>deleting a connection-tracking entry: %1</source>
         <translation>al eliminar una entrada de seguimiento de conexiones: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="134"/>
         <source>deleting connection-tracking entries: %1</source>
         <translation>al eliminar entradas de seguimiento de conexiones: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="163"/>
         <source>reading a connection-tracking entry: %1</source>
         <translation>al leer una entrada de seguimiento de conexiones: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="179"/>
         <source>clearing a connection-tracking entry&apos;s mark: %1</source>
         <translation>al borrar la marca de una entrada de seguimiento de conexiones: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="127"/>
         <source>reading the default routes failed (%1)</source>
         <translation>no se pudieron leer las rutas predeterminadas (%1)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="250"/>
         <source>&quot;%1&quot; is no table of the capture</source>
         <translation>«%1» no es una tabla de la captura</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="306"/>
         <source>queue %1 is no queue of the capture for user %2</source>
         <translation>la cola %1 no es una cola de la captura para el usuario %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="344"/>
         <location filename="../../helper/tc_flow_control.cpp" line="177"/>
         <source>the tc and ip tools of iproute2 are not installed</source>
         <translation>las herramientas tc e ip de iproute2 no están instaladas</translation>
@@ -8479,7 +8483,7 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>no se eligió ningún dispositivo de red para el control de ancho de banda</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="124"/>
         <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
         <translation>sockets sin procesar para los datagramas enviados (CAP_NET_RAW): %1</translation>
     </message>
@@ -8519,117 +8523,117 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>otros programas ocupan todas las colas de netfilter que puede usar la captura (%1)</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="95"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="214"/>
         <source>the nftables library did not start</source>
         <translation>la biblioteca de nftables no se inició</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="107"/>
         <source>nf_tables refused the table</source>
         <translation>nf_tables rechazó la tabla</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="116"/>
         <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>el filtro de flujos necesita root o las capacidades CAP_NET_ADMIN y CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="121"/>
         <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
         <translation>el núcleo no tiene cola de netfilter en espacio de usuario (nfnetlink_queue)</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="123"/>
         <source>the netfilter user-space queue does not answer: %1</source>
         <translation>la cola de netfilter en espacio de usuario no responde: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="129"/>
         <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
         <translation>nf_tables del núcleo no tiene destino NFQUEUE (nft_compat, xt_NFQUEUE)</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="131"/>
         <source>nf_tables&apos; compatibility layer does not answer: %1</source>
         <translation>la capa de compatibilidad de nf_tables no responde: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="137"/>
         <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
         <translation>a nf_tables del núcleo le falta seguimiento de conexiones o NAT: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="85"/>
         <source>eventfd: %1</source>
         <translation>eventfd: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="89"/>
         <source>netfilter queue socket: %1</source>
         <translation>socket de la cola de netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="111"/>
         <source>binding the netfilter queue: %1</source>
         <translation>al vincular la cola de netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="128"/>
         <source>configuring the netfilter queue: %1</source>
         <translation>al configurar la cola de netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="69"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="76"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="83"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="505"/>
         <source>out of memory</source>
         <translation>sin memoria</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="111"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="490"/>
         <source>netfilter socket: %1</source>
         <translation>socket de netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="115"/>
         <source>sending the queue rule: %1</source>
         <translation>al enviar la regla de cola: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="122"/>
         <source>the queue rule: %1</source>
         <translation>la regla de cola: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="222"/>
         <source>nftables refused: %1</source>
         <translation>nftables rechazó: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="534"/>
         <source>sending a set element: %1</source>
         <translation>al enviar un elemento de conjunto: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="540"/>
         <source>adding an element of %1: %2</source>
         <translation>al añadir un elemento de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="541"/>
         <source>deleting an element of %1: %2</source>
         <translation>al eliminar un elemento de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <location filename="../../helper/socket_close_events.cpp" line="34"/>
         <source>socket diagnostics: %1</source>
         <translation>diagnóstico de sockets: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <location filename="../../helper/socket_close_events.cpp" line="47"/>
         <source>listening for socket closes: %1</source>
         <translation>al escuchar los cierres de sockets: %1</translation>
     </message>
@@ -8707,76 +8711,76 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>línea %1: recuento de bytes sin clase</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="118"/>
         <source>the capture helper did not answer within %1 s</source>
         <translation>el asistente de captura no respondió en %1 s</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="120"/>
         <source>the capture helper did not answer within %1 ms</source>
         <translation>el asistente de captura no respondió en %1 ms</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="216"/>
         <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
         <translation>el asistente de captura (proceso %1) no terminó en %2 s tras cerrarse su programa; se deja a su supervisor</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="249"/>
         <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
         <translation>el asistente de captura no terminó la conexión de este programa en %1 s tras su cierre; se deja al servicio</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="262"/>
         <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
         <translation>no es miembro del grupo «%1», cuyos miembros pueden capturar: ejecute «sudo usermod -aG %1 %2» y vuelva a iniciar sesión</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="309"/>
         <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
         <translation>este usuario no puede usar el socket %1 del asistente de captura: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="314"/>
         <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
         <translation>el asistente de captura no acepta más llamadas ahora (su socket %1 está lleno): inténtelo más tarde</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="319"/>
         <source>cannot reach the capture helper at %1: %2</source>
         <translation>no se puede contactar con el asistente de captura en %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="332"/>
         <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
         <translation>la ruta de socket «%1» del asistente de captura no es una ruta de socket Unix</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="354"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="371"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>el asistente de captura rechazó el programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>el asistente de captura rechazó el programa</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
         <source>the capture helper did not answer</source>
         <translation>el asistente de captura no respondió</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="378"/>
         <source>the capture helper did not answer: %1</source>
         <translation>el asistente de captura no respondió: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="385"/>
         <source>the capture helper gave an answer that does not read</source>
         <translation>el asistente de captura dio una respuesta ilegible</translation>
     </message>
@@ -8806,37 +8810,37 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>más dispositivos de red de los que admite el control de tráfico</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <location filename="../../helper/helper_record.cpp" line="161"/>
         <source>&quot;%1&quot; is no name the capture helper records</source>
         <translation>«%1» no es un nombre que registre el asistente de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <location filename="../../helper/helper_record.cpp" line="173"/>
         <source>not a plain file</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <location filename="../../helper/helper_record.cpp" line="176"/>
         <source>owned by user %1, not the capture helper&apos;s %2</source>
         <translation>pertenece al usuario %1, no al del asistente de captura (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <location filename="../../helper/helper_record.cpp" line="180"/>
         <source>others may read or write it</source>
         <translation>otros pueden leerlo o escribirlo</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <location filename="../../helper/helper_record.cpp" line="183"/>
         <source>it has other names</source>
         <translation>tiene otros nombres</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <location filename="../../helper/helper_record.cpp" line="196"/>
         <source>%1: replaced while it was read</source>
         <translation>%1: se reemplazó mientras se leía</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <location filename="../../helper/helper_record.cpp" line="315"/>
         <source>the capture helper&apos;s record folder %1 %2</source>
         <translation>la carpeta de registro %1 del asistente de captura: %2</translation>
     </message>
@@ -8846,200 +8850,200 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>no se puede leer: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <location filename="../../helper/helper_record.cpp" line="324"/>
         <source>is no folder</source>
         <translation>no es una carpeta</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <location filename="../../helper/helper_record.cpp" line="328"/>
         <source>belongs to user %1, not to the capture helper&apos;s %2</source>
         <translation>pertenece al usuario %1, no al del asistente de captura (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <location filename="../../helper/helper_record.cpp" line="333"/>
         <source>is open to others than its owner (it must be mode 0700)</source>
         <translation>está abierta a otros además de su propietario (debe tener el modo 0700)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <location filename="../../helper/helper_record.cpp" line="338"/>
         <source>is in a folder others may write to</source>
         <translation>está en una carpeta en la que otros pueden escribir</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <location filename="../../helper/helper_record.cpp" line="347"/>
         <source>the capture helper cannot find its own program: %1</source>
         <translation>el asistente de captura no encuentra su propio programa: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <location filename="../../helper/helper_record.cpp" line="366"/>
         <source>the capture helper cannot tell its network namespace: %1</source>
         <translation>el asistente de captura no puede determinar su espacio de nombres de red: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <location filename="../../helper/helper_record.cpp" line="372"/>
         <source>the capture helper cannot make its record in %1: %2</source>
         <translation>el asistente de captura no puede crear su registro en %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <location filename="../../helper/helper_record.cpp" line="379"/>
         <source>the capture helper cannot hold its record %1: %2</source>
         <translation>el asistente de captura no puede bloquear su registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <location filename="../../helper/helper_record.cpp" line="402"/>
         <source>the capture helper&apos;s record is closed</source>
         <translation>el registro del asistente de captura está cerrado</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <location filename="../../helper/helper_record.cpp" line="411"/>
         <source>the capture helper cannot read its record %1: %2</source>
         <translation>el asistente de captura no puede leer su registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <location filename="../../helper/helper_record.cpp" line="416"/>
         <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
         <translation>el registro de cambios del asistente de captura ha alcanzado su límite de %1 bytes: no hará más cambios hasta que se inicie de nuevo</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <location filename="../../helper/helper_record.cpp" line="425"/>
         <source>the capture helper cannot write its record %1: %2</source>
         <translation>el asistente de captura no puede escribir su registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="435"/>
-        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <location filename="../../helper/helper_record.cpp" line="436"/>
+        <location filename="../../helper/helper_record.cpp" line="463"/>
         <source>&quot;%1&quot; is no gateway the capture helper records</source>
         <translation>«%1» no es una puerta de enlace que registre el asistente de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <location filename="../../helper/helper_record.cpp" line="479"/>
         <source>&quot;%1&quot; is nothing the capture helper records</source>
         <translation>«%1» no es nada que registre el asistente de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="500"/>
-        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <location filename="../../helper/helper_record.cpp" line="501"/>
+        <location filename="../../helper/helper_record.cpp" line="524"/>
         <source>&quot;%1&quot; is no mark the capture helper gives</source>
         <translation>«%1» no es una marca que asigne el asistente de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <location filename="../../helper/helper_record.cpp" line="595"/>
         <source>the capture helper cannot open its record folder %1: %2</source>
         <translation>el asistente de captura no puede abrir su carpeta de registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <location filename="../../helper/helper_record.cpp" line="603"/>
         <source>the capture helper cannot hold its record folder %1: %2</source>
         <translation>el asistente de captura no puede bloquear su carpeta de registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <location filename="../../helper/helper_record.cpp" line="609"/>
         <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
         <translation>otro asistente de captura tiene la carpeta de registro %1 desde hace más de %2: un asistente detenido o congelado (como puede estarlo el grupo de control de su usuario) la conserva hasta que continúe; vuelva a iniciar Quorvel más tarde</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <location filename="../../helper/helper_record.cpp" line="632"/>
         <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
         <translation>no se pudo deshacer lo que cambió un asistente de captura anterior: el asistente de captura no puede leer su carpeta de registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <location filename="../../helper/helper_record.cpp" line="636"/>
         <source>no network namespace</source>
         <translation>ningún espacio de nombres de red</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <location filename="../../helper/helper_record.cpp" line="677"/>
         <source>what an earlier capture helper changed could not be undone: %1</source>
         <translation>no se pudo deshacer lo que cambió un asistente de captura anterior: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/helper_record.cpp" line="713"/>
         <location filename="../../helper/service_connections.cpp" line="66"/>
         <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
         <translation>el usuario %1 ya ejecuta %2 asistentes de captura, el máximo que puede un usuario a la vez: cierre antes otro Quorvel</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation>ilimitado</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation>tamaño de archivo</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation>espacio de direcciones</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation>tamaño de datos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation>tamaño de pila</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation>archivos abiertos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation>procesos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation>tiempo de procesador</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>el asistente de captura no puede leer su límite de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation>el asistente de captura se inició con un límite de %1 de %2, por debajo de los %3 que necesita para registrar y deshacer sus cambios: inicie Quorvel sin ese límite</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation>el asistente de captura no puede elevar su límite de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation>el asistente de captura no puede fijar su holgura de temporizador: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation>el asistente de captura se inició con la política de planificación idle, que retrasaría las comprobaciones que hace a tiempo, y no puede salir de ella: inicie Quorvel sin ella</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>el asistente de captura no puede soltar los grupos con los que se inició: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>el asistente de captura se inició con un valor nice que no puede abandonar: inícielo con nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>el asistente de captura se inició con una política de planificación que no puede abandonar: inícielo con la normal</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>el asistente de captura no puede restablecer su prioridad de E/S: %1</translation>
     </message>
@@ -9054,22 +9058,22 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>capacidades CAP_NET_ADMIN y CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="190"/>
+        <location filename="../../helper/main.cpp" line="191"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>capacidad CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="252"/>
+        <location filename="../../helper/main.cpp" line="253"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>el asistente de captura no puede cambiar a la carpeta raíz</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="258"/>
+        <location filename="../../helper/main.cpp" line="259"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>el asistente de captura no puede abrir /dev/null</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="337"/>
+        <location filename="../../helper/main.cpp" line="338"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>el asistente de captura no puede vigilar sus señales</translation>
     </message>
@@ -9089,79 +9093,79 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>el asistente de captura no puede saber quién llama</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <location filename="../../helper/service_socket.cpp" line="55"/>
         <source>cannot look at %1: %2</source>
         <translation>no se puede examinar %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <location filename="../../helper/service_socket.cpp" line="58"/>
         <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
         <translation>%1 existe y no es un socket: el asistente de captura solo reemplaza un socket obsoleto propio (elimínelo o escuche en otro lugar)</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <location filename="../../helper/service_socket.cpp" line="64"/>
         <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
         <translation>otro programa ya escucha en %1 (¿ya se ejecuta un asistente de captura?): el asistente de captura no lo toca</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <location filename="../../helper/service_socket.cpp" line="70"/>
         <source>cannot remove the stale socket %1: %2</source>
         <translation>no se puede eliminar el socket obsoleto %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <location filename="../../helper/service_socket.cpp" line="84"/>
         <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
         <translation>no existe el grupo «%1» al que dar el socket del asistente de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <location filename="../../helper/service_socket.cpp" line="116"/>
         <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
         <translation>el socket del asistente de captura debe indicarse como ruta absoluta, no %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <location filename="../../helper/service_socket.cpp" line="122"/>
         <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
         <translation>la ruta de socket %1 del asistente de captura es demasiado larga para un socket Unix</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <location filename="../../helper/service_socket.cpp" line="136"/>
         <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
         <translation>no se puede crear la carpeta del socket del asistente de captura %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="143"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <location filename="../../helper/service_socket.cpp" line="144"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="340"/>
         <source>cannot make the capture helper&apos;s socket: %1</source>
         <translation>no se puede crear el socket del asistente de captura: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="152"/>
-        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <location filename="../../helper/service_socket.cpp" line="153"/>
+        <location filename="../../helper/service_socket.cpp" line="169"/>
         <source>cannot listen at %1: %2</source>
         <translation>no se puede escuchar en %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <location filename="../../helper/service_socket.cpp" line="157"/>
         <source>cannot look at the capture helper&apos;s socket %1: %2</source>
         <translation>no se puede examinar el socket %1 del asistente de captura: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <location filename="../../helper/service_socket.cpp" line="163"/>
         <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
         <translation>no se puede dar el socket %1 del asistente de captura a su grupo: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <location filename="../../helper/service_socket.cpp" line="178"/>
         <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
         <translation>el asistente de captura no recibió ningún socket: inícielo con --listen PATH o mediante su unidad de socket de systemd</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <location filename="../../helper/service_socket.cpp" line="182"/>
         <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
         <translation>systemd pasó %1 sockets al asistente de captura; acepta exactamente uno</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <location filename="../../helper/service_socket.cpp" line="194"/>
         <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
         <translation>el socket que systemd pasó al asistente de captura no es un socket Unix SOCK_SEQPACKET a la escucha (ListenSequentialPacket= en su unidad de socket)</translation>
     </message>
@@ -9186,42 +9190,42 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>un mensaje que indica %1 bytes de carga y contiene %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="62"/>
         <source>cannot open this program&apos;s network namespace: %1</source>
         <translation>no se puede abrir el espacio de nombres de red de este programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="84"/>
         <source>cannot reach the capture helper: %1</source>
         <translation>no se puede contactar con el asistente de captura: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="94"/>
         <source>the capture helper cannot tell its own network namespace: %1</source>
         <translation>el asistente de captura no puede determinar su propio espacio de nombres de red: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="99"/>
         <source>the program did not say which network namespace it runs in</source>
         <translation>el programa no indicó en qué espacio de nombres de red se ejecuta</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="111"/>
         <source>the program&apos;s first message could not be read: %1</source>
         <translation>no se pudo leer el primer mensaje del programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="120"/>
         <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
         <translation>el programa no empezó pasando su espacio de nombres de red (puede ser de otra versión que el asistente de captura)</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="126"/>
         <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
         <translation>el asistente de captura no puede leer el espacio de nombres de red del programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="131"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>el asistente de captura solo atiende el espacio de nombres de red %1, y este programa se ejecuta en %2: inicie un asistente de captura dentro de ese espacio de nombres (como root: quorvel-capture-helper --listen PATH) y dirija el programa a él con QUORVEL_CAPTURE_HELPER_SOCKET=PATH</translation>
     </message>
@@ -9231,49 +9235,324 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>no hay ningún usuario del sistema %1 con el que ejecutar el asistente de captura instalado (reinstalar el paquete lo crea)</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <location filename="../../helper/service_identity.cpp" line="67"/>
         <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
         <translation>el usuario del sistema %1 es el superusuario: el asistente de captura no se ejecuta como superusuario</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <location filename="../../helper/service_identity.cpp" line="74"/>
         <source>the capture helper cannot refuse itself new rights: %1</source>
         <translation>el asistente de captura no puede negarse nuevos derechos: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <location filename="../../helper/service_identity.cpp" line="80"/>
         <source>the capture helper cannot narrow its bounding set: %1</source>
         <translation>el asistente de captura no puede reducir su conjunto límite: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <location filename="../../helper/service_identity.cpp" line="84"/>
         <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
         <translation>el asistente de captura no puede conservar sus capacidades al cambiar de usuario: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <location filename="../../helper/service_identity.cpp" line="88"/>
         <source>the capture helper cannot take the group of %2: %1</source>
         <translation>el asistente de captura no puede tomar el grupo de %2: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <location filename="../../helper/service_identity.cpp" line="92"/>
         <source>the capture helper cannot become %2: %1</source>
         <translation>el asistente de captura no puede pasar a ser %2: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <location filename="../../helper/service_identity.cpp" line="104"/>
         <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
         <translation>el asistente de captura no puede quedarse solo con CAP_NET_ADMIN y CAP_NET_RAW: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <location filename="../../helper/service_identity.cpp" line="110"/>
         <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
         <translation>el asistente de captura no puede pasar sus capacidades a las herramientas que ejecuta: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <location filename="../../helper/service_identity.cpp" line="115"/>
         <source>the capture helper did not become %1</source>
         <translation>el asistente de captura no pasó a ser %1</translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="101"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="102"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="20"/>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="21"/>
+        <source>No such file or directory</source>
+        <translation>No existe el fichero o el directorio</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="22"/>
+        <source>No such process</source>
+        <translation>No existe el proceso</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="23"/>
+        <source>Interrupted system call</source>
+        <translation>Llamada al sistema interrumpida</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="24"/>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="25"/>
+        <source>No such device or address</source>
+        <translation>No existe el dispositivo o la dirección</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="26"/>
+        <source>Argument list too long</source>
+        <translation>La lista de argumentos es demasiado larga</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="27"/>
+        <source>Exec format error</source>
+        <translation>Formato de ejecutable incorrecto</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="28"/>
+        <source>Bad file descriptor</source>
+        <translation>Descriptor de fichero erróneo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="29"/>
+        <source>No child processes</source>
+        <translation>No hay ningún proceso hijo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="30"/>
+        <source>Resource temporarily unavailable</source>
+        <translation>Recurso no disponible temporalmente</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="31"/>
+        <source>Cannot allocate memory</source>
+        <translation>No se pudo asignar memoria</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="32"/>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="33"/>
+        <source>Bad address</source>
+        <translation>Dirección incorrecta</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="34"/>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="35"/>
+        <source>File exists</source>
+        <translation>El fichero ya existe</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="36"/>
+        <source>Invalid cross-device link</source>
+        <translation>Enlace cruzado entre dispositivos no permitido</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="37"/>
+        <source>No such device</source>
+        <translation>No existe el dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="38"/>
+        <source>Not a directory</source>
+        <translation>No es un directorio</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="39"/>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="40"/>
+        <source>Invalid argument</source>
+        <translation>Argumento inválido</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="41"/>
+        <source>Too many open files in system</source>
+        <translation>Demasiados ficheros abiertos en el sistema</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="42"/>
+        <source>Too many open files</source>
+        <translation>Demasiados ficheros abiertos</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="43"/>
+        <source>Text file busy</source>
+        <translation>El fichero de texto está ocupado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="44"/>
+        <source>File too large</source>
+        <translation>Fichero demasiado grande</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="45"/>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="46"/>
+        <source>Read-only file system</source>
+        <translation>Sistema de ficheros de sólo lectura</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="47"/>
+        <source>Broken pipe</source>
+        <translation>Tubería rota</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="48"/>
+        <source>File name too long</source>
+        <translation>Nombre de fichero demasiado largo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="49"/>
+        <source>Function not implemented</source>
+        <translation>Función no implementada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="50"/>
+        <source>Directory not empty</source>
+        <translation>El directorio no está vacío</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="51"/>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="52"/>
+        <source>Protocol error</source>
+        <translation>Error de protocolo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="53"/>
+        <source>Bad message</source>
+        <translation>Mensaje erróneo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="54"/>
+        <source>Message too long</source>
+        <translation>Mensaje demasiado largo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="55"/>
+        <source>Socket operation on non-socket</source>
+        <translation>Operación de socket en algo que no es un socket</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="56"/>
+        <source>Protocol not available</source>
+        <translation>Protocolo no disponible</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="57"/>
+        <source>Protocol not supported</source>
+        <translation>Protocolo no soportado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="58"/>
+        <source>Operation not supported</source>
+        <translation>La operación no está soportada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="59"/>
+        <source>Address family not supported by protocol</source>
+        <translation>Esta familia de direcciones no está soportada por el protocolo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="60"/>
+        <source>Address already in use</source>
+        <translation>La dirección ya se está usando</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="61"/>
+        <source>Cannot assign requested address</source>
+        <translation>No se puede asignar la dirección solicitada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="62"/>
+        <source>Network is down</source>
+        <translation>La red no está activa</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="63"/>
+        <source>Network is unreachable</source>
+        <translation>La red es inaccesible</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="64"/>
+        <source>Software caused connection abort</source>
+        <translation>El programa provocó el fin de la conexión</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="65"/>
+        <source>Connection reset by peer</source>
+        <translation>Conexión reinicializada por la máquina remota</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="66"/>
+        <source>No buffer space available</source>
+        <translation>No queda espacio para memoria intermedia</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="67"/>
+        <source>Transport endpoint is not connected</source>
+        <translation>El otro extremo de la conexión no está conectado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="68"/>
+        <source>Connection timed out</source>
+        <translation>Expiró el tiempo de conexión</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="69"/>
+        <source>Connection refused</source>
+        <translation>Conexión rehusada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="70"/>
+        <source>No route to host</source>
+        <translation>No existe ninguna ruta hasta el host</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="71"/>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha excedido la cuota de disco</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>

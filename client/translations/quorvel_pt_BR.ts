@@ -952,67 +952,67 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Application</source>
         <translation>Aplicativo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Quorvel Server</source>
         <translation>Servidor do Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Game Server</source>
         <translation>Servidor do jogo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Received</source>
         <translation>Recebido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet inactive</source>
         <translation>Multi Internet inativo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet enabled</source>
         <translation>Multi Internet ativado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="391"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Requer atenção. Só uma interface com serviço ativo; o Multi Internet está inativo. Você precisa de 2 ou mais interfaces.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="392"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Estamos usando mais de uma conexão ao mesmo tempo para otimizar seus aplicativos e evitar interrupções nas suas sessões.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="442"/>
         <source>Connection details</source>
         <translation>Detalhes da conexão</translation>
     </message>
@@ -2332,10 +2332,13 @@
         <source>Library</source>
         <translation>Biblioteca</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="105"/>
-        <source>%1 results</source>
-        <translation>%1 resultados</translation>
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="147"/>
@@ -2752,8 +2755,8 @@ para garantir a melhor rota, mas pode demorar um pouco mais.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="767"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1004"/>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
@@ -2778,86 +2781,86 @@ para garantir a melhor rota, mas pode demorar um pouco mais.</translation>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="741"/>
         <source>IP version for route analysis</source>
         <translation>Versão de IP para análise de rotas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="770"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="773"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
         <source>Notifications</source>
         <translation>Notificações</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="794"/>
         <source>Receive an alert when a connection starts</source>
         <translation>Receber um alerta quando uma conexão iniciar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="795"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Seja notificado quando uma conexão do Quorvel iniciar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
         <source>Receive server unavailable alerts</source>
         <translation>Receber alertas de servidor indisponível</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="804"/>
         <source>Get notified if your server goes down.</source>
         <translation>Seja notificado se o seu servidor cair.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="816"/>
         <source>Advanced options</source>
         <translation>Opções avançadas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="853"/>
         <source>Hardware data monitoring</source>
         <translation>Monitoramento de dados de hardware</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="867"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>Mostra o desempenho do PC na página inicial
 (CPU, GPU, RAM).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="906"/>
         <source>Shortcut to restart all connections</source>
         <translation>Atalho para reiniciar todas as conexões</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="920"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>Ao pressionar o atalho, a conexão
 será reiniciada rapidamente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="940"/>
         <source>Select a key</source>
         <translation>Selecione uma tecla</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="972"/>
         <source>Redirection method</source>
         <translation>Método de redirecionamento</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="986"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2878,22 +2881,22 @@ Par TUN: dois dispositivos TUN indicados no “tun-pair.conf”, para sistemas
 sem as filas do Netfilter. Não oferece suporte ao Multi Internet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1007"/>
         <source>TUN pair</source>
         <translation>par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1011"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1048"/>
         <source>Network settings</source>
         <translation>Configurações de rede</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1062"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>Redefine as configurações de rede do sistema
@@ -2901,7 +2904,7 @@ para o padrão.</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1076"/>
         <source>Reset network settings</source>
         <translation>Redefinir configurações de rede</translation>
     </message>
@@ -3446,197 +3449,197 @@ para o padrão.</translation>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Seu login com %1 precisa de confirmação!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="92"/>
         <source>Go to Quorvel portal</source>
         <translation>Ir para o portal do Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Login failed.</source>
         <translation>Falha no login.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Email or password does not match.</source>
         <translation>E-mail ou senha incorretos.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Email not approved.</source>
         <translation>E-mail não aprovado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>Faça login em %1 para ativar sua conta.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>This email is already linked with Discord.</source>
         <translation>Este e-mail já está vinculado ao Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>Entre com sua conta do Discord para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>This email is already linked with Google.</source>
         <translation>Este e-mail já está vinculado ao Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>Entre com sua conta do Google para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>This email is already linked with Apple.</source>
         <translation>Este e-mail já está vinculado à Apple.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="146"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>Entre com seu e-mail e senha para continuar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>There was a problem with this login method.</source>
         <translation>Houve um problema com este método de login.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="149"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>Tente novamente usando seu e-mail e senha.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>Access Not Allowed.</source>
         <translation>Acesso não permitido.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>Você não pode participar deste teste beta fechado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Authentication server changed.</source>
         <translation>O servidor de autenticação mudou.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Please re-enter email and password.</source>
         <translation>Digite o e-mail e a senha novamente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>Your password has expired.</source>
         <translation>Sua senha expirou.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="157"/>
         <source>For better account protection, we ask that you </source>
         <translation>Para proteger melhor sua conta, pedimos que você </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="159"/>
         <source>reset it now</source>
         <translation>a redefina agora</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>Warning.</source>
         <translation>Aviso.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="164"/>
         <source>An unexpected error occurred.</source>
         <translation>Ocorreu um erro inesperado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Something went wrong!</source>
         <translation>Algo deu errado!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>Tente novamente mais tarde. Se o problema persistir, fale com nossa Central de Suporte </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="169"/>
         <source>here</source>
         <translation>aqui</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="374"/>
         <source>Email cannot be empty</source>
         <translation>O e-mail não pode ficar vazio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="379"/>
         <source>Please enter a valid Email</source>
         <translation>Digite um e-mail válido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="390"/>
         <source>Enter email</source>
         <translation>Digite seu e-mail</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="442"/>
         <source>Password cannot be empty</source>
         <translation>A senha não pode ficar vazia</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="454"/>
         <source>Enter password</source>
         <translation>Digite sua senha</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="554"/>
         <source>Keep me logged in</source>
         <translation>Manter conectado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="569"/>
         <source>Forgot password?</source>
         <translation>Esqueceu a senha?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="606"/>
         <source>Login</source>
         <translation>Entrar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="646"/>
         <source>Or continue with</source>
         <translation>Ou continue com</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="668"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="677"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="708"/>
         <source>Don&apos;t have an account?</source>
         <translation>Não tem uma conta?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="719"/>
         <source>Register</source>
         <translation>Cadastre-se</translation>
     </message>
@@ -6351,37 +6354,38 @@ Entre novamente com sua nova senha para continuar usando o Quorvel.</translation
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="88"/>
         <source>History</source>
         <translation>Histórico</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="96"/>
         <source>Past scanner results</source>
         <translation>Resultados anteriores do scanner</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="35"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="235"/>
         <source>Failed</source>
         <translation>Falha</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="251"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="255"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="259"/>
         <source>Performance</source>
         <translation>Desempenho</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="263"/>
         <source>Routing</source>
         <translation>Roteamento</translation>
     </message>
@@ -7857,114 +7861,114 @@ Abra o Multi Internet para verificar.</translation>
         <translation>não disponível no Linux</translation>
     </message>
     <message>
-        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <location filename="../../platform/capture_backends.cpp" line="47"/>
         <source>/dev/net/tun does not open for this user: %1</source>
         <translation>/dev/net/tun não abre para este usuário: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="62"/>
+        <location filename="../../platform/command_runner.cpp" line="63"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation>um comando sem caminho absoluto não é executado: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
         <source>%1: no end within %2 ms</source>
         <translation>%1: não terminou em %2 ms</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="100"/>
+        <location filename="../../platform/command_runner.cpp" line="101"/>
         <source>exit status %1</source>
         <translation>código de saída %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="102"/>
-        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <location filename="../../platform/command_runner.cpp" line="103"/>
+        <location filename="../../platform/termination_signals.cpp" line="118"/>
         <source>signal %1</source>
         <translation>sinal %1</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key folder &apos;%1&apos; belongs to another user</source>
         <translation>A pasta de chaves &apos;%1&apos; pertence a outro usuário</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="48"/>
+        <location filename="../../platform/data_protector.cpp" line="49"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation>O arquivo de chave &apos;%1&apos; pertence a outro usuário</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="52"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation>A pasta de chaves &apos;%1&apos; está aberta a outros usuários</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="53"/>
+        <location filename="../../platform/data_protector.cpp" line="54"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation>O arquivo de chave &apos;%1&apos; está aberto a outros usuários</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="62"/>
-        <location filename="../../platform/data_protector.cpp" line="75"/>
+        <location filename="../../platform/data_protector.cpp" line="63"/>
+        <location filename="../../platform/data_protector.cpp" line="76"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation>Não é possível examinar a pasta de chaves &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="71"/>
+        <location filename="../../platform/data_protector.cpp" line="72"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation>Não é possível criar a pasta de chaves &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="80"/>
+        <location filename="../../platform/data_protector.cpp" line="81"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation>A pasta de chaves &apos;%1&apos; não é uma pasta</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="105"/>
+        <location filename="../../platform/data_protector.cpp" line="106"/>
         <source>Cannot make a random key</source>
         <translation>Não é possível gerar uma chave aleatória</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="114"/>
+        <location filename="../../platform/data_protector.cpp" line="115"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível criar o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="125"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível gravar o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="133"/>
+        <location filename="../../platform/data_protector.cpp" line="134"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation>Não é possível pôr o arquivo de chave no lugar &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="180"/>
+        <location filename="../../platform/data_protector.cpp" line="181"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível abrir o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="184"/>
+        <location filename="../../platform/data_protector.cpp" line="185"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível examinar o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="188"/>
+        <location filename="../../platform/data_protector.cpp" line="189"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation>O arquivo de chave &apos;%1&apos; não é uma chave</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="193"/>
+        <location filename="../../platform/data_protector.cpp" line="194"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation>Não é possível ler o arquivo de chave &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="203"/>
+        <location filename="../../platform/data_protector.cpp" line="204"/>
         <source>Cannot make a random nonce</source>
         <translation>Não é possível gerar um nonce aleatório</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="231"/>
+        <location filename="../../platform/data_protector.cpp" line="232"/>
         <source>Cannot encrypt the data</source>
         <translation>Não é possível criptografar os dados</translation>
     </message>
@@ -7994,148 +7998,148 @@ Abra o Multi Internet para verificar.</translation>
         <translation>A regra de firewall &quot;%1&quot; não é removida: regras de firewall não têm efeito nesta plataforma</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="100"/>
         <source>no interface %1 in the capture helper&apos;s network namespace</source>
         <translation>não há interface %1 no namespace de rede do auxiliar de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
-        <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="159"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="110"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="289"/>
+        <location filename="../../platform/interface_metrics.cpp" line="142"/>
+        <location filename="../../platform/interface_metrics.cpp" line="160"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>a leitura das rotas padrão falhou: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="130"/>
         <source>the default routes of interface %1: %2</source>
         <translation>as rotas padrão da interface %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="188"/>
         <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
         <translation>não há interface &quot;%1&quot; no namespace de rede do auxiliar de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="194"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="201"/>
         <source>Energy-Efficient Ethernet of %1: %2</source>
         <translation>Energy-Efficient Ethernet de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="216"/>
         <source>switching Energy-Efficient Ethernet of %1: %2</source>
         <translation>ao alternar o Energy-Efficient Ethernet de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
-        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="321"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="166"/>
         <source>restoring Energy-Efficient Ethernet of %1: %2</source>
         <translation>ao restaurar o Energy-Efficient Ethernet de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="340"/>
         <source>this capture helper changes no machine-wide setting</source>
         <translation>este auxiliar de captura não altera nenhuma configuração do sistema</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="177"/>
+        <location filename="../../platform/interface_metrics.cpp" line="178"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation>a rota padrão via %1 usa um objeto nexthop, que uma nova métrica perderia: ela fica como está</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="184"/>
+        <location filename="../../platform/interface_metrics.cpp" line="185"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation>a rota padrão via %1 expira (aprendida dos anúncios de um roteador), o que uma nova métrica perderia: ela fica como está</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="202"/>
+        <location filename="../../platform/interface_metrics.cpp" line="203"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation>a adição da rota falhou: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="208"/>
+        <location filename="../../platform/interface_metrics.cpp" line="209"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation>a remoção da rota antiga falhou: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <location filename="../../platform/network_interface_list.cpp" line="269"/>
         <source>the address dump failed: %1</source>
         <translation>a leitura dos endereços falhou: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="28"/>
+        <location filename="../../platform/output_file.cpp" line="29"/>
         <source>it is a symbolic link</source>
         <translation>é um link simbólico</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="29"/>
-        <location filename="../../platform/output_file.cpp" line="38"/>
+        <location filename="../../platform/output_file.cpp" line="30"/>
+        <location filename="../../platform/output_file.cpp" line="39"/>
         <source>it is not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="41"/>
+        <location filename="../../platform/output_file.cpp" line="42"/>
         <source>it belongs to another user</source>
         <translation>pertence a outro usuário</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="192"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation>mantido pelo usuário %1 (uid %2), pid %3</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="194"/>
+        <location filename="../../platform/owner_lock.cpp" line="195"/>
         <source>held by uid %1, pid %2</source>
         <translation>mantido por uid %1, pid %2</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="210"/>
+        <location filename="../../platform/owner_lock.cpp" line="211"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation>o nome da trava de dono é longo demais</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="228"/>
+        <location filename="../../platform/owner_lock.cpp" line="229"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation>obter a trava de dono requer a capacidade CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="231"/>
+        <location filename="../../platform/owner_lock.cpp" line="232"/>
         <source>another instance holds it</source>
         <translation>outra instância a mantém</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <location filename="../../platform/package_signature.cpp" line="40"/>
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <location filename="../../platform/package_signature.cpp" line="105"/>
         <source>the signature is not an Ed25519 signature</source>
         <translation>a assinatura não é uma assinatura Ed25519</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <location filename="../../platform/package_signature.cpp" line="110"/>
         <source>the publisher&apos;s key is not a PEM public key</source>
         <translation>a chave do editor não é uma chave pública PEM</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <location filename="../../platform/package_signature.cpp" line="113"/>
         <source>the publisher&apos;s key is not an Ed25519 key</source>
         <translation>a chave do editor não é uma chave Ed25519</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <location filename="../../platform/package_signature.cpp" line="117"/>
         <source>the package cannot be read: %1</source>
         <translation>não é possível ler o pacote: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <location filename="../../platform/package_signature.cpp" line="122"/>
         <source>the signature cannot be checked</source>
         <translation>não é possível verificar a assinatura</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <location filename="../../platform/package_signature.cpp" line="126"/>
         <source>the signature does not match the publisher&apos;s key</source>
         <translation>a assinatura não corresponde à chave do editor</translation>
     </message>
@@ -8196,32 +8200,32 @@ Abra o Multi Internet para verificar.</translation>
         <translation>uma mensagem de rota truncada</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <location filename="../../platform/runtime_directory.cpp" line="26"/>
         <source>%1 is not a directory</source>
         <translation>%1 não é uma pasta</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <location filename="../../platform/runtime_directory.cpp" line="30"/>
         <source>%1 belongs to another user</source>
         <translation>%1 pertence a outro usuário</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <location filename="../../platform/runtime_directory.cpp" line="34"/>
         <source>%1 can be changed by other users</source>
         <translation>outros usuários podem alterar %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="75"/>
+        <location filename="../../platform/runtime_directory.cpp" line="76"/>
         <source>Refused the runtime folder: %1</source>
         <translation>Pasta de execução recusada: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="83"/>
+        <location filename="../../platform/runtime_directory.cpp" line="84"/>
         <source>%1 is not an absolute path</source>
         <translation>%1 não é um caminho absoluto</translation>
     </message>
     <message>
-        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <location filename="../../platform/termination_signals.cpp" line="61"/>
         <source>the termination signals are already taken</source>
         <translation>os sinais de término já estão tomados</translation>
     </message>
@@ -8261,144 +8265,144 @@ Abra o Multi Internet para verificar.</translation>
         <translation>o dispositivo TUN %1 está desativado: um administrador executa &quot;sudo ip link set %1 up&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="73"/>
         <source>MTU of %1</source>
         <translation>MTU de %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="85"/>
         <source>queue length of %1</source>
         <translation>tamanho da fila de %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="89"/>
         <source>flags of %1</source>
         <translation>flags de %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="93"/>
         <source>bringing up %1</source>
         <translation>ativar %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="126"/>
         <source>TUN device %1</source>
         <translation>dispositivo TUN %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="151"/>
         <source>line %1</source>
         <translation>linha %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="154"/>
         <source>%1: expected NAME = VALUE</source>
         <translation>%1: esperado NAME = VALUE</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="162"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation>%1: configuração desconhecida &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="165"/>
         <source>%1: %2 is set twice</source>
         <translation>%1: %2 foi definido duas vezes</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="168"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation>%1: &quot;%2&quot; não é um nome de dispositivo de rede</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
         <source>both stack_device and wire_device are needed</source>
         <translation>são necessários stack_device e wire_device</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="177"/>
         <source>stack_device and wire_device must differ</source>
         <translation>stack_device e wire_device devem ser diferentes</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="185"/>
         <source>cannot read %1</source>
         <translation>não é possível ler %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="193"/>
         <source>%1 is too long for a configuration</source>
         <translation>%1 é longo demais para uma configuração</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="208"/>
         <source>the TUN pair needs two different device names</source>
         <translation>o par TUN precisa de dois nomes de dispositivo diferentes</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="231"/>
         <source>forwarding thread: %1</source>
         <translation>thread de encaminhamento: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="269"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation>o serviço do auxiliar de captura não está em execução: inicie-o com &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (sem systemd, o root executa &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="96"/>
+        <location filename="../../platform/network_adapters.cpp" line="98"/>
         <source>%1: no network device of this network namespace</source>
         <translation>%1: nenhum dispositivo de rede deste namespace de rede</translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="112"/>
+        <location filename="../../platform/network_adapters.cpp" line="114"/>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation>%1: %2 mostra o dispositivo com esse nome de outro namespace de rede</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="361"/>
         <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
         <translation>o programa deixou mais de %1 eventos do auxiliar de captura sem resposta</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="403"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="649"/>
         <source>a message for no waiting event, or one that does not read</source>
         <translation>uma mensagem sem evento em espera, ou uma ilegível</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="494"/>
         <source>the capture already runs</source>
         <translation>a captura já está em execução</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="502"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="674"/>
         <source>the capture helper acts only for user %1, not %2</source>
         <translation>o auxiliar de captura só atua para o usuário %1, não para %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="667"/>
         <source>a message of type %1 that is no request or does not read</source>
         <translation>uma mensagem do tipo %1 que não é uma solicitação ou é ilegível</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="683"/>
         <source>a request before the hello</source>
         <translation>uma solicitação antes da saudação</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="745"/>
         <source>poll failed: %1</source>
         <translation>poll falhou: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="750"/>
         <source>asked to stop</source>
         <translation>foi pedido para parar</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="773"/>
         <source>a message larger than %1 bytes</source>
         <translation>uma mensagem com mais de %1 bytes</translation>
     </message>
@@ -8413,42 +8417,42 @@ Abra o Multi Internet para verificar.</translation>
         <translation>o controle de tráfego já está aberto</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="115"/>
         <source>deleting a connection-tracking entry: %1</source>
         <translation>ao excluir uma entrada de rastreamento de conexões: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="134"/>
         <source>deleting connection-tracking entries: %1</source>
         <translation>ao excluir entradas de rastreamento de conexões: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="163"/>
         <source>reading a connection-tracking entry: %1</source>
         <translation>ao ler uma entrada de rastreamento de conexões: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="179"/>
         <source>clearing a connection-tracking entry&apos;s mark: %1</source>
         <translation>ao limpar a marca de uma entrada de rastreamento de conexões: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="127"/>
         <source>reading the default routes failed (%1)</source>
         <translation>falha ao ler as rotas padrão (%1)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="250"/>
         <source>&quot;%1&quot; is no table of the capture</source>
         <translation>&quot;%1&quot; não é uma tabela da captura</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="306"/>
         <source>queue %1 is no queue of the capture for user %2</source>
         <translation>a fila %1 não é uma fila da captura para o usuário %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="344"/>
         <location filename="../../helper/tc_flow_control.cpp" line="177"/>
         <source>the tc and ip tools of iproute2 are not installed</source>
         <translation>as ferramentas tc e ip do iproute2 não estão instaladas</translation>
@@ -8479,7 +8483,7 @@ Abra o Multi Internet para verificar.</translation>
         <translation>nenhum dispositivo de rede foi escolhido para o controle de banda</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="124"/>
         <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
         <translation>sockets brutos para os datagramas enviados (CAP_NET_RAW): %1</translation>
     </message>
@@ -8519,117 +8523,117 @@ Abra o Multi Internet para verificar.</translation>
         <translation>outros programas ocupam todas as filas do netfilter que a captura pode usar (%1)</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="95"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="214"/>
         <source>the nftables library did not start</source>
         <translation>a biblioteca do nftables não iniciou</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="107"/>
         <source>nf_tables refused the table</source>
         <translation>o nf_tables recusou a tabela</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="116"/>
         <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>o filtro de fluxos precisa de root ou das capacidades CAP_NET_ADMIN e CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="121"/>
         <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
         <translation>o kernel não tem fila do netfilter no espaço do usuário (nfnetlink_queue)</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="123"/>
         <source>the netfilter user-space queue does not answer: %1</source>
         <translation>a fila do netfilter no espaço do usuário não responde: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="129"/>
         <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
         <translation>o nf_tables do kernel não tem alvo NFQUEUE (nft_compat, xt_NFQUEUE)</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="131"/>
         <source>nf_tables&apos; compatibility layer does not answer: %1</source>
         <translation>a camada de compatibilidade do nf_tables não responde: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="137"/>
         <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
         <translation>falta ao nf_tables do kernel rastreamento de conexões ou NAT: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="85"/>
         <source>eventfd: %1</source>
         <translation>eventfd: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="89"/>
         <source>netfilter queue socket: %1</source>
         <translation>socket da fila do netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="111"/>
         <source>binding the netfilter queue: %1</source>
         <translation>ao vincular a fila do netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="128"/>
         <source>configuring the netfilter queue: %1</source>
         <translation>ao configurar a fila do netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="69"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="76"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="83"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="505"/>
         <source>out of memory</source>
         <translation>sem memória</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="111"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="490"/>
         <source>netfilter socket: %1</source>
         <translation>socket do netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="115"/>
         <source>sending the queue rule: %1</source>
         <translation>ao enviar a regra de fila: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="122"/>
         <source>the queue rule: %1</source>
         <translation>a regra de fila: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="222"/>
         <source>nftables refused: %1</source>
         <translation>o nftables recusou: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="534"/>
         <source>sending a set element: %1</source>
         <translation>ao enviar um elemento de conjunto: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="540"/>
         <source>adding an element of %1: %2</source>
         <translation>ao adicionar um elemento de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="541"/>
         <source>deleting an element of %1: %2</source>
         <translation>ao excluir um elemento de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <location filename="../../helper/socket_close_events.cpp" line="34"/>
         <source>socket diagnostics: %1</source>
         <translation>diagnóstico de sockets: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <location filename="../../helper/socket_close_events.cpp" line="47"/>
         <source>listening for socket closes: %1</source>
         <translation>ao escutar fechamentos de sockets: %1</translation>
     </message>
@@ -8707,76 +8711,76 @@ Abra o Multi Internet para verificar.</translation>
         <translation>linha %1: contagem de bytes sem classe</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="118"/>
         <source>the capture helper did not answer within %1 s</source>
         <translation>o auxiliar de captura não respondeu em %1 s</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="120"/>
         <source>the capture helper did not answer within %1 ms</source>
         <translation>o auxiliar de captura não respondeu em %1 ms</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="216"/>
         <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
         <translation>o auxiliar de captura (processo %1) não terminou em %2 s após a saída do seu programa; fica a cargo do seu supervisor</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="249"/>
         <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
         <translation>o auxiliar de captura não encerrou a conexão deste programa em %1 s após sua saída; fica a cargo do serviço</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="262"/>
         <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
         <translation>você não é membro do grupo &quot;%1&quot;, cujos membros podem capturar: execute &quot;sudo usermod -aG %1 %2&quot; e entre novamente</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="309"/>
         <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
         <translation>este usuário não pode usar o socket %1 do auxiliar de captura: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="314"/>
         <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
         <translation>o auxiliar de captura não aceita mais chamadas agora (seu socket %1 está cheio): tente novamente mais tarde</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="319"/>
         <source>cannot reach the capture helper at %1: %2</source>
         <translation>não é possível alcançar o auxiliar de captura em %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="332"/>
         <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
         <translation>o caminho de socket &quot;%1&quot; do auxiliar de captura não é um caminho de socket Unix</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="354"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="371"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>o auxiliar de captura recusou o programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>o auxiliar de captura recusou o programa</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
         <source>the capture helper did not answer</source>
         <translation>o auxiliar de captura não respondeu</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="378"/>
         <source>the capture helper did not answer: %1</source>
         <translation>o auxiliar de captura não respondeu: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="385"/>
         <source>the capture helper gave an answer that does not read</source>
         <translation>o auxiliar de captura deu uma resposta ilegível</translation>
     </message>
@@ -8806,37 +8810,37 @@ Abra o Multi Internet para verificar.</translation>
         <translation>mais dispositivos de rede do que o controle de tráfego aceita</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <location filename="../../helper/helper_record.cpp" line="161"/>
         <source>&quot;%1&quot; is no name the capture helper records</source>
         <translation>&quot;%1&quot; não é um nome que o auxiliar de captura registra</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <location filename="../../helper/helper_record.cpp" line="173"/>
         <source>not a plain file</source>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <location filename="../../helper/helper_record.cpp" line="176"/>
         <source>owned by user %1, not the capture helper&apos;s %2</source>
         <translation>pertence ao usuário %1, não ao do auxiliar de captura (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <location filename="../../helper/helper_record.cpp" line="180"/>
         <source>others may read or write it</source>
         <translation>outros podem lê-lo ou gravá-lo</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <location filename="../../helper/helper_record.cpp" line="183"/>
         <source>it has other names</source>
         <translation>tem outros nomes</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <location filename="../../helper/helper_record.cpp" line="196"/>
         <source>%1: replaced while it was read</source>
         <translation>%1: substituído durante a leitura</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <location filename="../../helper/helper_record.cpp" line="315"/>
         <source>the capture helper&apos;s record folder %1 %2</source>
         <translation>a pasta de registro %1 do auxiliar de captura: %2</translation>
     </message>
@@ -8846,200 +8850,200 @@ Abra o Multi Internet para verificar.</translation>
         <translation>não pode ser lida: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <location filename="../../helper/helper_record.cpp" line="324"/>
         <source>is no folder</source>
         <translation>não é uma pasta</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <location filename="../../helper/helper_record.cpp" line="328"/>
         <source>belongs to user %1, not to the capture helper&apos;s %2</source>
         <translation>pertence ao usuário %1, não ao do auxiliar de captura (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <location filename="../../helper/helper_record.cpp" line="333"/>
         <source>is open to others than its owner (it must be mode 0700)</source>
         <translation>está aberta a outros além do dono (deve ter o modo 0700)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <location filename="../../helper/helper_record.cpp" line="338"/>
         <source>is in a folder others may write to</source>
         <translation>está em uma pasta em que outros podem gravar</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <location filename="../../helper/helper_record.cpp" line="347"/>
         <source>the capture helper cannot find its own program: %1</source>
         <translation>o auxiliar de captura não encontra o próprio programa: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <location filename="../../helper/helper_record.cpp" line="366"/>
         <source>the capture helper cannot tell its network namespace: %1</source>
         <translation>o auxiliar de captura não consegue identificar seu namespace de rede: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <location filename="../../helper/helper_record.cpp" line="372"/>
         <source>the capture helper cannot make its record in %1: %2</source>
         <translation>o auxiliar de captura não consegue criar seu registro em %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <location filename="../../helper/helper_record.cpp" line="379"/>
         <source>the capture helper cannot hold its record %1: %2</source>
         <translation>o auxiliar de captura não consegue bloquear seu registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <location filename="../../helper/helper_record.cpp" line="402"/>
         <source>the capture helper&apos;s record is closed</source>
         <translation>o registro do auxiliar de captura está fechado</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <location filename="../../helper/helper_record.cpp" line="411"/>
         <source>the capture helper cannot read its record %1: %2</source>
         <translation>o auxiliar de captura não consegue ler seu registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <location filename="../../helper/helper_record.cpp" line="416"/>
         <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
         <translation>o registro de alterações do auxiliar de captura atingiu o limite de %1 bytes: ele não fará mais alterações até ser iniciado de novo</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <location filename="../../helper/helper_record.cpp" line="425"/>
         <source>the capture helper cannot write its record %1: %2</source>
         <translation>o auxiliar de captura não consegue gravar seu registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="435"/>
-        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <location filename="../../helper/helper_record.cpp" line="436"/>
+        <location filename="../../helper/helper_record.cpp" line="463"/>
         <source>&quot;%1&quot; is no gateway the capture helper records</source>
         <translation>&quot;%1&quot; não é um gateway que o auxiliar de captura registra</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <location filename="../../helper/helper_record.cpp" line="479"/>
         <source>&quot;%1&quot; is nothing the capture helper records</source>
         <translation>&quot;%1&quot; não é nada que o auxiliar de captura registre</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="500"/>
-        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <location filename="../../helper/helper_record.cpp" line="501"/>
+        <location filename="../../helper/helper_record.cpp" line="524"/>
         <source>&quot;%1&quot; is no mark the capture helper gives</source>
         <translation>&quot;%1&quot; não é uma marca que o auxiliar de captura atribui</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <location filename="../../helper/helper_record.cpp" line="595"/>
         <source>the capture helper cannot open its record folder %1: %2</source>
         <translation>o auxiliar de captura não consegue abrir sua pasta de registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <location filename="../../helper/helper_record.cpp" line="603"/>
         <source>the capture helper cannot hold its record folder %1: %2</source>
         <translation>o auxiliar de captura não consegue bloquear sua pasta de registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <location filename="../../helper/helper_record.cpp" line="609"/>
         <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
         <translation>outro auxiliar de captura mantém a pasta de registro %1 há mais de %2: um auxiliar parado ou congelado (como pode estar o grupo de controle do seu usuário) a mantém até continuar; inicie o Quorvel novamente mais tarde</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <location filename="../../helper/helper_record.cpp" line="632"/>
         <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
         <translation>não foi possível desfazer o que um auxiliar de captura anterior alterou: o auxiliar de captura não consegue ler sua pasta de registro %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <location filename="../../helper/helper_record.cpp" line="636"/>
         <source>no network namespace</source>
         <translation>nenhum namespace de rede</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <location filename="../../helper/helper_record.cpp" line="677"/>
         <source>what an earlier capture helper changed could not be undone: %1</source>
         <translation>não foi possível desfazer o que um auxiliar de captura anterior alterou: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/helper_record.cpp" line="713"/>
         <location filename="../../helper/service_connections.cpp" line="66"/>
         <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
         <translation>o usuário %1 já executa %2 auxiliares de captura, o máximo que um usuário pode de uma vez: encerre outro Quorvel primeiro</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation>ilimitado</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation>tamanho de arquivo</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation>espaço de endereçamento</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation>tamanho de dados</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation>tamanho de pilha</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation>arquivos abertos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation>processos</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation>tempo de processador</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>o auxiliar de captura não consegue ler seu limite de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation>o auxiliar de captura foi iniciado com um limite de %1 de %2, abaixo dos %3 de que precisa para registrar e desfazer suas alterações: inicie o Quorvel sem esse limite</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation>o auxiliar de captura não consegue elevar seu limite de %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation>o auxiliar de captura não consegue definir sua folga de temporizador: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation>o auxiliar de captura foi iniciado sob a política de escalonamento idle, que atrasaria as verificações que faz no tempo certo, e não consegue sair dela: inicie o Quorvel sem ela</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>o auxiliar de captura não consegue descartar os grupos com que foi iniciado: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>o auxiliar de captura foi iniciado com um valor nice que não consegue deixar: inicie-o com nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>o auxiliar de captura foi iniciado sob uma política de escalonamento que não consegue deixar: inicie-o sob a normal</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>o auxiliar de captura não consegue redefinir sua prioridade de E/S: %1</translation>
     </message>
@@ -9054,22 +9058,22 @@ Abra o Multi Internet para verificar.</translation>
         <translation>capacidades CAP_NET_ADMIN e CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="190"/>
+        <location filename="../../helper/main.cpp" line="191"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>capacidade CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="252"/>
+        <location filename="../../helper/main.cpp" line="253"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>o auxiliar de captura não consegue mudar para a pasta raiz</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="258"/>
+        <location filename="../../helper/main.cpp" line="259"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>o auxiliar de captura não consegue abrir /dev/null</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="337"/>
+        <location filename="../../helper/main.cpp" line="338"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>o auxiliar de captura não consegue monitorar seus sinais</translation>
     </message>
@@ -9089,79 +9093,79 @@ Abra o Multi Internet para verificar.</translation>
         <translation>o auxiliar de captura não consegue saber quem está chamando</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <location filename="../../helper/service_socket.cpp" line="55"/>
         <source>cannot look at %1: %2</source>
         <translation>não é possível examinar %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <location filename="../../helper/service_socket.cpp" line="58"/>
         <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
         <translation>%1 existe e não é um socket: o auxiliar de captura só substitui um socket obsoleto próprio (remova-o ou escute em outro lugar)</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <location filename="../../helper/service_socket.cpp" line="64"/>
         <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
         <translation>outro programa já escuta em %1 (um auxiliar de captura já em execução?): o auxiliar de captura não mexe nele</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <location filename="../../helper/service_socket.cpp" line="70"/>
         <source>cannot remove the stale socket %1: %2</source>
         <translation>não é possível remover o socket obsoleto %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <location filename="../../helper/service_socket.cpp" line="84"/>
         <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
         <translation>não há grupo &quot;%1&quot; a que dar o socket do auxiliar de captura</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <location filename="../../helper/service_socket.cpp" line="116"/>
         <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
         <translation>o socket do auxiliar de captura deve ser indicado como caminho absoluto, não %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <location filename="../../helper/service_socket.cpp" line="122"/>
         <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
         <translation>o caminho de socket %1 do auxiliar de captura é longo demais para um socket Unix</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <location filename="../../helper/service_socket.cpp" line="136"/>
         <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
         <translation>não é possível criar a pasta do socket do auxiliar de captura %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="143"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <location filename="../../helper/service_socket.cpp" line="144"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="340"/>
         <source>cannot make the capture helper&apos;s socket: %1</source>
         <translation>não é possível criar o socket do auxiliar de captura: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="152"/>
-        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <location filename="../../helper/service_socket.cpp" line="153"/>
+        <location filename="../../helper/service_socket.cpp" line="169"/>
         <source>cannot listen at %1: %2</source>
         <translation>não é possível escutar em %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <location filename="../../helper/service_socket.cpp" line="157"/>
         <source>cannot look at the capture helper&apos;s socket %1: %2</source>
         <translation>não é possível examinar o socket %1 do auxiliar de captura: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <location filename="../../helper/service_socket.cpp" line="163"/>
         <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
         <translation>não é possível dar o socket %1 do auxiliar de captura ao seu grupo: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <location filename="../../helper/service_socket.cpp" line="178"/>
         <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
         <translation>o auxiliar de captura não recebeu socket: inicie-o com --listen PATH ou pela sua unidade de socket do systemd</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <location filename="../../helper/service_socket.cpp" line="182"/>
         <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
         <translation>o systemd passou %1 sockets ao auxiliar de captura; ele aceita exatamente um</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <location filename="../../helper/service_socket.cpp" line="194"/>
         <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
         <translation>o socket que o systemd passou ao auxiliar de captura não é um socket Unix SOCK_SEQPACKET em escuta (ListenSequentialPacket= na sua unidade de socket)</translation>
     </message>
@@ -9186,42 +9190,42 @@ Abra o Multi Internet para verificar.</translation>
         <translation>uma mensagem que indica %1 bytes de carga e contém %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="62"/>
         <source>cannot open this program&apos;s network namespace: %1</source>
         <translation>não é possível abrir o namespace de rede deste programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="84"/>
         <source>cannot reach the capture helper: %1</source>
         <translation>não é possível alcançar o auxiliar de captura: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="94"/>
         <source>the capture helper cannot tell its own network namespace: %1</source>
         <translation>o auxiliar de captura não consegue identificar o próprio namespace de rede: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="99"/>
         <source>the program did not say which network namespace it runs in</source>
         <translation>o programa não informou em qual namespace de rede é executado</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="111"/>
         <source>the program&apos;s first message could not be read: %1</source>
         <translation>não foi possível ler a primeira mensagem do programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="120"/>
         <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
         <translation>o programa não começou passando seu namespace de rede (pode ser de outra versão que o auxiliar de captura)</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="126"/>
         <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
         <translation>o auxiliar de captura não consegue ler o namespace de rede do programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="131"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>o auxiliar de captura atende apenas o namespace de rede %1, e este programa é executado em %2: inicie um auxiliar de captura dentro desse namespace (como root: quorvel-capture-helper --listen PATH) e aponte o programa para ele com QUORVEL_CAPTURE_HELPER_SOCKET=PATH</translation>
     </message>
@@ -9231,49 +9235,324 @@ Abra o Multi Internet para verificar.</translation>
         <translation>não há usuário do sistema %1 para executar o auxiliar de captura instalado (reinstalar o pacote o cria)</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <location filename="../../helper/service_identity.cpp" line="67"/>
         <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
         <translation>o usuário do sistema %1 é o superusuário: o auxiliar de captura não roda como superusuário</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <location filename="../../helper/service_identity.cpp" line="74"/>
         <source>the capture helper cannot refuse itself new rights: %1</source>
         <translation>o auxiliar de captura não consegue recusar a si mesmo novos direitos: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <location filename="../../helper/service_identity.cpp" line="80"/>
         <source>the capture helper cannot narrow its bounding set: %1</source>
         <translation>o auxiliar de captura não consegue reduzir seu conjunto limite: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <location filename="../../helper/service_identity.cpp" line="84"/>
         <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
         <translation>o auxiliar de captura não consegue manter suas capacidades ao trocar de usuário: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <location filename="../../helper/service_identity.cpp" line="88"/>
         <source>the capture helper cannot take the group of %2: %1</source>
         <translation>o auxiliar de captura não consegue assumir o grupo de %2: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <location filename="../../helper/service_identity.cpp" line="92"/>
         <source>the capture helper cannot become %2: %1</source>
         <translation>o auxiliar de captura não consegue se tornar %2: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <location filename="../../helper/service_identity.cpp" line="104"/>
         <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
         <translation>o auxiliar de captura não consegue ficar só com CAP_NET_ADMIN e CAP_NET_RAW: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <location filename="../../helper/service_identity.cpp" line="110"/>
         <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
         <translation>o auxiliar de captura não consegue passar suas capacidades às ferramentas que executa: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <location filename="../../helper/service_identity.cpp" line="115"/>
         <source>the capture helper did not become %1</source>
         <translation>o auxiliar de captura não se tornou %1</translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="101"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="102"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="20"/>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="21"/>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou diretório inexistente</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="22"/>
+        <source>No such process</source>
+        <translation>Processo inexistente</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="23"/>
+        <source>Interrupted system call</source>
+        <translation>Chamada de sistema interrompida</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="24"/>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="25"/>
+        <source>No such device or address</source>
+        <translation>Endereço ou dispositivo inexistente</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="26"/>
+        <source>Argument list too long</source>
+        <translation>Lista de argumentos muito longa</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="27"/>
+        <source>Exec format error</source>
+        <translation>Erro no formato exec</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="28"/>
+        <source>Bad file descriptor</source>
+        <translation>Descritor de arquivo inválido</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="29"/>
+        <source>No child processes</source>
+        <translation>Não há processos filhos</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="30"/>
+        <source>Resource temporarily unavailable</source>
+        <translation>Recurso temporariamente indisponível</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="31"/>
+        <source>Cannot allocate memory</source>
+        <translation>Não foi possível alocar memória</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="32"/>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="33"/>
+        <source>Bad address</source>
+        <translation>Endereço inválido</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="34"/>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo ou recurso está ocupado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="35"/>
+        <source>File exists</source>
+        <translation>Arquivo existe</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="36"/>
+        <source>Invalid cross-device link</source>
+        <translation>Link entre dispositivos inválido</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="37"/>
+        <source>No such device</source>
+        <translation>Dispositivo inexistente</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="38"/>
+        <source>Not a directory</source>
+        <translation>Não é um diretório</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="39"/>
+        <source>Is a directory</source>
+        <translation>É um diretório</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="40"/>
+        <source>Invalid argument</source>
+        <translation>Argumento inválido</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="41"/>
+        <source>Too many open files in system</source>
+        <translation>Muitos arquivos abertos no sistema</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="42"/>
+        <source>Too many open files</source>
+        <translation>Muitos arquivos abertos</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="43"/>
+        <source>Text file busy</source>
+        <translation>Área de texto ocupada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="44"/>
+        <source>File too large</source>
+        <translation>Arquivo muito grande</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="45"/>
+        <source>No space left on device</source>
+        <translation>Não há espaço disponível no dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="46"/>
+        <source>Read-only file system</source>
+        <translation>Sistema de arquivos somente para leitura</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="47"/>
+        <source>Broken pipe</source>
+        <translation>Pipe quebrado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="48"/>
+        <source>File name too long</source>
+        <translation>Nome de arquivo muito longo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="49"/>
+        <source>Function not implemented</source>
+        <translation>Função não implementada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="50"/>
+        <source>Directory not empty</source>
+        <translation>Diretório não vazio</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="51"/>
+        <source>Too many levels of symbolic links</source>
+        <translation>Muitos níveis de links simbólicos</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="52"/>
+        <source>Protocol error</source>
+        <translation>Erro de protocolo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="53"/>
+        <source>Bad message</source>
+        <translation>Mensagem inválida</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="54"/>
+        <source>Message too long</source>
+        <translation>Mensagem muito longa</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="55"/>
+        <source>Socket operation on non-socket</source>
+        <translation>Operação socket em um arquivo não-socket</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="56"/>
+        <source>Protocol not available</source>
+        <translation>Protocolo não disponível</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="57"/>
+        <source>Protocol not supported</source>
+        <translation>Protocolo sem suporte</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="58"/>
+        <source>Operation not supported</source>
+        <translation>Operação sem suporte</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="59"/>
+        <source>Address family not supported by protocol</source>
+        <translation>Família de endereços sem suporte pelo protocolo</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="60"/>
+        <source>Address already in use</source>
+        <translation>Endereço já em uso</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="61"/>
+        <source>Cannot assign requested address</source>
+        <translation>Não foi possível acessar o endereço requisitado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="62"/>
+        <source>Network is down</source>
+        <translation>A rede não responde</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="63"/>
+        <source>Network is unreachable</source>
+        <translation>A rede está fora de alcance</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="64"/>
+        <source>Software caused connection abort</source>
+        <translation>Término de conexão causada por software</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="65"/>
+        <source>Connection reset by peer</source>
+        <translation>Conexão fechada pela outra ponta</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="66"/>
+        <source>No buffer space available</source>
+        <translation>Não há espaço de buffer disponível</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="67"/>
+        <source>Transport endpoint is not connected</source>
+        <translation>Ponto final de transporte não está conectado</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="68"/>
+        <source>Connection timed out</source>
+        <translation>Tempo esgotado para conexão</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="69"/>
+        <source>Connection refused</source>
+        <translation>Conexão recusada</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="70"/>
+        <source>No route to host</source>
+        <translation>Não há rota para o host</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="71"/>
+        <source>Disk quota exceeded</source>
+        <translation>Cota da disco excedida</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>

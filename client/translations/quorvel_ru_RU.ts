@@ -953,67 +953,67 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Application</source>
         <translation>Приложение</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Quorvel Server</source>
         <translation>Сервер Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Game Server</source>
         <translation>Игровой сервер</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Protocol</source>
         <translation>Протокол</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Sent</source>
         <translation>Отправлено</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Received</source>
         <translation>Получено</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Ping</source>
         <translation>Пинг</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Details</source>
         <translation>Подробнее</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet inactive</source>
         <translation>Мульти-интернет неактивен</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet enabled</source>
         <translation>Мульти-интернет включён</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="391"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Требуется внимание. Только один интерфейс с активным подключением: Мульти-интернет сейчас неактивен. Нужно не менее 2 интерфейсов.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="392"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Мы используем несколько подключений одновременно, чтобы оптимизировать ваши приложения и избежать обрывов в ваших сессиях.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="442"/>
         <source>Connection details</source>
         <translation>Подробности подключения</translation>
     </message>
@@ -2334,10 +2334,14 @@
         <source>Library</source>
         <translation>Библиотека</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="105"/>
-        <source>%1 results</source>
-        <translation>Результатов: %1</translation>
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n результат</numerusform>
+            <numerusform>%n результата</numerusform>
+            <numerusform>%n результатов</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="147"/>
@@ -2754,8 +2758,8 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="767"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1004"/>
         <source>Automatic</source>
         <translation>Автоматически</translation>
     </message>
@@ -2780,86 +2784,86 @@ to lock in the best route but can take a bit longer.</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="741"/>
         <source>IP version for route analysis</source>
         <translation>Версия IP для анализа маршрутов</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="770"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="773"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
         <source>Notifications</source>
         <translation>Уведомления</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="794"/>
         <source>Receive an alert when a connection starts</source>
         <translation>Уведомлять о начале подключения</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="795"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Получайте уведомление, когда начинается подключение Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
         <source>Receive server unavailable alerts</source>
         <translation>Уведомлять о недоступности сервера</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="804"/>
         <source>Get notified if your server goes down.</source>
         <translation>Получайте уведомление, если ваш сервер перестанет работать.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="816"/>
         <source>Advanced options</source>
         <translation>Расширенные параметры</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="853"/>
         <source>Hardware data monitoring</source>
         <translation>Мониторинг оборудования</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="867"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>Показывать производительность ПК на главной
 (CPU, GPU, ОЗУ).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="906"/>
         <source>Shortcut to restart all connections</source>
         <translation>Сочетание клавиш для перезапуска всех подключений</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="920"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>При нажатии сочетания клавиш подключение
 быстро перезапустится.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="940"/>
         <source>Select a key</source>
         <translation>Выберите клавишу</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="972"/>
         <source>Redirection method</source>
         <translation>Способ перенаправления</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="986"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2880,22 +2884,22 @@ Netfilter: собственный фильтр ядра, совместим со
 без очередей Netfilter. Не поддерживает Мульти-интернет.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1007"/>
         <source>TUN pair</source>
         <translation>пара TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1011"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1048"/>
         <source>Network settings</source>
         <translation>Сетевые настройки</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1062"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>Сбрасывает сетевые настройки системы
@@ -2903,7 +2907,7 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1076"/>
         <source>Reset network settings</source>
         <translation>Сбросить сетевые настройки</translation>
     </message>
@@ -3448,197 +3452,197 @@ to default.</source>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Вход через %1 требует подтверждения!&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="92"/>
         <source>Go to Quorvel portal</source>
         <translation>Перейти на портал Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Login failed.</source>
         <translation>Не удалось войти.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Email or password does not match.</source>
         <translation>Неверный e-mail или пароль.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Email not approved.</source>
         <translation>E-mail не подтверждён.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>Войдите на %1, чтобы активировать аккаунт.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>This email is already linked with Discord.</source>
         <translation>Этот e-mail уже привязан к Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>Чтобы продолжить, войдите через аккаунт Discord.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>This email is already linked with Google.</source>
         <translation>Этот e-mail уже привязан к Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>Чтобы продолжить, войдите через аккаунт Google.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>This email is already linked with Apple.</source>
         <translation>Этот e-mail уже привязан к Apple.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="146"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>Чтобы продолжить, войдите с помощью e-mail и пароля.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>There was a problem with this login method.</source>
         <translation>С этим способом входа возникла проблема.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="149"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>Попробуйте войти с помощью e-mail и пароля.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>Access Not Allowed.</source>
         <translation>Доступ запрещён.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>Вы не можете участвовать в этом закрытом бета-тесте.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Authentication server changed.</source>
         <translation>Сервер аутентификации изменился.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Please re-enter email and password.</source>
         <translation>Введите e-mail и пароль ещё раз.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>Your password has expired.</source>
         <translation>Срок действия пароля истёк.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="157"/>
         <source>For better account protection, we ask that you </source>
         <translation>Для лучшей защиты аккаунта просим вас </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="159"/>
         <source>reset it now</source>
         <translation>сбросить его сейчас</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>Warning.</source>
         <translation>Внимание.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="164"/>
         <source>An unexpected error occurred.</source>
         <translation>Произошла непредвиденная ошибка.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Something went wrong!</source>
         <translation>Что-то пошло не так!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>Повторите попытку позже. Если проблема сохранится, обратитесь в наш центр поддержки </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="169"/>
         <source>here</source>
         <translation>здесь</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="374"/>
         <source>Email cannot be empty</source>
         <translation>Укажите e-mail</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="379"/>
         <source>Please enter a valid Email</source>
         <translation>Введите корректный e-mail</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="390"/>
         <source>Enter email</source>
         <translation>Введите e-mail</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="442"/>
         <source>Password cannot be empty</source>
         <translation>Укажите пароль</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="454"/>
         <source>Enter password</source>
         <translation>Введите пароль</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="554"/>
         <source>Keep me logged in</source>
         <translation>Не выходить</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="569"/>
         <source>Forgot password?</source>
         <translation>Забыли пароль?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="606"/>
         <source>Login</source>
         <translation>Войти</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="646"/>
         <source>Or continue with</source>
         <translation>Или продолжить через</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="668"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="677"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="708"/>
         <source>Don&apos;t have an account?</source>
         <translation>Нет аккаунта?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="719"/>
         <source>Register</source>
         <translation>Регистрация</translation>
     </message>
@@ -6354,37 +6358,38 @@ Login again with your new password to continue using.</source>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="88"/>
         <source>History</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="96"/>
         <source>Past scanner results</source>
         <translation>Прошлые результаты сканера</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="35"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="235"/>
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="251"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="255"/>
         <source>Protocol</source>
         <translation>Протокол</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="259"/>
         <source>Performance</source>
         <translation>Производительность</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="263"/>
         <source>Routing</source>
         <translation>Маршрутизация</translation>
     </message>
@@ -7861,114 +7866,114 @@ Open Multi Internet to check.</source>
         <translation>недоступно в Linux</translation>
     </message>
     <message>
-        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <location filename="../../platform/capture_backends.cpp" line="47"/>
         <source>/dev/net/tun does not open for this user: %1</source>
         <translation>/dev/net/tun не открывается для этого пользователя: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="62"/>
+        <location filename="../../platform/command_runner.cpp" line="63"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation>команда без абсолютного пути не запускается: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
         <source>%1: no end within %2 ms</source>
         <translation>%1: не завершилась за %2 мс</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="100"/>
+        <location filename="../../platform/command_runner.cpp" line="101"/>
         <source>exit status %1</source>
         <translation>код выхода %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="102"/>
-        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <location filename="../../platform/command_runner.cpp" line="103"/>
+        <location filename="../../platform/termination_signals.cpp" line="118"/>
         <source>signal %1</source>
         <translation>сигнал %1</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key folder &apos;%1&apos; belongs to another user</source>
         <translation>Папка ключей «%1» принадлежит другому пользователю</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="48"/>
+        <location filename="../../platform/data_protector.cpp" line="49"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation>Файл ключа «%1» принадлежит другому пользователю</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="52"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation>Папка ключей «%1» открыта другим пользователям</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="53"/>
+        <location filename="../../platform/data_protector.cpp" line="54"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation>Файл ключа «%1» открыт другим пользователям</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="62"/>
-        <location filename="../../platform/data_protector.cpp" line="75"/>
+        <location filename="../../platform/data_protector.cpp" line="63"/>
+        <location filename="../../platform/data_protector.cpp" line="76"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation>Не удаётся проверить папку ключей «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="71"/>
+        <location filename="../../platform/data_protector.cpp" line="72"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation>Не удаётся создать папку ключей «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="80"/>
+        <location filename="../../platform/data_protector.cpp" line="81"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation>Папка ключей «%1» не является папкой</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="105"/>
+        <location filename="../../platform/data_protector.cpp" line="106"/>
         <source>Cannot make a random key</source>
         <translation>Не удаётся создать случайный ключ</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="114"/>
+        <location filename="../../platform/data_protector.cpp" line="115"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation>Не удаётся создать файл ключа «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="125"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation>Не удаётся записать файл ключа «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="133"/>
+        <location filename="../../platform/data_protector.cpp" line="134"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation>Не удаётся поместить файл ключа на место «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="180"/>
+        <location filename="../../platform/data_protector.cpp" line="181"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation>Не удаётся открыть файл ключа «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="184"/>
+        <location filename="../../platform/data_protector.cpp" line="185"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation>Не удаётся проверить файл ключа «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="188"/>
+        <location filename="../../platform/data_protector.cpp" line="189"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation>Файл ключа «%1» не является ключом</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="193"/>
+        <location filename="../../platform/data_protector.cpp" line="194"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation>Не удаётся прочитать файл ключа «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="203"/>
+        <location filename="../../platform/data_protector.cpp" line="204"/>
         <source>Cannot make a random nonce</source>
         <translation>Не удаётся создать случайный nonce</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="231"/>
+        <location filename="../../platform/data_protector.cpp" line="232"/>
         <source>Cannot encrypt the data</source>
         <translation>Не удаётся зашифровать данные</translation>
     </message>
@@ -7998,148 +8003,148 @@ Open Multi Internet to check.</source>
         <translation>Правило брандмауэра &quot;%1&quot; не удаляется: правила брандмауэра не действуют на этой платформе</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="100"/>
         <source>no interface %1 in the capture helper&apos;s network namespace</source>
         <translation>в сетевом пространстве имён помощника захвата нет интерфейса %1</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
-        <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="159"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="110"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="289"/>
+        <location filename="../../platform/interface_metrics.cpp" line="142"/>
+        <location filename="../../platform/interface_metrics.cpp" line="160"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>не удалось прочитать маршруты по умолчанию: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="130"/>
         <source>the default routes of interface %1: %2</source>
         <translation>маршруты по умолчанию интерфейса %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="188"/>
         <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
         <translation>в сетевом пространстве имён помощника захвата нет интерфейса «%1»</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="194"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="201"/>
         <source>Energy-Efficient Ethernet of %1: %2</source>
         <translation>Energy-Efficient Ethernet для %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="216"/>
         <source>switching Energy-Efficient Ethernet of %1: %2</source>
         <translation>переключение Energy-Efficient Ethernet для %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
-        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="321"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="166"/>
         <source>restoring Energy-Efficient Ethernet of %1: %2</source>
         <translation>восстановление Energy-Efficient Ethernet для %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="340"/>
         <source>this capture helper changes no machine-wide setting</source>
         <translation>этот помощник захвата не меняет общесистемных настроек</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="177"/>
+        <location filename="../../platform/interface_metrics.cpp" line="178"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation>маршрут по умолчанию через %1 использует объект nexthop, который новая метрика потеряла бы: он оставлен как есть</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="184"/>
+        <location filename="../../platform/interface_metrics.cpp" line="185"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation>маршрут по умолчанию через %1 истекает (получен из объявлений маршрутизатора), что новая метрика потеряла бы: он оставлен как есть</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="202"/>
+        <location filename="../../platform/interface_metrics.cpp" line="203"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation>не удалось добавить маршрут: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="208"/>
+        <location filename="../../platform/interface_metrics.cpp" line="209"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation>не удалось удалить старый маршрут: %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <location filename="../../platform/network_interface_list.cpp" line="269"/>
         <source>the address dump failed: %1</source>
         <translation>не удалось получить список адресов: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="28"/>
+        <location filename="../../platform/output_file.cpp" line="29"/>
         <source>it is a symbolic link</source>
         <translation>это символическая ссылка</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="29"/>
-        <location filename="../../platform/output_file.cpp" line="38"/>
+        <location filename="../../platform/output_file.cpp" line="30"/>
+        <location filename="../../platform/output_file.cpp" line="39"/>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="41"/>
+        <location filename="../../platform/output_file.cpp" line="42"/>
         <source>it belongs to another user</source>
         <translation>он принадлежит другому пользователю</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="192"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation>удерживается пользователем %1 (uid %2), pid %3</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="194"/>
+        <location filename="../../platform/owner_lock.cpp" line="195"/>
         <source>held by uid %1, pid %2</source>
         <translation>удерживается uid %1, pid %2</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="210"/>
+        <location filename="../../platform/owner_lock.cpp" line="211"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation>имя блокировки владельца слишком длинное</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="228"/>
+        <location filename="../../platform/owner_lock.cpp" line="229"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation>для взятия блокировки владельца нужна возможность CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="231"/>
+        <location filename="../../platform/owner_lock.cpp" line="232"/>
         <source>another instance holds it</source>
         <translation>её удерживает другой экземпляр</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <location filename="../../platform/package_signature.cpp" line="40"/>
         <source>not a regular file</source>
         <translation>не обычный файл</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <location filename="../../platform/package_signature.cpp" line="105"/>
         <source>the signature is not an Ed25519 signature</source>
         <translation>подпись не является подписью Ed25519</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <location filename="../../platform/package_signature.cpp" line="110"/>
         <source>the publisher&apos;s key is not a PEM public key</source>
         <translation>ключ издателя не является открытым ключом PEM</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <location filename="../../platform/package_signature.cpp" line="113"/>
         <source>the publisher&apos;s key is not an Ed25519 key</source>
         <translation>ключ издателя не является ключом Ed25519</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <location filename="../../platform/package_signature.cpp" line="117"/>
         <source>the package cannot be read: %1</source>
         <translation>не удаётся прочитать пакет: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <location filename="../../platform/package_signature.cpp" line="122"/>
         <source>the signature cannot be checked</source>
         <translation>не удаётся проверить подпись</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <location filename="../../platform/package_signature.cpp" line="126"/>
         <source>the signature does not match the publisher&apos;s key</source>
         <translation>подпись не соответствует ключу издателя</translation>
     </message>
@@ -8200,32 +8205,32 @@ Open Multi Internet to check.</source>
         <translation>усечённое сообщение о маршруте</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <location filename="../../platform/runtime_directory.cpp" line="26"/>
         <source>%1 is not a directory</source>
         <translation>%1 не является папкой</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <location filename="../../platform/runtime_directory.cpp" line="30"/>
         <source>%1 belongs to another user</source>
         <translation>%1 принадлежит другому пользователю</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <location filename="../../platform/runtime_directory.cpp" line="34"/>
         <source>%1 can be changed by other users</source>
         <translation>%1 могут изменять другие пользователи</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="75"/>
+        <location filename="../../platform/runtime_directory.cpp" line="76"/>
         <source>Refused the runtime folder: %1</source>
         <translation>Папка времени выполнения отклонена: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="83"/>
+        <location filename="../../platform/runtime_directory.cpp" line="84"/>
         <source>%1 is not an absolute path</source>
         <translation>%1 — не абсолютный путь</translation>
     </message>
     <message>
-        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <location filename="../../platform/termination_signals.cpp" line="61"/>
         <source>the termination signals are already taken</source>
         <translation>сигналы завершения уже заняты</translation>
     </message>
@@ -8265,144 +8270,144 @@ Open Multi Internet to check.</source>
         <translation>устройство TUN %1 отключено: администратор выполняет &quot;sudo ip link set %1 up&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="73"/>
         <source>MTU of %1</source>
         <translation>MTU %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="85"/>
         <source>queue length of %1</source>
         <translation>длина очереди %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="89"/>
         <source>flags of %1</source>
         <translation>флаги %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="93"/>
         <source>bringing up %1</source>
         <translation>включение %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="126"/>
         <source>TUN device %1</source>
         <translation>устройство TUN %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="151"/>
         <source>line %1</source>
         <translation>строка %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="154"/>
         <source>%1: expected NAME = VALUE</source>
         <translation>%1: ожидалось NAME = VALUE</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="162"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation>%1: неизвестный параметр &quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="165"/>
         <source>%1: %2 is set twice</source>
         <translation>%1: %2 задан дважды</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="168"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation>%1: &quot;%2&quot; — не имя сетевого устройства</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
         <source>both stack_device and wire_device are needed</source>
         <translation>нужны и stack_device, и wire_device</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="177"/>
         <source>stack_device and wire_device must differ</source>
         <translation>stack_device и wire_device должны различаться</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="185"/>
         <source>cannot read %1</source>
         <translation>не удаётся прочитать %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="193"/>
         <source>%1 is too long for a configuration</source>
         <translation>%1 слишком длинный для конфигурации</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="208"/>
         <source>the TUN pair needs two different device names</source>
         <translation>паре TUN нужны два разных имени устройств</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="231"/>
         <source>forwarding thread: %1</source>
         <translation>поток пересылки: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="269"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation>служба помощника захвата не запущена: запустите её командой &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (без systemd root выполняет &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="96"/>
+        <location filename="../../platform/network_adapters.cpp" line="98"/>
         <source>%1: no network device of this network namespace</source>
         <translation>%1: нет такого сетевого устройства в этом сетевом пространстве имён</translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="112"/>
+        <location filename="../../platform/network_adapters.cpp" line="114"/>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation>%1: %2 показывает одноимённое устройство другого сетевого пространства имён</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="361"/>
         <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
         <translation>программа оставила без ответа более %1 событий помощника захвата</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="403"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="649"/>
         <source>a message for no waiting event, or one that does not read</source>
         <translation>сообщение без ожидающего события или нечитаемое сообщение</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="494"/>
         <source>the capture already runs</source>
         <translation>захват уже запущен</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="502"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="674"/>
         <source>the capture helper acts only for user %1, not %2</source>
         <translation>помощник захвата работает только для пользователя %1, а не %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="667"/>
         <source>a message of type %1 that is no request or does not read</source>
         <translation>сообщение типа %1, не являющееся запросом или нечитаемое</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="683"/>
         <source>a request before the hello</source>
         <translation>запрос до приветствия</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="745"/>
         <source>poll failed: %1</source>
         <translation>сбой poll: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="750"/>
         <source>asked to stop</source>
         <translation>получен запрос на остановку</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="773"/>
         <source>a message larger than %1 bytes</source>
         <translation>сообщение больше %1 байт</translation>
     </message>
@@ -8417,42 +8422,42 @@ Open Multi Internet to check.</source>
         <translation>управление трафиком уже открыто</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="115"/>
         <source>deleting a connection-tracking entry: %1</source>
         <translation>удаление записи отслеживания соединений: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="134"/>
         <source>deleting connection-tracking entries: %1</source>
         <translation>удаление записей отслеживания соединений: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="163"/>
         <source>reading a connection-tracking entry: %1</source>
         <translation>чтение записи отслеживания соединений: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="179"/>
         <source>clearing a connection-tracking entry&apos;s mark: %1</source>
         <translation>сброс метки записи отслеживания соединений: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="127"/>
         <source>reading the default routes failed (%1)</source>
         <translation>не удалось прочитать маршруты по умолчанию (%1)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="250"/>
         <source>&quot;%1&quot; is no table of the capture</source>
         <translation>«%1» — не таблица захвата</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="306"/>
         <source>queue %1 is no queue of the capture for user %2</source>
         <translation>очередь %1 — не очередь захвата для пользователя %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="344"/>
         <location filename="../../helper/tc_flow_control.cpp" line="177"/>
         <source>the tc and ip tools of iproute2 are not installed</source>
         <translation>утилиты tc и ip из iproute2 не установлены</translation>
@@ -8483,7 +8488,7 @@ Open Multi Internet to check.</source>
         <translation>для управления пропускной способностью не выбрано сетевое устройство</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="124"/>
         <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
         <translation>raw-сокеты для отправляемых датаграмм (CAP_NET_RAW): %1</translation>
     </message>
@@ -8523,117 +8528,117 @@ Open Multi Internet to check.</source>
         <translation>другие программы заняли все очереди netfilter, доступные захвату (%1)</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="95"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="214"/>
         <source>the nftables library did not start</source>
         <translation>библиотека nftables не запустилась</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="107"/>
         <source>nf_tables refused the table</source>
         <translation>nf_tables отклонил таблицу</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="116"/>
         <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>фильтру потоков нужен root или возможности CAP_NET_ADMIN и CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="121"/>
         <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
         <translation>в ядре нет очереди netfilter в пространстве пользователя (nfnetlink_queue)</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="123"/>
         <source>the netfilter user-space queue does not answer: %1</source>
         <translation>очередь netfilter в пространстве пользователя не отвечает: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="129"/>
         <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
         <translation>в nf_tables ядра нет цели NFQUEUE (nft_compat, xt_NFQUEUE)</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="131"/>
         <source>nf_tables&apos; compatibility layer does not answer: %1</source>
         <translation>слой совместимости nf_tables не отвечает: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="137"/>
         <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
         <translation>в nf_tables ядра нет отслеживания соединений или NAT: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="85"/>
         <source>eventfd: %1</source>
         <translation>eventfd: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="89"/>
         <source>netfilter queue socket: %1</source>
         <translation>сокет очереди netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="111"/>
         <source>binding the netfilter queue: %1</source>
         <translation>привязка очереди netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="128"/>
         <source>configuring the netfilter queue: %1</source>
         <translation>настройка очереди netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="69"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="76"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="83"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="505"/>
         <source>out of memory</source>
         <translation>недостаточно памяти</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="111"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="490"/>
         <source>netfilter socket: %1</source>
         <translation>сокет netfilter: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="115"/>
         <source>sending the queue rule: %1</source>
         <translation>отправка правила очереди: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="122"/>
         <source>the queue rule: %1</source>
         <translation>правило очереди: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="222"/>
         <source>nftables refused: %1</source>
         <translation>nftables отклонил: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="534"/>
         <source>sending a set element: %1</source>
         <translation>отправка элемента множества: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="540"/>
         <source>adding an element of %1: %2</source>
         <translation>добавление элемента %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="541"/>
         <source>deleting an element of %1: %2</source>
         <translation>удаление элемента %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <location filename="../../helper/socket_close_events.cpp" line="34"/>
         <source>socket diagnostics: %1</source>
         <translation>диагностика сокетов: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <location filename="../../helper/socket_close_events.cpp" line="47"/>
         <source>listening for socket closes: %1</source>
         <translation>ожидание закрытия сокетов: %1</translation>
     </message>
@@ -8711,76 +8716,76 @@ Open Multi Internet to check.</source>
         <translation>строка %1: счётчик байт без класса</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="118"/>
         <source>the capture helper did not answer within %1 s</source>
         <translation>помощник захвата не ответил за %1 с</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="120"/>
         <source>the capture helper did not answer within %1 ms</source>
         <translation>помощник захвата не ответил за %1 мс</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="216"/>
         <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
         <translation>помощник захвата (процесс %1) не завершился за %2 с после выхода своей программы; он оставлен своему надзирателю</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="249"/>
         <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
         <translation>помощник захвата не завершил соединение этой программы за %1 с после её выхода; оно оставлено службе</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="262"/>
         <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
         <translation>вы не состоите в группе «%1», участники которой могут выполнять захват: выполните «sudo usermod -aG %1 %2» и войдите снова</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="309"/>
         <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
         <translation>этому пользователю нельзя использовать сокет помощника захвата %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="314"/>
         <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
         <translation>помощник захвата сейчас не принимает новых обращений (его сокет %1 переполнен): попробуйте позже</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="319"/>
         <source>cannot reach the capture helper at %1: %2</source>
         <translation>не удаётся связаться с помощником захвата по адресу %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="332"/>
         <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
         <translation>путь сокета помощника захвата «%1» не является путём Unix-сокета</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="354"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="371"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>помощник захвата отказал программе: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>помощник захвата отказал программе</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
         <source>the capture helper did not answer</source>
         <translation>помощник захвата не ответил</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="378"/>
         <source>the capture helper did not answer: %1</source>
         <translation>помощник захвата не ответил: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="385"/>
         <source>the capture helper gave an answer that does not read</source>
         <translation>помощник захвата дал нечитаемый ответ</translation>
     </message>
@@ -8810,37 +8815,37 @@ Open Multi Internet to check.</source>
         <translation>сетевых устройств больше, чем принимает управление трафиком</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <location filename="../../helper/helper_record.cpp" line="161"/>
         <source>&quot;%1&quot; is no name the capture helper records</source>
         <translation>«%1» — не имя, которое записывает помощник захвата</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <location filename="../../helper/helper_record.cpp" line="173"/>
         <source>not a plain file</source>
         <translation>не обычный файл</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <location filename="../../helper/helper_record.cpp" line="176"/>
         <source>owned by user %1, not the capture helper&apos;s %2</source>
         <translation>принадлежит пользователю %1, а не пользователю помощника захвата (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <location filename="../../helper/helper_record.cpp" line="180"/>
         <source>others may read or write it</source>
         <translation>другие могут его читать или изменять</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <location filename="../../helper/helper_record.cpp" line="183"/>
         <source>it has other names</source>
         <translation>у него есть другие имена</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <location filename="../../helper/helper_record.cpp" line="196"/>
         <source>%1: replaced while it was read</source>
         <translation>%1: заменён во время чтения</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <location filename="../../helper/helper_record.cpp" line="315"/>
         <source>the capture helper&apos;s record folder %1 %2</source>
         <translation>папка записей %1 помощника захвата: %2</translation>
     </message>
@@ -8850,200 +8855,200 @@ Open Multi Internet to check.</source>
         <translation>не читается: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <location filename="../../helper/helper_record.cpp" line="324"/>
         <source>is no folder</source>
         <translation>не является папкой</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <location filename="../../helper/helper_record.cpp" line="328"/>
         <source>belongs to user %1, not to the capture helper&apos;s %2</source>
         <translation>принадлежит пользователю %1, а не пользователю помощника захвата (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <location filename="../../helper/helper_record.cpp" line="333"/>
         <source>is open to others than its owner (it must be mode 0700)</source>
         <translation>открыта не только владельцу (нужен режим 0700)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <location filename="../../helper/helper_record.cpp" line="338"/>
         <source>is in a folder others may write to</source>
         <translation>находится в папке, куда могут писать другие</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <location filename="../../helper/helper_record.cpp" line="347"/>
         <source>the capture helper cannot find its own program: %1</source>
         <translation>помощник захвата не находит собственную программу: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <location filename="../../helper/helper_record.cpp" line="366"/>
         <source>the capture helper cannot tell its network namespace: %1</source>
         <translation>помощник захвата не может определить своё сетевое пространство имён: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <location filename="../../helper/helper_record.cpp" line="372"/>
         <source>the capture helper cannot make its record in %1: %2</source>
         <translation>помощник захвата не может создать свою запись в %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <location filename="../../helper/helper_record.cpp" line="379"/>
         <source>the capture helper cannot hold its record %1: %2</source>
         <translation>помощник захвата не может удержать свою запись %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <location filename="../../helper/helper_record.cpp" line="402"/>
         <source>the capture helper&apos;s record is closed</source>
         <translation>запись помощника захвата закрыта</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <location filename="../../helper/helper_record.cpp" line="411"/>
         <source>the capture helper cannot read its record %1: %2</source>
         <translation>помощник захвата не может прочитать свою запись %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <location filename="../../helper/helper_record.cpp" line="416"/>
         <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
         <translation>запись изменений помощника захвата достигла предела в %1 байт: до нового запуска он больше ничего не меняет</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <location filename="../../helper/helper_record.cpp" line="425"/>
         <source>the capture helper cannot write its record %1: %2</source>
         <translation>помощник захвата не может записать свою запись %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="435"/>
-        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <location filename="../../helper/helper_record.cpp" line="436"/>
+        <location filename="../../helper/helper_record.cpp" line="463"/>
         <source>&quot;%1&quot; is no gateway the capture helper records</source>
         <translation>«%1» — не шлюз, который записывает помощник захвата</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <location filename="../../helper/helper_record.cpp" line="479"/>
         <source>&quot;%1&quot; is nothing the capture helper records</source>
         <translation>«%1» помощник захвата не записывает</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="500"/>
-        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <location filename="../../helper/helper_record.cpp" line="501"/>
+        <location filename="../../helper/helper_record.cpp" line="524"/>
         <source>&quot;%1&quot; is no mark the capture helper gives</source>
         <translation>«%1» — не метка, которую ставит помощник захвата</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <location filename="../../helper/helper_record.cpp" line="595"/>
         <source>the capture helper cannot open its record folder %1: %2</source>
         <translation>помощник захвата не может открыть свою папку записей %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <location filename="../../helper/helper_record.cpp" line="603"/>
         <source>the capture helper cannot hold its record folder %1: %2</source>
         <translation>помощник захвата не может удержать свою папку записей %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <location filename="../../helper/helper_record.cpp" line="609"/>
         <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
         <translation>другой помощник захвата удерживает папку записей %1 дольше %2: остановленный или замороженный помощник (как может быть заморожена группа управления его пользователя) держит её, пока не продолжит работу; запустите Quorvel позже</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <location filename="../../helper/helper_record.cpp" line="632"/>
         <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
         <translation>не удалось отменить изменения прежнего помощника захвата: помощник захвата не может прочитать свою папку записей %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <location filename="../../helper/helper_record.cpp" line="636"/>
         <source>no network namespace</source>
         <translation>нет сетевого пространства имён</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <location filename="../../helper/helper_record.cpp" line="677"/>
         <source>what an earlier capture helper changed could not be undone: %1</source>
         <translation>не удалось отменить изменения прежнего помощника захвата: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/helper_record.cpp" line="713"/>
         <location filename="../../helper/service_connections.cpp" line="66"/>
         <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
         <translation>пользователь %1 уже запустил %2 помощников захвата — больше одному пользователю одновременно нельзя: сначала завершите другой Quorvel</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation>без ограничений</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation>размер файла</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation>адресное пространство</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation>размер данных</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation>размер стека</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation>открытые файлы</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation>процессы</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation>процессорное время</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>помощник захвата не может прочитать свой предел «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation>помощник захвата запущен с пределом «%1» в %2 — меньше %3, нужных ему для записи и отмены изменений: запустите Quorvel без этого предела</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation>помощник захвата не может поднять свой предел «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation>помощник захвата не может задать свой допуск таймера: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation>помощник захвата запущен с политикой планирования idle, которая задерживала бы его своевременные проверки, и не может её покинуть: запустите Quorvel без неё</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>помощник захвата не может сбросить группы, с которыми был запущен: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>помощник захвата запущен со значением nice, которое он не может сменить: запустите его с nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>помощник захвата запущен с политикой планирования, которую он не может покинуть: запустите его с обычной</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>помощник захвата не может сбросить свой приоритет ввода-вывода: %1</translation>
     </message>
@@ -9058,22 +9063,22 @@ Open Multi Internet to check.</source>
         <translation>возможностей CAP_NET_ADMIN и CAP_NET_RAW</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="190"/>
+        <location filename="../../helper/main.cpp" line="191"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>возможности CAP_NET_ADMIN</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="252"/>
+        <location filename="../../helper/main.cpp" line="253"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>помощник захвата не может перейти в корневую папку</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="258"/>
+        <location filename="../../helper/main.cpp" line="259"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>помощник захвата не может открыть /dev/null</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="337"/>
+        <location filename="../../helper/main.cpp" line="338"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>помощник захвата не может следить за своими сигналами</translation>
     </message>
@@ -9093,79 +9098,79 @@ Open Multi Internet to check.</source>
         <translation>помощник захвата не может определить, кто к нему обращается</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <location filename="../../helper/service_socket.cpp" line="55"/>
         <source>cannot look at %1: %2</source>
         <translation>не удаётся проверить %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <location filename="../../helper/service_socket.cpp" line="58"/>
         <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
         <translation>%1 существует и не является сокетом: помощник захвата заменяет только свой устаревший сокет (удалите его или слушайте в другом месте)</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <location filename="../../helper/service_socket.cpp" line="64"/>
         <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
         <translation>другая программа уже слушает %1 (помощник захвата уже запущен?): помощник захвата его не трогает</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <location filename="../../helper/service_socket.cpp" line="70"/>
         <source>cannot remove the stale socket %1: %2</source>
         <translation>не удаётся удалить устаревший сокет %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <location filename="../../helper/service_socket.cpp" line="84"/>
         <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
         <translation>нет группы «%1», которой можно отдать сокет помощника захвата</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <location filename="../../helper/service_socket.cpp" line="116"/>
         <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
         <translation>сокет помощника захвата нужно указать абсолютным путём, а не %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <location filename="../../helper/service_socket.cpp" line="122"/>
         <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
         <translation>путь сокета помощника захвата %1 слишком длинный для Unix-сокета</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <location filename="../../helper/service_socket.cpp" line="136"/>
         <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
         <translation>не удаётся создать папку сокета помощника захвата %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="143"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <location filename="../../helper/service_socket.cpp" line="144"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="340"/>
         <source>cannot make the capture helper&apos;s socket: %1</source>
         <translation>не удаётся создать сокет помощника захвата: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="152"/>
-        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <location filename="../../helper/service_socket.cpp" line="153"/>
+        <location filename="../../helper/service_socket.cpp" line="169"/>
         <source>cannot listen at %1: %2</source>
         <translation>не удаётся слушать %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <location filename="../../helper/service_socket.cpp" line="157"/>
         <source>cannot look at the capture helper&apos;s socket %1: %2</source>
         <translation>не удаётся проверить сокет помощника захвата %1: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <location filename="../../helper/service_socket.cpp" line="163"/>
         <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
         <translation>не удаётся отдать сокет помощника захвата %1 его группе: %2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <location filename="../../helper/service_socket.cpp" line="178"/>
         <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
         <translation>помощник захвата не получил сокета: запустите его с --listen PATH или через его сокет-юнит systemd</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <location filename="../../helper/service_socket.cpp" line="182"/>
         <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
         <translation>systemd передал помощнику захвата сокетов: %1; он принимает ровно один</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <location filename="../../helper/service_socket.cpp" line="194"/>
         <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
         <translation>сокет, переданный systemd помощнику захвата, не слушающий Unix-сокет SOCK_SEQPACKET (ListenSequentialPacket= в его сокет-юните)</translation>
     </message>
@@ -9190,42 +9195,42 @@ Open Multi Internet to check.</source>
         <translation>сообщение, заявляющее %1 байт полезной нагрузки и содержащее %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="62"/>
         <source>cannot open this program&apos;s network namespace: %1</source>
         <translation>не удаётся открыть сетевое пространство имён этой программы: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="84"/>
         <source>cannot reach the capture helper: %1</source>
         <translation>не удаётся связаться с помощником захвата: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="94"/>
         <source>the capture helper cannot tell its own network namespace: %1</source>
         <translation>помощник захвата не может определить собственное сетевое пространство имён: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="99"/>
         <source>the program did not say which network namespace it runs in</source>
         <translation>программа не сообщила, в каком сетевом пространстве имён она работает</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="111"/>
         <source>the program&apos;s first message could not be read: %1</source>
         <translation>не удалось прочитать первое сообщение программы: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="120"/>
         <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
         <translation>программа не начала с передачи своего сетевого пространства имён (возможно, её версия отличается от версии помощника захвата)</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="126"/>
         <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
         <translation>помощник захвата не может прочитать сетевое пространство имён программы: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="131"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>помощник захвата обслуживает только сетевое пространство имён %1, а эта программа работает в %2: запустите помощник захвата в том пространстве имён (от root: quorvel-capture-helper --listen PATH) и укажите его программе через QUORVEL_CAPTURE_HELPER_SOCKET=PATH</translation>
     </message>
@@ -9235,49 +9240,324 @@ Open Multi Internet to check.</source>
         <translation>нет системного пользователя %1, от имени которого мог бы работать установленный помощник захвата (переустановка пакета создаст его)</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <location filename="../../helper/service_identity.cpp" line="67"/>
         <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
         <translation>системный пользователь %1 — суперпользователь: помощник захвата не работает от суперпользователя</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <location filename="../../helper/service_identity.cpp" line="74"/>
         <source>the capture helper cannot refuse itself new rights: %1</source>
         <translation>помощник захвата не может запретить себе новые права: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <location filename="../../helper/service_identity.cpp" line="80"/>
         <source>the capture helper cannot narrow its bounding set: %1</source>
         <translation>помощник захвата не может сузить свой ограничивающий набор: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <location filename="../../helper/service_identity.cpp" line="84"/>
         <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
         <translation>помощник захвата не может сохранить свои возможности при смене пользователя: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <location filename="../../helper/service_identity.cpp" line="88"/>
         <source>the capture helper cannot take the group of %2: %1</source>
         <translation>помощник захвата не может принять группу %2: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <location filename="../../helper/service_identity.cpp" line="92"/>
         <source>the capture helper cannot become %2: %1</source>
         <translation>помощник захвата не может стать %2: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <location filename="../../helper/service_identity.cpp" line="104"/>
         <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
         <translation>помощник захвата не может оставить себе только CAP_NET_ADMIN и CAP_NET_RAW: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <location filename="../../helper/service_identity.cpp" line="110"/>
         <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
         <translation>помощник захвата не может передать свои возможности запускаемым им инструментам: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <location filename="../../helper/service_identity.cpp" line="115"/>
         <source>the capture helper did not become %1</source>
         <translation>помощник захвата не стал %1</translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="101"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="102"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="20"/>
+        <source>Operation not permitted</source>
+        <translation>Операция не позволена</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="21"/>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="22"/>
+        <source>No such process</source>
+        <translation>Нет такого процесса</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="23"/>
+        <source>Interrupted system call</source>
+        <translation>Прерван системный вызов</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="24"/>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода/вывода</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="25"/>
+        <source>No such device or address</source>
+        <translation>Нет такого устройства или адреса</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="26"/>
+        <source>Argument list too long</source>
+        <translation>Слишком длинный список аргументов</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="27"/>
+        <source>Exec format error</source>
+        <translation>Ошибка формата выполняемого файла</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="28"/>
+        <source>Bad file descriptor</source>
+        <translation>Неправильный дескриптор файла</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="29"/>
+        <source>No child processes</source>
+        <translation>Нет дочерних процессов</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="30"/>
+        <source>Resource temporarily unavailable</source>
+        <translation>Ресурс временно недоступен</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="31"/>
+        <source>Cannot allocate memory</source>
+        <translation>Невозможно выделить память</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="32"/>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="33"/>
+        <source>Bad address</source>
+        <translation>Неправильный адрес</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="34"/>
+        <source>Device or resource busy</source>
+        <translation>Устройство или ресурс занято</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="35"/>
+        <source>File exists</source>
+        <translation>Файл существует</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="36"/>
+        <source>Invalid cross-device link</source>
+        <translation>Неверная ссылка между устройствами</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="37"/>
+        <source>No such device</source>
+        <translation>Нет такого устройства</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="38"/>
+        <source>Not a directory</source>
+        <translation>Это не каталог</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="39"/>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="40"/>
+        <source>Invalid argument</source>
+        <translation>Недопустимый аргумент</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="41"/>
+        <source>Too many open files in system</source>
+        <translation>Слишком много открытых файлов в системе</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="42"/>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="43"/>
+        <source>Text file busy</source>
+        <translation>Текстовый файл занят</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="44"/>
+        <source>File too large</source>
+        <translation>Файл слишком велик</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="45"/>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось свободного места</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="46"/>
+        <source>Read-only file system</source>
+        <translation>Файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="47"/>
+        <source>Broken pipe</source>
+        <translation>Обрыв канала</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="48"/>
+        <source>File name too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="49"/>
+        <source>Function not implemented</source>
+        <translation>Функция не реализована</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="50"/>
+        <source>Directory not empty</source>
+        <translation>Каталог не пуст</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="51"/>
+        <source>Too many levels of symbolic links</source>
+        <translation>Слишком много уровней символьных ссылок</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="52"/>
+        <source>Protocol error</source>
+        <translation>Ошибка протокола</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="53"/>
+        <source>Bad message</source>
+        <translation>Неправильное сообщение</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="54"/>
+        <source>Message too long</source>
+        <translation>Сообщение слишком длинное</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="55"/>
+        <source>Socket operation on non-socket</source>
+        <translation>Операция для сокета применена к не-сокету</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="56"/>
+        <source>Protocol not available</source>
+        <translation>Протокол недоступен</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="57"/>
+        <source>Protocol not supported</source>
+        <translation>Протокол не поддерживается</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="58"/>
+        <source>Operation not supported</source>
+        <translation>Неподдерживаемая операция</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="59"/>
+        <source>Address family not supported by protocol</source>
+        <translation>Семейство адресов не поддерживается протоколом</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="60"/>
+        <source>Address already in use</source>
+        <translation>Адрес уже используется</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="61"/>
+        <source>Cannot assign requested address</source>
+        <translation>Невозможно назначить запрошенный адрес</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="62"/>
+        <source>Network is down</source>
+        <translation>Сеть не работает</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="63"/>
+        <source>Network is unreachable</source>
+        <translation>Сеть недоступна</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="64"/>
+        <source>Software caused connection abort</source>
+        <translation>Программа вызвала разрыв соединения</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="65"/>
+        <source>Connection reset by peer</source>
+        <translation>Соединение разорвано другой стороной</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="66"/>
+        <source>No buffer space available</source>
+        <translation>Недостаточно буферного пространства</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="67"/>
+        <source>Transport endpoint is not connected</source>
+        <translation>Конечная точка передачи не подсоединена</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="68"/>
+        <source>Connection timed out</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="69"/>
+        <source>Connection refused</source>
+        <translation>В соединении отказано</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="70"/>
+        <source>No route to host</source>
+        <translation>Нет маршрута до узла</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="71"/>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
     </message>
 </context>
 <context>

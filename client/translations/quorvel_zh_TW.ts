@@ -951,67 +951,67 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Application</source>
         <translation>應用程式</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Quorvel Server</source>
         <translation>Quorvel 伺服器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Game Server</source>
         <translation>遊戲伺服器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Protocol</source>
         <translation>通訊協定</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="83"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
         <source>Sent</source>
         <translation>已傳送</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Received</source>
         <translation>已接收</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Ping</source>
         <translation>延遲</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="84"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
         <source>Details</source>
         <translation>詳細資料</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet inactive</source>
         <translation>多重網路未啟用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="375"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
         <source>Multi internet enabled</source>
         <translation>多重網路已啟用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="391"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>需要注意：只有一個介面有可用的服務，多重網路目前未啟用。您需要 2 個以上的介面。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="392"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>我們正同時使用多個連線來最佳化您的應用程式，避免工作階段中斷。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="428"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="442"/>
         <source>Connection details</source>
         <translation>連線詳細資料</translation>
     </message>
@@ -2330,10 +2330,12 @@
         <source>Library</source>
         <translation>遊戲庫</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="105"/>
-        <source>%1 results</source>
-        <translation>%1 個結果</translation>
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n 個結果</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/PingMonitoringTab/GamesRepeaterComponent.qml" line="147"/>
@@ -2750,8 +2752,8 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="756"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="993"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="767"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1004"/>
         <source>Automatic</source>
         <translation>自動</translation>
     </message>
@@ -2776,86 +2778,86 @@ to lock in the best route but can take a bit longer.</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="736"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="741"/>
         <source>IP version for route analysis</source>
         <translation>路線分析的 IP 版本</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="759"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="770"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="762"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="773"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="779"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
         <source>Notifications</source>
         <translation>通知</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="783"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="794"/>
         <source>Receive an alert when a connection starts</source>
         <translation>連線開始時接收提醒</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="784"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="795"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Quorvel 連線開始時通知您。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
         <source>Receive server unavailable alerts</source>
         <translation>接收伺服器無法使用的提醒</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="793"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="804"/>
         <source>Get notified if your server goes down.</source>
         <translation>伺服器停止運作時通知您。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="816"/>
         <source>Advanced options</source>
         <translation>進階選項</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="842"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="853"/>
         <source>Hardware data monitoring</source>
         <translation>硬體資料監控</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="856"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="867"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>在首頁顯示電腦效能
 （CPU、GPU、RAM）。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="895"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="906"/>
         <source>Shortcut to restart all connections</source>
         <translation>重新啟動所有連線的快速鍵</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="909"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="920"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>按下快速鍵後，連線會
 快速重新啟動。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="929"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="940"/>
         <source>Select a key</source>
         <translation>選擇按鍵</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="961"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="972"/>
         <source>Redirection method</source>
         <translation>重新導向方式</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="975"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="986"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2876,22 +2878,22 @@ TUN 配對：「tun-pair.conf」中指定的兩個 TUN 裝置，
 適用於沒有 Netfilter 佇列的系統。不支援多重網路。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="996"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1007"/>
         <source>TUN pair</source>
         <translation>TUN 配對</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1000"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1011"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1037"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1048"/>
         <source>Network settings</source>
         <translation>網路設定</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1051"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1062"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>將系統的網路設定重設為
@@ -2899,7 +2901,7 @@ to default.</source>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1065"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1076"/>
         <source>Reset network settings</source>
         <translation>重設網路設定</translation>
     </message>
@@ -3444,197 +3446,197 @@ to default.</source>
 <context>
     <name>LoginFormRect</name>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
         <source>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;Your %1 login requires confirmation!&lt;/b&gt;</source>
         <translation>&lt;font color=&apos;#4083FF&apos;&gt;&lt;style&gt;&lt;b&gt;您的 %1 登入需要確認！&lt;/b&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="91"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="92"/>
         <source>Go to Quorvel portal</source>
         <translation>前往 Quorvel 入口網站</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Login failed.</source>
         <translation>登入失敗。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="129"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="130"/>
         <source>Email or password does not match.</source>
         <translation>電子郵件或密碼不正確。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Email not approved.</source>
         <translation>電子郵件尚未驗證。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="131"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="132"/>
         <source>Please login at %1 to activate your account.</source>
         <translation>請在 %1 登入以啟用您的帳號。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="138"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
         <source>This email is already linked with Discord.</source>
         <translation>此電子郵件已與 Discord 連結。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="139"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="140"/>
         <source>Please sign in with your Discord account to continue.</source>
         <translation>請使用您的 Discord 帳號登入以繼續。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="141"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
         <source>This email is already linked with Google.</source>
         <translation>此電子郵件已與 Google 連結。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="142"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="143"/>
         <source>Please sign in with your Google account to continue.</source>
         <translation>請使用您的 Google 帳號登入以繼續。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="144"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
         <source>This email is already linked with Apple.</source>
         <translation>此電子郵件已與 Apple 連結。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="145"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="146"/>
         <source>Please sign in with your e-mail and password to continue.</source>
         <translation>請使用您的電子郵件和密碼登入以繼續。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="147"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
         <source>There was a problem with this login method.</source>
         <translation>此登入方式發生問題。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="148"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="149"/>
         <source>Please try again using your e-mail and password.</source>
         <translation>請使用電子郵件和密碼再試一次。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>Access Not Allowed.</source>
         <translation>不允許存取。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="151"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="152"/>
         <source>You cannot participate in this closed beta test.</source>
         <translation>您無法參加此封閉測試。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Authentication server changed.</source>
         <translation>驗證伺服器已變更。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="153"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="154"/>
         <source>Please re-enter email and password.</source>
         <translation>請重新輸入電子郵件和密碼。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="155"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
         <source>Your password has expired.</source>
         <translation>您的密碼已過期。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="156"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="157"/>
         <source>For better account protection, we ask that you </source>
         <translation>為了更妥善地保護您的帳號，請</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="158"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="159"/>
         <source>reset it now</source>
         <translation>立即重設密碼</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="162"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
         <source>Warning.</source>
         <translation>警告。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="163"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="164"/>
         <source>An unexpected error occurred.</source>
         <translation>發生未預期的錯誤。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="166"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
         <source>Something went wrong!</source>
         <translation>發生錯誤！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="167"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
         <source>Please try again later. If the issue persists, contact our Support Center </source>
         <translation>請稍後再試。如果問題持續發生，請</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="168"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="169"/>
         <source>here</source>
         <translation>聯絡我們的客服中心</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="374"/>
         <source>Email cannot be empty</source>
         <translation>電子郵件不得為空白</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="260"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="379"/>
         <source>Please enter a valid Email</source>
         <translation>請輸入有效的電子郵件</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="390"/>
         <source>Enter email</source>
         <translation>輸入電子郵件</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="323"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="442"/>
         <source>Password cannot be empty</source>
         <translation>密碼不得為空白</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="335"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="454"/>
         <source>Enter password</source>
         <translation>輸入密碼</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="435"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="554"/>
         <source>Keep me logged in</source>
         <translation>保持登入</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="450"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="569"/>
         <source>Forgot password?</source>
         <translation>忘記密碼？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="611"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="606"/>
         <source>Login</source>
         <translation>登入</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="651"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="646"/>
         <source>Or continue with</source>
         <translation>或使用以下方式繼續</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="673"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="668"/>
         <source>Google</source>
         <translation>Google</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="682"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="677"/>
         <source>Discord</source>
         <translation>Discord</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="713"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="708"/>
         <source>Don&apos;t have an account?</source>
         <translation>還沒有帳號嗎？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="724"/>
+        <location filename="../qml/quorvel/content/views/Login/LoginFormRect.qml" line="719"/>
         <source>Register</source>
         <translation>註冊</translation>
     </message>
@@ -6348,37 +6350,38 @@ Login again with your new password to continue using.</source>
 <context>
     <name>ScannerHistoryPopup</name>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="58"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="88"/>
         <source>History</source>
         <translation>歷史記錄</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="66"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="96"/>
         <source>Past scanner results</source>
         <translation>過去的掃描結果</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="201"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="35"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="235"/>
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="217"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="251"/>
         <source>DNS</source>
         <translation>DNS</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="221"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="255"/>
         <source>Protocol</source>
         <translation>通訊協定</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="225"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="259"/>
         <source>Performance</source>
         <translation>效能</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="229"/>
+        <location filename="../qml/quorvel/content/views/ConnectionDiagnostics/ScannerTab/ScannerHistoryPopup.qml" line="263"/>
         <source>Routing</source>
         <translation>路由</translation>
     </message>
@@ -7853,114 +7856,114 @@ Open Multi Internet to check.</source>
         <translation>在 Linux 上無法使用</translation>
     </message>
     <message>
-        <location filename="../../platform/capture_backends.cpp" line="46"/>
+        <location filename="../../platform/capture_backends.cpp" line="47"/>
         <source>/dev/net/tun does not open for this user: %1</source>
         <translation>此使用者無法開啟 /dev/net/tun：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="62"/>
+        <location filename="../../platform/command_runner.cpp" line="63"/>
         <source>refused to run a command without an absolute path: %1</source>
         <translation>拒絕執行沒有絕對路徑的指令：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="97"/>
+        <location filename="../../platform/command_runner.cpp" line="98"/>
         <source>%1: no end within %2 ms</source>
         <translation>%1：%2 毫秒內未結束</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="100"/>
+        <location filename="../../platform/command_runner.cpp" line="101"/>
         <source>exit status %1</source>
         <translation>結束狀態 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/command_runner.cpp" line="102"/>
-        <location filename="../../platform/termination_signals.cpp" line="117"/>
+        <location filename="../../platform/command_runner.cpp" line="103"/>
+        <location filename="../../platform/termination_signals.cpp" line="118"/>
         <source>signal %1</source>
         <translation>訊號 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="47"/>
+        <location filename="../../platform/data_protector.cpp" line="48"/>
         <source>The key folder &apos;%1&apos; belongs to another user</source>
         <translation>金鑰資料夾「%1」屬於其他使用者</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="48"/>
+        <location filename="../../platform/data_protector.cpp" line="49"/>
         <source>The key file &apos;%1&apos; belongs to another user</source>
         <translation>金鑰檔案「%1」屬於其他使用者</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="52"/>
+        <location filename="../../platform/data_protector.cpp" line="53"/>
         <source>The key folder &apos;%1&apos; is open to other users</source>
         <translation>金鑰資料夾「%1」對其他使用者開放</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="53"/>
+        <location filename="../../platform/data_protector.cpp" line="54"/>
         <source>The key file &apos;%1&apos; is open to other users</source>
         <translation>金鑰檔案「%1」對其他使用者開放</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="62"/>
-        <location filename="../../platform/data_protector.cpp" line="75"/>
+        <location filename="../../platform/data_protector.cpp" line="63"/>
+        <location filename="../../platform/data_protector.cpp" line="76"/>
         <source>Cannot inspect the key folder &apos;%1&apos;: %2</source>
         <translation>無法檢查金鑰資料夾「%1」：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="71"/>
+        <location filename="../../platform/data_protector.cpp" line="72"/>
         <source>Cannot create the key folder &apos;%1&apos;: %2</source>
         <translation>無法建立金鑰資料夾「%1」：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="80"/>
+        <location filename="../../platform/data_protector.cpp" line="81"/>
         <source>The key folder &apos;%1&apos; is not a folder</source>
         <translation>金鑰資料夾「%1」不是資料夾</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="105"/>
+        <location filename="../../platform/data_protector.cpp" line="106"/>
         <source>Cannot make a random key</source>
         <translation>無法產生隨機金鑰</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="114"/>
+        <location filename="../../platform/data_protector.cpp" line="115"/>
         <source>Cannot create the key file &apos;%1&apos;: %2</source>
         <translation>無法建立金鑰檔案「%1」：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="124"/>
+        <location filename="../../platform/data_protector.cpp" line="125"/>
         <source>Cannot write the key file &apos;%1&apos;: %2</source>
         <translation>無法寫入金鑰檔案「%1」：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="133"/>
+        <location filename="../../platform/data_protector.cpp" line="134"/>
         <source>Cannot put the key file in place &apos;%1&apos;: %2</source>
         <translation>無法將金鑰檔案放到定位「%1」：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="180"/>
+        <location filename="../../platform/data_protector.cpp" line="181"/>
         <source>Cannot open the key file &apos;%1&apos;: %2</source>
         <translation>無法開啟金鑰檔案「%1」：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="184"/>
+        <location filename="../../platform/data_protector.cpp" line="185"/>
         <source>Cannot inspect the key file &apos;%1&apos;: %2</source>
         <translation>無法檢查金鑰檔案「%1」：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="188"/>
+        <location filename="../../platform/data_protector.cpp" line="189"/>
         <source>The key file &apos;%1&apos; is not a key</source>
         <translation>金鑰檔案「%1」不是金鑰</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="193"/>
+        <location filename="../../platform/data_protector.cpp" line="194"/>
         <source>Cannot read the key file &apos;%1&apos;: %2</source>
         <translation>無法讀取金鑰檔案「%1」：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="203"/>
+        <location filename="../../platform/data_protector.cpp" line="204"/>
         <source>Cannot make a random nonce</source>
         <translation>無法產生隨機 nonce</translation>
     </message>
     <message>
-        <location filename="../../platform/data_protector.cpp" line="231"/>
+        <location filename="../../platform/data_protector.cpp" line="232"/>
         <source>Cannot encrypt the data</source>
         <translation>無法加密資料</translation>
     </message>
@@ -7990,148 +7993,148 @@ Open Multi Internet to check.</source>
         <translation>防火牆規則&quot;%1&quot;未移除：防火牆規則在此平台上無效</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="99"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="100"/>
         <source>no interface %1 in the capture helper&apos;s network namespace</source>
         <translation>擷取輔助程式的網路命名空間中沒有介面 %1</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="109"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="288"/>
-        <location filename="../../platform/interface_metrics.cpp" line="141"/>
-        <location filename="../../platform/interface_metrics.cpp" line="159"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="110"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="289"/>
+        <location filename="../../platform/interface_metrics.cpp" line="142"/>
+        <location filename="../../platform/interface_metrics.cpp" line="160"/>
         <source>reading the default routes failed: %1 (%2)</source>
         <translation>讀取預設路由失敗：%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="129"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="130"/>
         <source>the default routes of interface %1: %2</source>
         <translation>介面 %1 的預設路由：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="187"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="188"/>
         <source>no interface &quot;%1&quot; in the capture helper&apos;s network namespace</source>
         <translation>擷取輔助程式的網路命名空間中沒有介面「%1」</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="193"/>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="200"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="194"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="201"/>
         <source>Energy-Efficient Ethernet of %1: %2</source>
         <translation>%1 的 Energy-Efficient Ethernet：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="215"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="216"/>
         <source>switching Energy-Efficient Ethernet of %1: %2</source>
         <translation>切換 %1 的 Energy-Efficient Ethernet：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="320"/>
-        <location filename="../../helper/helper_record_tools.cpp" line="165"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="321"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="166"/>
         <source>restoring Energy-Efficient Ethernet of %1: %2</source>
         <translation>還原 %1 的 Energy-Efficient Ethernet：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_machine_settings.cpp" line="339"/>
+        <location filename="../../helper/capture_helper_machine_settings.cpp" line="340"/>
         <source>this capture helper changes no machine-wide setting</source>
         <translation>此擷取輔助程式不變更任何系統層級設定</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="177"/>
+        <location filename="../../platform/interface_metrics.cpp" line="178"/>
         <source>the default route through %1 uses a nexthop object, which a new metric would lose: it is left as it is</source>
         <translation>經 %1 的預設路由使用 nexthop 物件，新的計量值會使其遺失：維持原樣</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="184"/>
+        <location filename="../../platform/interface_metrics.cpp" line="185"/>
         <source>the default route through %1 expires (learned from a router&apos;s advertisements), which a new metric would lose: it is left as it is</source>
         <translation>經 %1 的預設路由會過期（從路由器通告中取得），新的計量值會使其遺失：維持原樣</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="202"/>
+        <location filename="../../platform/interface_metrics.cpp" line="203"/>
         <source>adding the route failed: %1 (%2)</source>
         <translation>新增路由失敗：%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/interface_metrics.cpp" line="208"/>
+        <location filename="../../platform/interface_metrics.cpp" line="209"/>
         <source>removing the old route failed: %1 (%2)</source>
         <translation>移除舊路由失敗：%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../../platform/network_interface_list.cpp" line="268"/>
+        <location filename="../../platform/network_interface_list.cpp" line="269"/>
         <source>the address dump failed: %1</source>
         <translation>讀取位址清單失敗：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="28"/>
+        <location filename="../../platform/output_file.cpp" line="29"/>
         <source>it is a symbolic link</source>
         <translation>它是符號連結</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="29"/>
-        <location filename="../../platform/output_file.cpp" line="38"/>
+        <location filename="../../platform/output_file.cpp" line="30"/>
+        <location filename="../../platform/output_file.cpp" line="39"/>
         <source>it is not a regular file</source>
         <translation>它不是一般檔案</translation>
     </message>
     <message>
-        <location filename="../../platform/output_file.cpp" line="41"/>
+        <location filename="../../platform/output_file.cpp" line="42"/>
         <source>it belongs to another user</source>
         <translation>它屬於其他使用者</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="191"/>
+        <location filename="../../platform/owner_lock.cpp" line="192"/>
         <source>held by user %1 (uid %2), pid %3</source>
         <translation>由使用者 %1（uid %2）、pid %3 持有</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="194"/>
+        <location filename="../../platform/owner_lock.cpp" line="195"/>
         <source>held by uid %1, pid %2</source>
         <translation>由 uid %1、pid %2 持有</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="210"/>
+        <location filename="../../platform/owner_lock.cpp" line="211"/>
         <source>the owner lock&apos;s name is too long</source>
         <translation>擁有者鎖的名稱過長</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="228"/>
+        <location filename="../../platform/owner_lock.cpp" line="229"/>
         <source>taking the owner lock needs the CAP_NET_ADMIN capability</source>
         <translation>取得擁有者鎖需要 CAP_NET_ADMIN 權能</translation>
     </message>
     <message>
-        <location filename="../../platform/owner_lock.cpp" line="231"/>
+        <location filename="../../platform/owner_lock.cpp" line="232"/>
         <source>another instance holds it</source>
         <translation>另一個執行個體持有它</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="39"/>
+        <location filename="../../platform/package_signature.cpp" line="40"/>
         <source>not a regular file</source>
         <translation>不是一般檔案</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="104"/>
+        <location filename="../../platform/package_signature.cpp" line="105"/>
         <source>the signature is not an Ed25519 signature</source>
         <translation>簽章不是 Ed25519 簽章</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="109"/>
+        <location filename="../../platform/package_signature.cpp" line="110"/>
         <source>the publisher&apos;s key is not a PEM public key</source>
         <translation>發行者的金鑰不是 PEM 公開金鑰</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="112"/>
+        <location filename="../../platform/package_signature.cpp" line="113"/>
         <source>the publisher&apos;s key is not an Ed25519 key</source>
         <translation>發行者的金鑰不是 Ed25519 金鑰</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="116"/>
+        <location filename="../../platform/package_signature.cpp" line="117"/>
         <source>the package cannot be read: %1</source>
         <translation>無法讀取套件：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="121"/>
+        <location filename="../../platform/package_signature.cpp" line="122"/>
         <source>the signature cannot be checked</source>
         <translation>無法驗證簽章</translation>
     </message>
     <message>
-        <location filename="../../platform/package_signature.cpp" line="125"/>
+        <location filename="../../platform/package_signature.cpp" line="126"/>
         <source>the signature does not match the publisher&apos;s key</source>
         <translation>簽章與發行者的金鑰不符</translation>
     </message>
@@ -8192,32 +8195,32 @@ Open Multi Internet to check.</source>
         <translation>被截斷的路由訊息</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="25"/>
+        <location filename="../../platform/runtime_directory.cpp" line="26"/>
         <source>%1 is not a directory</source>
         <translation>%1 不是資料夾</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="29"/>
+        <location filename="../../platform/runtime_directory.cpp" line="30"/>
         <source>%1 belongs to another user</source>
         <translation>%1 屬於其他使用者</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="33"/>
+        <location filename="../../platform/runtime_directory.cpp" line="34"/>
         <source>%1 can be changed by other users</source>
         <translation>其他使用者可以變更 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="75"/>
+        <location filename="../../platform/runtime_directory.cpp" line="76"/>
         <source>Refused the runtime folder: %1</source>
         <translation>已拒絕執行期資料夾：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/runtime_directory.cpp" line="83"/>
+        <location filename="../../platform/runtime_directory.cpp" line="84"/>
         <source>%1 is not an absolute path</source>
         <translation>%1 不是絕對路徑</translation>
     </message>
     <message>
-        <location filename="../../platform/termination_signals.cpp" line="60"/>
+        <location filename="../../platform/termination_signals.cpp" line="61"/>
         <source>the termination signals are already taken</source>
         <translation>終止訊號已被占用</translation>
     </message>
@@ -8257,144 +8260,144 @@ Open Multi Internet to check.</source>
         <translation>TUN 裝置 %1 未啟用：由管理員執行&quot;sudo ip link set %1 up&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="72"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="73"/>
         <source>MTU of %1</source>
         <translation>%1 的 MTU</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="84"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="85"/>
         <source>queue length of %1</source>
         <translation>%1 的佇列長度</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="88"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="89"/>
         <source>flags of %1</source>
         <translation>%1 的旗標</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="92"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="93"/>
         <source>bringing up %1</source>
         <translation>啟用 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="125"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="126"/>
         <source>TUN device %1</source>
         <translation>TUN 裝置 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="150"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="151"/>
         <source>line %1</source>
         <translation>第 %1 行</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="153"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="154"/>
         <source>%1: expected NAME = VALUE</source>
         <translation>%1：應為 NAME = VALUE</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="161"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="162"/>
         <source>%1: unknown setting &quot;%2&quot;</source>
         <translation>%1：未知設定&quot;%2&quot;</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="164"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="165"/>
         <source>%1: %2 is set twice</source>
         <translation>%1：%2 設定了兩次</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="167"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="168"/>
         <source>%1: &quot;%2&quot; is not a network device name</source>
         <translation>%1：&quot;%2&quot;不是網路裝置名稱</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="173"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="174"/>
         <source>both stack_device and wire_device are needed</source>
         <translation>stack_device 和 wire_device 都需要</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="176"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="177"/>
         <source>stack_device and wire_device must differ</source>
         <translation>stack_device 和 wire_device 必須不同</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="184"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="185"/>
         <source>cannot read %1</source>
         <translation>無法讀取 %1</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="192"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="193"/>
         <source>%1 is too long for a configuration</source>
         <translation>%1 作為設定過長</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="207"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="208"/>
         <source>the TUN pair needs two different device names</source>
         <translation>TUN 對需要兩個不同的裝置名稱</translation>
     </message>
     <message>
-        <location filename="../../platform/tun_pair_packet_driver.cpp" line="230"/>
+        <location filename="../../platform/tun_pair_packet_driver.cpp" line="231"/>
         <source>forwarding thread: %1</source>
         <translation>轉送執行緒：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="268"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="269"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
         <translation>擷取輔助服務未執行：請用&quot;sudo systemctl start quorvel-capture-helper.socket&quot;啟動（沒有 systemd 時，由 root 執行&quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;）</translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="96"/>
+        <location filename="../../platform/network_adapters.cpp" line="98"/>
         <source>%1: no network device of this network namespace</source>
         <translation>%1：不是此網路命名空間的網路裝置</translation>
     </message>
     <message>
-        <location filename="../../platform/network_adapters.cpp" line="112"/>
+        <location filename="../../platform/network_adapters.cpp" line="114"/>
         <source>%1: %2 shows another network namespace&apos;s device of that name</source>
         <translation>%1：%2 顯示的是另一網路命名空間中同名的裝置</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="360"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="361"/>
         <source>the program left more than %1 of the capture helper&apos;s events unanswered</source>
         <translation>程式有超過 %1 個擷取輔助程式事件未回應</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="402"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="648"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="403"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="649"/>
         <source>a message for no waiting event, or one that does not read</source>
         <translation>訊息不對應任何等待中的事件，或無法讀取</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="493"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="494"/>
         <source>the capture already runs</source>
         <translation>擷取已在執行</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="501"/>
-        <location filename="../../helper/capture_helper_service.cpp" line="673"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="502"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="674"/>
         <source>the capture helper acts only for user %1, not %2</source>
         <translation>擷取輔助程式只為使用者 %1 運作，而非 %2</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="666"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="667"/>
         <source>a message of type %1 that is no request or does not read</source>
         <translation>類型為 %1 的訊息不是請求或無法讀取</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="682"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="683"/>
         <source>a request before the hello</source>
         <translation>在問候之前收到請求</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="744"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="745"/>
         <source>poll failed: %1</source>
         <translation>poll 失敗：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="748"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="750"/>
         <source>asked to stop</source>
         <translation>收到停止要求</translation>
     </message>
     <message>
-        <location filename="../../helper/capture_helper_service.cpp" line="771"/>
+        <location filename="../../helper/capture_helper_service.cpp" line="773"/>
         <source>a message larger than %1 bytes</source>
         <translation>訊息大於 %1 位元組</translation>
     </message>
@@ -8409,42 +8412,42 @@ Open Multi Internet to check.</source>
         <translation>流量控制已開啟</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="114"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="115"/>
         <source>deleting a connection-tracking entry: %1</source>
         <translation>刪除連線追蹤項目：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="133"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="134"/>
         <source>deleting connection-tracking entries: %1</source>
         <translation>刪除連線追蹤項目：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="162"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="163"/>
         <source>reading a connection-tracking entry: %1</source>
         <translation>讀取連線追蹤項目：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/conntrack_entries.cpp" line="178"/>
+        <location filename="../../helper/conntrack_entries.cpp" line="179"/>
         <source>clearing a connection-tracking entry&apos;s mark: %1</source>
         <translation>清除連線追蹤項目的標記：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="126"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="127"/>
         <source>reading the default routes failed (%1)</source>
         <translation>讀取預設路由失敗 (%1)</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="249"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="250"/>
         <source>&quot;%1&quot; is no table of the capture</source>
         <translation>「%1」不是擷取的表</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="305"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="306"/>
         <source>queue %1 is no queue of the capture for user %2</source>
         <translation>佇列 %1 不是使用者 %2 的擷取佇列</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record_tools.cpp" line="343"/>
+        <location filename="../../helper/helper_record_tools.cpp" line="344"/>
         <location filename="../../helper/tc_flow_control.cpp" line="177"/>
         <source>the tc and ip tools of iproute2 are not installed</source>
         <translation>未安裝 iproute2 的 tc 與 ip 工具</translation>
@@ -8475,7 +8478,7 @@ Open Multi Internet to check.</source>
         <translation>未選擇用於頻寬控制的網路裝置</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="123"/>
+        <location filename="../../helper/netfilter_flow_datagrams.cpp" line="124"/>
         <source>raw sockets for posted datagrams (CAP_NET_RAW): %1</source>
         <translation>用於傳送資料包的原始通訊端 (CAP_NET_RAW)：%1</translation>
     </message>
@@ -8515,117 +8518,117 @@ Open Multi Internet to check.</source>
         <translation>其他程式已佔用擷取可用的所有 netfilter 佇列（%1）</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="94"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="211"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="95"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="214"/>
         <source>the nftables library did not start</source>
         <translation>nftables 函式庫未能啟動</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="106"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="107"/>
         <source>nf_tables refused the table</source>
         <translation>nf_tables 拒絕了該表</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="115"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="116"/>
         <source>the flow filter needs root or the CAP_NET_ADMIN and CAP_NET_RAW capabilities</source>
         <translation>流量篩選器需要 root 或 CAP_NET_ADMIN 與 CAP_NET_RAW 能力</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="120"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="121"/>
         <source>the kernel has no netfilter user-space queue (nfnetlink_queue)</source>
         <translation>核心沒有 netfilter 使用者空間佇列（nfnetlink_queue）</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="122"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="123"/>
         <source>the netfilter user-space queue does not answer: %1</source>
         <translation>netfilter 使用者空間佇列沒有回應：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="128"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="129"/>
         <source>the kernel&apos;s nf_tables has no NFQUEUE target (nft_compat, xt_NFQUEUE)</source>
         <translation>核心的 nf_tables 沒有 NFQUEUE 目標（nft_compat、xt_NFQUEUE）</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="130"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="131"/>
         <source>nf_tables&apos; compatibility layer does not answer: %1</source>
         <translation>nf_tables 相容層沒有回應：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_probe.cpp" line="136"/>
+        <location filename="../../helper/netfilter_probe.cpp" line="137"/>
         <source>the kernel&apos;s nf_tables lacks connection tracking or NAT: %1</source>
         <translation>核心的 nf_tables 缺少連線追蹤或 NAT：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="84"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="85"/>
         <source>eventfd: %1</source>
         <translation>eventfd：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="88"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="89"/>
         <source>netfilter queue socket: %1</source>
         <translation>netfilter 佇列通訊端：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="110"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="111"/>
         <source>binding the netfilter queue: %1</source>
         <translation>繫結 netfilter 佇列：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_queue.cpp" line="127"/>
+        <location filename="../../helper/netfilter_queue.cpp" line="128"/>
         <source>configuring the netfilter queue: %1</source>
         <translation>設定 netfilter 佇列：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="68"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="75"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="82"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="502"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="69"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="76"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="83"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="505"/>
         <source>out of memory</source>
         <translation>記憶體不足</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="110"/>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="488"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="111"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="490"/>
         <source>netfilter socket: %1</source>
         <translation>netfilter 通訊端：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="114"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="115"/>
         <source>sending the queue rule: %1</source>
         <translation>傳送佇列規則：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="120"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="122"/>
         <source>the queue rule: %1</source>
         <translation>佇列規則：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="219"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="222"/>
         <source>nftables refused: %1</source>
         <translation>nftables 拒絕了：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="532"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="534"/>
         <source>sending a set element: %1</source>
         <translation>傳送集合元素：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="537"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="540"/>
         <source>adding an element of %1: %2</source>
         <translation>新增 %1 的元素：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/netfilter_ruleset.cpp" line="538"/>
+        <location filename="../../helper/netfilter_ruleset.cpp" line="541"/>
         <source>deleting an element of %1: %2</source>
         <translation>刪除 %1 的元素：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="33"/>
+        <location filename="../../helper/socket_close_events.cpp" line="34"/>
         <source>socket diagnostics: %1</source>
         <translation>通訊端診斷：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/socket_close_events.cpp" line="45"/>
+        <location filename="../../helper/socket_close_events.cpp" line="47"/>
         <source>listening for socket closes: %1</source>
         <translation>監聽通訊端關閉：%1</translation>
     </message>
@@ -8703,76 +8706,76 @@ Open Multi Internet to check.</source>
         <translation>第 %1 行：位元組計數沒有類別</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="117"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="118"/>
         <source>the capture helper did not answer within %1 s</source>
         <translation>擷取輔助程式在 %1 秒內沒有回應</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="119"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="120"/>
         <source>the capture helper did not answer within %1 ms</source>
         <translation>擷取輔助程式在 %1 毫秒內沒有回應</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="215"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="216"/>
         <source>the capture helper (process %1) did not end within %2 s of its program leaving; it is left to its supervisor</source>
         <translation>擷取輔助程式（處理程序 %1）在其程式結束後 %2 秒內沒有結束；交由其監管程序處理</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="248"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="249"/>
         <source>the capture helper did not end this program&apos;s connection within %1 s of its leaving; it is left to the service</source>
         <translation>擷取輔助程式在本程式結束後 %1 秒內沒有結束其連線；交由服務處理</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="261"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="262"/>
         <source>you are not a member of the group &quot;%1&quot;, whose members may capture: run &quot;sudo usermod -aG %1 %2&quot;, then log in again</source>
         <translation>您不是群組「%1」的成員，只有其成員可以擷取：請執行「sudo usermod -aG %1 %2」，然後重新登入</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="308"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="309"/>
         <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
         <translation>此使用者不能使用擷取輔助程式的通訊端 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="313"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="314"/>
         <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
         <translation>擷取輔助程式現在不再接受呼叫（其通訊端 %1 已滿）：請稍後再試</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="318"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="319"/>
         <source>cannot reach the capture helper at %1: %2</source>
         <translation>無法連線位於 %1 的擷取輔助程式：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="331"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="332"/>
         <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
         <translation>擷取輔助程式的通訊端路徑「%1」不是 Unix 通訊端路徑</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="353"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="354"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="371"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>擷取輔助程式拒絕了程式：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="369"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>擷取輔助程式拒絕了程式</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="376"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
         <source>the capture helper did not answer</source>
         <translation>擷取輔助程式沒有回應</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="378"/>
         <source>the capture helper did not answer: %1</source>
         <translation>擷取輔助程式沒有回應：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="384"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="385"/>
         <source>the capture helper gave an answer that does not read</source>
         <translation>擷取輔助程式給出的回應無法讀取</translation>
     </message>
@@ -8802,37 +8805,37 @@ Open Multi Internet to check.</source>
         <translation>網路裝置數量超過流量控制的上限</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="160"/>
+        <location filename="../../helper/helper_record.cpp" line="161"/>
         <source>&quot;%1&quot; is no name the capture helper records</source>
         <translation>「%1」不是擷取輔助程式記錄的名稱</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="172"/>
+        <location filename="../../helper/helper_record.cpp" line="173"/>
         <source>not a plain file</source>
         <translation>不是一般檔案</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="175"/>
+        <location filename="../../helper/helper_record.cpp" line="176"/>
         <source>owned by user %1, not the capture helper&apos;s %2</source>
         <translation>屬於使用者 %1，而非擷取輔助程式的使用者 %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="179"/>
+        <location filename="../../helper/helper_record.cpp" line="180"/>
         <source>others may read or write it</source>
         <translation>其他使用者可以讀寫它</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="182"/>
+        <location filename="../../helper/helper_record.cpp" line="183"/>
         <source>it has other names</source>
         <translation>它還有其他名稱</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="195"/>
+        <location filename="../../helper/helper_record.cpp" line="196"/>
         <source>%1: replaced while it was read</source>
         <translation>%1：讀取期間被取代</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="314"/>
+        <location filename="../../helper/helper_record.cpp" line="315"/>
         <source>the capture helper&apos;s record folder %1 %2</source>
         <translation>擷取輔助程式的記錄資料夾 %1：%2</translation>
     </message>
@@ -8842,200 +8845,200 @@ Open Multi Internet to check.</source>
         <translation>無法讀取：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="323"/>
+        <location filename="../../helper/helper_record.cpp" line="324"/>
         <source>is no folder</source>
         <translation>不是資料夾</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="327"/>
+        <location filename="../../helper/helper_record.cpp" line="328"/>
         <source>belongs to user %1, not to the capture helper&apos;s %2</source>
         <translation>屬於使用者 %1，而非擷取輔助程式的使用者 %2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="332"/>
+        <location filename="../../helper/helper_record.cpp" line="333"/>
         <source>is open to others than its owner (it must be mode 0700)</source>
         <translation>對擁有者以外的使用者開放（必須為 0700 模式）</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="337"/>
+        <location filename="../../helper/helper_record.cpp" line="338"/>
         <source>is in a folder others may write to</source>
         <translation>位於其他使用者可寫入的資料夾中</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="346"/>
+        <location filename="../../helper/helper_record.cpp" line="347"/>
         <source>the capture helper cannot find its own program: %1</source>
         <translation>擷取輔助程式找不到自己的程式：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="365"/>
+        <location filename="../../helper/helper_record.cpp" line="366"/>
         <source>the capture helper cannot tell its network namespace: %1</source>
         <translation>擷取輔助程式無法確定其網路命名空間：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="371"/>
+        <location filename="../../helper/helper_record.cpp" line="372"/>
         <source>the capture helper cannot make its record in %1: %2</source>
         <translation>擷取輔助程式無法在 %1 中建立其記錄：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="378"/>
+        <location filename="../../helper/helper_record.cpp" line="379"/>
         <source>the capture helper cannot hold its record %1: %2</source>
         <translation>擷取輔助程式無法鎖定其記錄 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="401"/>
+        <location filename="../../helper/helper_record.cpp" line="402"/>
         <source>the capture helper&apos;s record is closed</source>
         <translation>擷取輔助程式的記錄已關閉</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="410"/>
+        <location filename="../../helper/helper_record.cpp" line="411"/>
         <source>the capture helper cannot read its record %1: %2</source>
         <translation>擷取輔助程式無法讀取其記錄 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="415"/>
+        <location filename="../../helper/helper_record.cpp" line="416"/>
         <source>the capture helper&apos;s record of its changes has reached its limit of %1 bytes: it makes no more changes until it is started again</source>
         <translation>擷取輔助程式的變更記錄已達 %1 位元組的上限：在重新啟動前不再進行變更</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="424"/>
+        <location filename="../../helper/helper_record.cpp" line="425"/>
         <source>the capture helper cannot write its record %1: %2</source>
         <translation>擷取輔助程式無法寫入其記錄 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="435"/>
-        <location filename="../../helper/helper_record.cpp" line="462"/>
+        <location filename="../../helper/helper_record.cpp" line="436"/>
+        <location filename="../../helper/helper_record.cpp" line="463"/>
         <source>&quot;%1&quot; is no gateway the capture helper records</source>
         <translation>「%1」不是擷取輔助程式記錄的閘道</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="478"/>
+        <location filename="../../helper/helper_record.cpp" line="479"/>
         <source>&quot;%1&quot; is nothing the capture helper records</source>
         <translation>「%1」不是擷取輔助程式記錄的內容</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="500"/>
-        <location filename="../../helper/helper_record.cpp" line="523"/>
+        <location filename="../../helper/helper_record.cpp" line="501"/>
+        <location filename="../../helper/helper_record.cpp" line="524"/>
         <source>&quot;%1&quot; is no mark the capture helper gives</source>
         <translation>「%1」不是擷取輔助程式給出的標記</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="594"/>
+        <location filename="../../helper/helper_record.cpp" line="595"/>
         <source>the capture helper cannot open its record folder %1: %2</source>
         <translation>擷取輔助程式無法開啟其記錄資料夾 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="602"/>
+        <location filename="../../helper/helper_record.cpp" line="603"/>
         <source>the capture helper cannot hold its record folder %1: %2</source>
         <translation>擷取輔助程式無法鎖定其記錄資料夾 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="608"/>
+        <location filename="../../helper/helper_record.cpp" line="609"/>
         <source>another capture helper has held the record folder %1 for over %2: a helper that is stopped or frozen (as its user&apos;s control group may be) keeps it until it goes on; start Quorvel again later</source>
         <translation>另一個擷取輔助程式佔用記錄資料夾 %1 已超過 %2：已停止或被凍結的輔助程式（其使用者的控制群組可能被凍結）會一直佔用，直到繼續執行；請稍後重新啟動 Quorvel</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="631"/>
+        <location filename="../../helper/helper_record.cpp" line="632"/>
         <source>what an earlier capture helper changed could not be undone: the capture helper cannot read its record folder %1: %2</source>
         <translation>無法復原先前擷取輔助程式所做的變更：擷取輔助程式無法讀取其記錄資料夾 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="635"/>
+        <location filename="../../helper/helper_record.cpp" line="636"/>
         <source>no network namespace</source>
         <translation>沒有網路命名空間</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="676"/>
+        <location filename="../../helper/helper_record.cpp" line="677"/>
         <source>what an earlier capture helper changed could not be undone: %1</source>
         <translation>無法復原先前擷取輔助程式所做的變更：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/helper_record.cpp" line="712"/>
+        <location filename="../../helper/helper_record.cpp" line="713"/>
         <location filename="../../helper/service_connections.cpp" line="66"/>
         <source>user %1 already runs %2 capture helpers, the most one user may at once: end another Quorvel first</source>
         <translation>使用者 %1 已在執行 %2 個擷取輔助程式，這是單一使用者同時執行的上限：請先結束另一個 Quorvel</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="41"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="44"/>
         <source>unlimited</source>
         <translation>無限制</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="50"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
         <source>file size</source>
         <translation>檔案大小</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="51"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
         <source>address space</source>
         <translation>位址空間</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="52"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="55"/>
         <source>data size</source>
         <translation>資料大小</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="53"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
         <source>stack size</source>
         <translation>堆疊大小</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="54"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
         <source>open files</source>
         <translation>開啟的檔案</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="56"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="59"/>
         <source>processes</source>
         <translation>處理程序</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="57"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="60"/>
         <source>processor time</source>
         <translation>處理器時間</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="62"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>擷取輔助程式無法讀取其%1限制：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="73"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
         <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation>擷取輔助程式啟動時的%1限制為 %2，低於記錄和復原其變更所需的 %3：請在沒有該限制的情況下啟動 Quorvel</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="82"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="85"/>
         <source>the capture helper cannot raise its %1 limit: %2</source>
         <translation>擷取輔助程式無法提高其%1限制：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="93"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="96"/>
         <source>the capture helper cannot set its timer slack: %1</source>
         <translation>擷取輔助程式無法設定其計時器寬限值：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="99"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="102"/>
         <source>the capture helper was started under the idle scheduling policy, which would hold back the checks it makes on time, and cannot leave it: start Quorvel without it</source>
         <translation>擷取輔助程式在 idle 排程原則下啟動，該原則會拖延其按時進行的檢查，且無法退出：請不使用該原則啟動 Quorvel</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="110"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>擷取輔助程式無法放棄啟動時所帶的群組：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="115"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>擷取輔助程式以無法變更的 nice 值啟動：請以 nice 0 啟動</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="121"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>擷取輔助程式在無法退出的排程原則下啟動：請在一般原則下啟動</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="129"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>擷取輔助程式無法重設其 I/O 優先順序：%1</translation>
     </message>
@@ -9050,22 +9053,22 @@ Open Multi Internet to check.</source>
         <translation>CAP_NET_ADMIN 與 CAP_NET_RAW 能力</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="190"/>
+        <location filename="../../helper/main.cpp" line="191"/>
         <source>CAP_NET_ADMIN capability</source>
         <translation>CAP_NET_ADMIN 能力</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="252"/>
+        <location filename="../../helper/main.cpp" line="253"/>
         <source>the capture helper cannot change to the root folder</source>
         <translation>擷取輔助程式無法切換到根資料夾</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="258"/>
+        <location filename="../../helper/main.cpp" line="259"/>
         <source>the capture helper cannot open /dev/null</source>
         <translation>擷取輔助程式無法開啟 /dev/null</translation>
     </message>
     <message>
-        <location filename="../../helper/main.cpp" line="337"/>
+        <location filename="../../helper/main.cpp" line="338"/>
         <source>the capture helper cannot watch its signals</source>
         <translation>擷取輔助程式無法監看其訊號</translation>
     </message>
@@ -9085,79 +9088,79 @@ Open Multi Internet to check.</source>
         <translation>擷取輔助程式無法確定呼叫者是誰</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="54"/>
+        <location filename="../../helper/service_socket.cpp" line="55"/>
         <source>cannot look at %1: %2</source>
         <translation>無法查看 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="57"/>
+        <location filename="../../helper/service_socket.cpp" line="58"/>
         <source>%1 is there and is no socket: the capture helper replaces nothing but a stale socket of its own (remove it, or listen elsewhere)</source>
         <translation>%1 已存在且不是通訊端：擷取輔助程式只取代自己的過時通訊端（請刪除它，或在別處監聽）</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="63"/>
+        <location filename="../../helper/service_socket.cpp" line="64"/>
         <source>another program already listens at %1 (a capture helper running already?): the capture helper leaves it alone</source>
         <translation>另一個程式已在 %1 監聽（擷取輔助程式已在執行？）：擷取輔助程式不會動它</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="69"/>
+        <location filename="../../helper/service_socket.cpp" line="70"/>
         <source>cannot remove the stale socket %1: %2</source>
         <translation>無法刪除過時的通訊端 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="83"/>
+        <location filename="../../helper/service_socket.cpp" line="84"/>
         <source>there is no group &quot;%1&quot; to give the capture helper&apos;s socket</source>
         <translation>沒有可授予擷取輔助程式通訊端的群組「%1」</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="115"/>
+        <location filename="../../helper/service_socket.cpp" line="116"/>
         <source>the capture helper&apos;s socket must be given as an absolute path, not %1</source>
         <translation>擷取輔助程式的通訊端必須以絕對路徑指定，而不是 %1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="121"/>
+        <location filename="../../helper/service_socket.cpp" line="122"/>
         <source>the capture helper&apos;s socket path %1 is too long for a Unix socket</source>
         <translation>擷取輔助程式的通訊端路徑 %1 對 Unix 通訊端來說太長</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="135"/>
+        <location filename="../../helper/service_socket.cpp" line="136"/>
         <source>cannot make the folder of the capture helper&apos;s socket %1: %2</source>
         <translation>無法建立擷取輔助程式通訊端的資料夾 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="143"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="339"/>
+        <location filename="../../helper/service_socket.cpp" line="144"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="340"/>
         <source>cannot make the capture helper&apos;s socket: %1</source>
         <translation>無法建立擷取輔助程式的通訊端：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="152"/>
-        <location filename="../../helper/service_socket.cpp" line="168"/>
+        <location filename="../../helper/service_socket.cpp" line="153"/>
+        <location filename="../../helper/service_socket.cpp" line="169"/>
         <source>cannot listen at %1: %2</source>
         <translation>無法在 %1 監聽：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="156"/>
+        <location filename="../../helper/service_socket.cpp" line="157"/>
         <source>cannot look at the capture helper&apos;s socket %1: %2</source>
         <translation>無法查看擷取輔助程式的通訊端 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="162"/>
+        <location filename="../../helper/service_socket.cpp" line="163"/>
         <source>cannot give the capture helper&apos;s socket %1 to its group: %2</source>
         <translation>無法將擷取輔助程式的通訊端 %1 交給其群組：%2</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="177"/>
+        <location filename="../../helper/service_socket.cpp" line="178"/>
         <source>the capture helper was given no socket: start it with --listen PATH, or through its systemd socket unit</source>
         <translation>擷取輔助程式未取得通訊端：請用 --listen PATH 啟動，或透過其 systemd 通訊端單元啟動</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="181"/>
+        <location filename="../../helper/service_socket.cpp" line="182"/>
         <source>systemd passed the capture helper %1 sockets; it takes exactly one</source>
         <translation>systemd 向擷取輔助程式傳遞了 %1 個通訊端；它只接受一個</translation>
     </message>
     <message>
-        <location filename="../../helper/service_socket.cpp" line="193"/>
+        <location filename="../../helper/service_socket.cpp" line="194"/>
         <source>the socket systemd passed the capture helper is no listening SOCK_SEQPACKET Unix socket (ListenSequentialPacket= in its socket unit)</source>
         <translation>systemd 傳給擷取輔助程式的通訊端不是處於監聽狀態的 SOCK_SEQPACKET Unix 通訊端（其通訊端單元中的 ListenSequentialPacket=）</translation>
     </message>
@@ -9182,42 +9185,42 @@ Open Multi Internet to check.</source>
         <translation>聲稱有 %1 位元組負載卻包含 %2 位元組的訊息</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="61"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="62"/>
         <source>cannot open this program&apos;s network namespace: %1</source>
         <translation>無法開啟本程式的網路命名空間：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="83"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="84"/>
         <source>cannot reach the capture helper: %1</source>
         <translation>無法連線擷取輔助程式：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="93"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="94"/>
         <source>the capture helper cannot tell its own network namespace: %1</source>
         <translation>擷取輔助程式無法確定自己的網路命名空間：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="98"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="99"/>
         <source>the program did not say which network namespace it runs in</source>
         <translation>程式沒有說明它在哪個網路命名空間中執行</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="110"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="111"/>
         <source>the program&apos;s first message could not be read: %1</source>
         <translation>無法讀取程式的第一則訊息：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="119"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="120"/>
         <source>the program did not begin by passing its network namespace (it may be of another version than the capture helper)</source>
         <translation>程式沒有先傳遞其網路命名空間（其版本可能與擷取輔助程式不同）</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="125"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="126"/>
         <source>the capture helper cannot read the program&apos;s network namespace: %1</source>
         <translation>擷取輔助程式無法讀取程式的網路命名空間：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="130"/>
+        <location filename="../../platform/helper_protocol/helper_network_namespace.cpp" line="131"/>
         <source>the capture helper serves the network namespace %1 only, and this program runs in %2: start a capture helper inside that namespace (as root: quorvel-capture-helper --listen PATH) and point the program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH</source>
         <translation>擷取輔助程式只服務網路命名空間 %1，而本程式在 %2 中執行：請在該命名空間內啟動一個擷取輔助程式（以 root 身分：quorvel-capture-helper --listen PATH），並用 QUORVEL_CAPTURE_HELPER_SOCKET=PATH 讓程式指向它</translation>
     </message>
@@ -9227,49 +9230,324 @@ Open Multi Internet to check.</source>
         <translation>沒有可供已安裝的擷取輔助程式執行的系統使用者 %1（重新安裝套件會建立它）</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="66"/>
+        <location filename="../../helper/service_identity.cpp" line="67"/>
         <source>the system user %1 is the superuser: the capture helper runs as no superuser</source>
         <translation>系統使用者 %1 是超級使用者：擷取輔助程式不以超級使用者身分執行</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="73"/>
+        <location filename="../../helper/service_identity.cpp" line="74"/>
         <source>the capture helper cannot refuse itself new rights: %1</source>
         <translation>擷取輔助程式無法拒絕給自己新的權限：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="79"/>
+        <location filename="../../helper/service_identity.cpp" line="80"/>
         <source>the capture helper cannot narrow its bounding set: %1</source>
         <translation>擷取輔助程式無法收窄其邊界集：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="83"/>
+        <location filename="../../helper/service_identity.cpp" line="84"/>
         <source>the capture helper cannot keep its capabilities as it changes user: %1</source>
         <translation>擷取輔助程式在切換使用者時無法保留其權能：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="87"/>
+        <location filename="../../helper/service_identity.cpp" line="88"/>
         <source>the capture helper cannot take the group of %2: %1</source>
         <translation>擷取輔助程式無法取得 %2 的群組：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="91"/>
+        <location filename="../../helper/service_identity.cpp" line="92"/>
         <source>the capture helper cannot become %2: %1</source>
         <translation>擷取輔助程式無法成為 %2：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="103"/>
+        <location filename="../../helper/service_identity.cpp" line="104"/>
         <source>the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1</source>
         <translation>擷取輔助程式無法只保留 CAP_NET_ADMIN 和 CAP_NET_RAW：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="109"/>
+        <location filename="../../helper/service_identity.cpp" line="110"/>
         <source>the capture helper cannot pass its capabilities on to the tools it runs: %1</source>
         <translation>擷取輔助程式無法將其權能傳給它執行的工具：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/service_identity.cpp" line="114"/>
+        <location filename="../../helper/service_identity.cpp" line="115"/>
         <source>the capture helper did not become %1</source>
         <translation>擷取輔助程式未能成為 %1</translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="101"/>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <location filename="../app/platform_text.cpp" line="102"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="20"/>
+        <source>Operation not permitted</source>
+        <translation>此項操作並不被允許</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="21"/>
+        <source>No such file or directory</source>
+        <translation>沒有此一檔案或目錄</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="22"/>
+        <source>No such process</source>
+        <translation>沒有此一程序</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="23"/>
+        <source>Interrupted system call</source>
+        <translation>中斷的系統呼叫</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="24"/>
+        <source>Input/output error</source>
+        <translation>輸入/輸出錯誤</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="25"/>
+        <source>No such device or address</source>
+        <translation>沒有此一裝置或位址</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="26"/>
+        <source>Argument list too long</source>
+        <translation>引數列項目過長</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="27"/>
+        <source>Exec format error</source>
+        <translation>可執行檔格式錯誤</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="28"/>
+        <source>Bad file descriptor</source>
+        <translation>錯誤的檔案敘述項</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="29"/>
+        <source>No child processes</source>
+        <translation>沒有子程序存在</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="30"/>
+        <source>Resource temporarily unavailable</source>
+        <translation>資源暫時無法取得</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="31"/>
+        <source>Cannot allocate memory</source>
+        <translation>無法配置記憶體</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="32"/>
+        <source>Permission denied</source>
+        <translation>拒絕不符權限的操作</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="33"/>
+        <source>Bad address</source>
+        <translation>錯誤的位址</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="34"/>
+        <source>Device or resource busy</source>
+        <translation>裝置或系統資源忙碌中</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="35"/>
+        <source>File exists</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="36"/>
+        <source>Invalid cross-device link</source>
+        <translation>不適用的裝置間連結</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="37"/>
+        <source>No such device</source>
+        <translation>沒有此一裝置</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="38"/>
+        <source>Not a directory</source>
+        <translation>並不是一個目錄</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="39"/>
+        <source>Is a directory</source>
+        <translation>是個目錄</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="40"/>
+        <source>Invalid argument</source>
+        <translation>不適用的引數</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="41"/>
+        <source>Too many open files in system</source>
+        <translation>系統中太多的開啟檔案</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="42"/>
+        <source>Too many open files</source>
+        <translation>開啟太多檔案</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="43"/>
+        <source>Text file busy</source>
+        <translation>文字檔忙碌中</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="44"/>
+        <source>File too large</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="45"/>
+        <source>No space left on device</source>
+        <translation>裝置上已無多餘空間</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="46"/>
+        <source>Read-only file system</source>
+        <translation>唯讀的檔案系統</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="47"/>
+        <source>Broken pipe</source>
+        <translation>管線損壞</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="48"/>
+        <source>File name too long</source>
+        <translation>檔名太長</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="49"/>
+        <source>Function not implemented</source>
+        <translation>功能沒有實作</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="50"/>
+        <source>Directory not empty</source>
+        <translation>目錄不是空的</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="51"/>
+        <source>Too many levels of symbolic links</source>
+        <translation>太多層級的符號連結檔</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="52"/>
+        <source>Protocol error</source>
+        <translation>協定錯誤</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="53"/>
+        <source>Bad message</source>
+        <translation>錯誤的訊息</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="54"/>
+        <source>Message too long</source>
+        <translation>訊息太長</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="55"/>
+        <source>Socket operation on non-socket</source>
+        <translation>Socket 在非 socket 上運作</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="56"/>
+        <source>Protocol not available</source>
+        <translation>協定不存在</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="57"/>
+        <source>Protocol not supported</source>
+        <translation>協定不支援</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="58"/>
+        <source>Operation not supported</source>
+        <translation>此項操作並不被支援</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="59"/>
+        <source>Address family not supported by protocol</source>
+        <translation>位址族群不被協定所支援</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="60"/>
+        <source>Address already in use</source>
+        <translation>位址已經有在使用</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="61"/>
+        <source>Cannot assign requested address</source>
+        <translation>無法指定所需的位址</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="62"/>
+        <source>Network is down</source>
+        <translation>網路停擺</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="63"/>
+        <source>Network is unreachable</source>
+        <translation>無法接觸網路</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="64"/>
+        <source>Software caused connection abort</source>
+        <translation>軟體造成連線中斷</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="65"/>
+        <source>Connection reset by peer</source>
+        <translation>連線被對方重設</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="66"/>
+        <source>No buffer space available</source>
+        <translation>沒有可用的緩衝空間了</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="67"/>
+        <source>Transport endpoint is not connected</source>
+        <translation>傳輸的兩端尚未連線</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="68"/>
+        <source>Connection timed out</source>
+        <translation>連線超過時間</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="69"/>
+        <source>Connection refused</source>
+        <translation>連線被拒絕</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="70"/>
+        <source>No route to host</source>
+        <translation>找不到通往該主機的路由路徑</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="71"/>
+        <source>Disk quota exceeded</source>
+        <translation>磁碟配額已滿</translation>
+    </message>
+    <message>
+        <location filename="../../platform/system_error_words.cpp" line="85"/>
+        <source>Unknown error</source>
+        <translation>未知的錯誤</translation>
     </message>
 </context>
 <context>

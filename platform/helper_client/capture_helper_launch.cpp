@@ -3,6 +3,7 @@
 #include "platform/acting_user.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
 #include "platform/helper_protocol/helper_network_namespace.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <algorithm>
@@ -316,7 +317,7 @@ std::string unreachable(const fs::path& socket, int error) {
             {socket.string()});
     } else {
         why = filled(QUORVEL_TRANSLATABLE("platform", "cannot reach the capture helper at %1: %2"),
-                     {socket.string(), std::strerror(error)});
+                     {socket.string(), platform::system_error_words(error)});
     }
     return may_reach_service() ? why : why + "; " + capture_group_advice();
 }
@@ -337,7 +338,7 @@ std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::p
     Descriptor ours(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (ours.get() < 0) {
         return filled(QUORVEL_TRANSLATABLE("platform", "cannot make the capture helper's socket: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     ::setsockopt(ours.get(), SOL_SOCKET, SO_SNDBUF, &socket_buffer, sizeof socket_buffer);
     ::setsockopt(ours.get(), SOL_SOCKET, SO_RCVBUF, &socket_buffer, sizeof socket_buffer);

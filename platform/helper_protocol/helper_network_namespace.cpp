@@ -1,6 +1,7 @@
 #include "platform/helper_protocol/helper_network_namespace.h"
 
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <array>
@@ -59,7 +60,7 @@ std::string send_network_namespace(int socket, int* error) {
             *error = errno;
         }
         return filled(QUORVEL_TRANSLATABLE("platform", "cannot open this program's network namespace: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     auto bytes = HelperWriter(HelperMessage::network_namespace, 0).finish();
     iovec part{bytes.data(), bytes.size()};
@@ -81,7 +82,7 @@ std::string send_network_namespace(int socket, int* error) {
             *error = errno;
         }
         return filled(QUORVEL_TRANSLATABLE("platform", "cannot reach the capture helper: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     return {};
 }
@@ -91,7 +92,7 @@ std::string check_caller_network_namespace(int socket, std::chrono::milliseconds
     if (::stat("/proc/self/ns/net", &own) != 0) {
         return filled(
             QUORVEL_TRANSLATABLE("platform", "the capture helper cannot tell its own network namespace: %1"),
-            {std::strerror(errno)});
+            {platform::system_error_words(errno)});
     }
     pollfd readable{socket, POLLIN, 0};
     if (::poll(&readable, 1, int(limit.count())) != 1) {
@@ -108,7 +109,7 @@ std::string check_caller_network_namespace(int socket, std::chrono::milliseconds
     const ssize_t got = ::recvmsg(socket, &message, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
     if (got < 0) {
         return filled(QUORVEL_TRANSLATABLE("platform", "the program's first message could not be read: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     const Descriptor passed(passed_descriptor(message));
     std::string error;
@@ -124,7 +125,7 @@ std::string check_caller_network_namespace(int socket, std::chrono::milliseconds
     if (::fstat(passed.get(), &theirs) != 0) {
         return filled(QUORVEL_TRANSLATABLE(
                           "platform", "the capture helper cannot read the program's network namespace: %1"),
-                      {std::strerror(errno)});
+                      {platform::system_error_words(errno)});
     }
     if (theirs.st_dev != own.st_dev || theirs.st_ino != own.st_ino) {
         return filled(QUORVEL_TRANSLATABLE(

@@ -117,11 +117,12 @@ width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.
 suffix="-$width"
 
 # Where each control lies in each of the two windows, in the window's own coordinates, and how
-# many wheel notches a long page is turned.
+# many wheel notches a long page is turned; read anew when the walk changes the window's size.
 declare -A at
-case "$width" in
+place_controls() {
+case "$1" in
 1440)
-    at=([intro-next]="1280 693" [email]="1087 243" [password]="1067 307" [login]="1087 519"
+    at=([intro-next]="1280 693" [email]="1087 315" [password]="1067 379" [login]="1087 492"
         [nav-home]="37 105" [nav-connections]="37 158" [nav-library]="37 211" [nav-analyzer]="37 317"
         [demo-arena]="378 290" [choose-region]="252 295" [first-row]="600 312" [manual]="271 448"
         [back]="119 128" [apply-routes]="1338 132" [details]="1308 396" [route-details]="327 473"
@@ -129,9 +130,16 @@ case "$width" in
         [continue]="1293 128" [view-results]="955 577" [close-share]="992 135"
         [monitoring-tab]="302 204" [monitoring-switch]="324 272" [content]="700 600"
         [average-pings]="190 519 848" [average-ping-y]=639 [figure-cell]=60x16
+        [ping-tab]="472 204" [choose-game]="1249 272" [drawer-game]="939 215" [all-regions]="148 327"
+        [start-game-ping]="1315 128" [view-game-ping]="948 579" [game-ping-figure]=60x20+1272+522
+        [nav-boost]="37 370" [nav-multi]="37 423" [nav-shaper]="37 476" [nav-settings]="37 529"
+        [multi-switch]="744 455" [multi-off]=90x24+320+116 [shaper-switch]="744 445" [start-speed-test]="1354 771"
+        [apply-bandwidth]="1382 771" [shaper-off]="374 130" [size-picker]="1260 254"
+        [other-size]="1240 347" [language-picker]="1030 254" [english]="990 306" [spanish]="990 388"
+        [mode-default]=96x44+935+250 [mode-high]=178x44+1047+250 [mode-custom]=100x44+1241+250
         [to-speed-test]=4 [to-routing]=8) ;;
 1080)
-    at=([intro-next]="960 520" [email]="815 173" [password]="800 221" [login]="815 393"
+    at=([intro-next]="960 520" [email]="815 240" [password]="800 288" [login]="815 373"
         [nav-home]="28 80" [nav-connections]="28 120" [nav-library]="28 160" [nav-analyzer]="28 241"
         [demo-arena]="309 258" [choose-region]="233 278" [first-row]="500 296" [manual]="213 430"
         [back]="100 111" [apply-routes]="978 115" [details]="951 380" [route-details]="308 456"
@@ -139,9 +147,18 @@ case "$width" in
         [continue]="951 111" [view-results]="766 467" [close-share]="739 107"
         [monitoring-tab]="228 182" [monitoring-switch]="258 238" [content]="560 450"
         [average-pings]="155 396 637" [average-ping-y]=503 [figure-cell]=40x12
+        [ping-tab]="399 182" [choose-game]="889 244" [drawer-game]="579 215" [all-regions]="129 310"
+        [start-game-ping]="955 111" [view-game-ping]="759 469" [game-ping-figure]=60x20+910+494
+        [nav-boost]="28 282" [nav-multi]="28 322" [nav-shaper]="28 362" [nav-settings]="28 403"
+        [multi-switch]="554 345" [multi-off]=90x24+300+99 [shaper-switch]="554 338" [start-speed-test]="994 568"
+        [apply-bandwidth]="1022 568" [shaper-off]="350 111" [size-picker]="900 237"
+        [other-size]="880 289" [language-picker]="670 237" [english]="620 190" [spanish]="620 272"
+        [mode-default]=96x44+575+222 [mode-high]=178x44+687+222 [mode-custom]=100x44+881+222
         [to-speed-test]=7 [to-routing]=6) ;;
-*) fail "the window is $width wide, neither of the two sizes" ;;
+*) fail "the window is $1 wide, neither of the two sizes" ;;
 esac
+}
+place_controls "$width"
 
 # Written whole under a name of its own, then renamed: a picture is never seen half written. Its
 # format is its name's: the pictures the walk only compares are raw pixmaps (.ppm), which take
@@ -459,6 +476,126 @@ cards_show_figures() {
 wait_for 120 "every monitoring card to show its average ping" cards_show_figures
 settle 5
 snapshot 18-monitoring
+
+# The game ping: the game picker lists the games the service has regions for; Demo Arena's two
+# regions, all of them chosen, are pinged, and the result, as the program saved it for the tab,
+# holds a ping for each region's server, which the tab shows.
+games_ping_sql="(SELECT value FROM internet_diagnostic__text WHERE name = 'games_ping')"
+# How many servers of Demo Arena's saved result have a ping, and how many it has.
+game_ping_servers() {
+    query "SELECT count(*) FROM json_each($games_ping_sql) AS r, json_each(r.value, '\$.servers') AS s
+           WHERE json_extract(r.value, '\$.appName') = 'Demo Arena' $1"
+}
+game_ping_saved() { [ "$(game_ping_servers '')" -gt 0 ] 2>/dev/null; }
+click_and_wait ping-tab
+open_page choose-game
+snapshot 19-game-picker
+open_page drawer-game
+click_and_wait all-regions
+click start-game-ping
+wait_for 120 "the game ping's result" game_ping_saved
+settle 20
+open_page view-game-ping
+snapshot 20-game-ping
+servers=$(game_ping_servers '') pinged=$(game_ping_servers "AND json_extract(s.value, '\$.avgPing') > 0")
+regions=$(game_ping_servers "GROUP BY json_extract(s.value, '\$.region')" | wc -l)
+echo "devrun: the game ping: $pinged of Demo Arena's $servers servers pinged, in $regions regions"
+[ "$regions" -ge 2 ] || fail "the game ping measured $regions of Demo Arena's two regions"
+[ "$pinged" = "$servers" ] || fail "the game ping has a ping for $pinged of its $servers servers"
+# The best server's average ping, a figure on the tab's first row.
+picture "$home/now.ppm"
+ink=$(convert "$home/now.ppm" -crop "${at[game-ping-figure]}" +repage -colorspace gray -threshold 40% \
+    -format '%[fx:round(mean*w*h)]' info:)
+[ "$ink" -gt 40 ] || fail "the game ping's tab shows no average ping for its first server"
+
+# PC boost's preset stays as the user left it ("Default" in a new profile) whatever else the user
+# does: the multi-internet, the traffic shaper switched on and off, another window size and
+# another language. The chosen preset is the button with the green frame.
+preset_shown() {
+    local mode count
+    picture "$home/now.ppm"
+    for mode in default high custom; do
+        count=$(convert "$home/now.ppm" -crop "${at[mode-$mode]}" +repage -fuzz 15% -fill '#FF00FF' -opaque '#22EBA3' \
+            -fill black +opaque '#FF00FF' -fill white -opaque '#FF00FF' -colorspace gray -format '%[fx:round(mean*w*h)]' info:)
+        [ "$count" -le 100 ] || echo "$mode"
+    done
+}
+check_preset() {
+    open_page nav-boost
+    settle 10
+    local shown
+    shown=$(preset_shown)
+    [ "$shown" = default ] || { snapshot "preset-$2"; fail "PC boost shows the preset \"${shown:-none}\" $1, not \"default\""; }
+}
+check_preset "in a new profile" 21
+open_page nav-multi
+click multi-switch
+wait_for 120 "the multi-internet to start" logged 'Multi-internet changed: enabled=true'
+# Its "Turn off" shows once its connections are found.
+multi_internet_shown() {
+    picture "$home/now.ppm"
+    [ "$(convert "$home/now.ppm" -crop "${at[multi-off]}" +repage -colorspace gray -threshold 40% \
+        -format '%[fx:round(mean*w*h)]' info:)" -gt 40 ]
+}
+wait_for 120 "the multi-internet's connections" multi_internet_shown
+settle 20
+snapshot 22-multi-internet
+check_preset "with the multi-internet on" 22
+# The shaper's first start measures the line; its tree stands only while it is on.
+open_page nav-shaper
+# The speed test logs its download's figure, then its upload's.
+speed_tests=$(times_logged 'speed: [0-9.]* mbps')
+open_page shaper-switch
+click start-speed-test
+wait_for 300 "the shaper's speed test" logged_more_than 'speed: [0-9.]* mbps' $((speed_tests + 1))
+settle 20
+limits=$(times_logged '\[TrafficShaper\] Update limits')
+# The drawer closes on "Apply"; a click it was too busy to take is given again.
+open_page apply-bandwidth
+wait_for 120 "the shaper's limits" logged_more_than '\[TrafficShaper\] Update limits' "$limits"
+settle 20
+snapshot 23-shaper-on
+[ -n "$(shaper_traces)" ] || fail "the traffic shaper is on, but its traffic control stands on no device of the run"
+check_preset "with the traffic shaper on" 23
+open_page nav-shaper
+turned_off=$(times_logged '\[TrafficShaper\] Disabled')
+click shaper-off
+wait_for 120 "the shaper to turn off" logged_more_than '\[TrafficShaper\] Disabled' "$turned_off"
+settle 10
+check_no_shaper_traces "after its \"Turn off\""
+check_preset "after the traffic shaper was turned off" 24
+# The other window size, and back; the controls lie where that size puts them.
+window_width() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
+other_size() {
+    local before
+    before=$(window_width)
+    open_page nav-settings
+    click size-picker
+    settle 5
+    click other-size
+    # The window glides to its new size.
+    window_resized() {
+        local now
+        now=$(window_width)
+        [ "$now" != "$before" ] && { [ "$now" = 1080 ] || [ "$now" = 1440 ]; }
+    }
+    wait_for 60 "the window to take the other size" window_resized
+    place_controls "$(window_width)"
+    settle 20
+}
+other_size
+check_preset "at the other window size" 25
+open_page nav-settings
+click language-picker
+settle 5
+open_page spanish
+click language-picker
+settle 5
+open_page english
+check_preset "after the language went to Spanish and back" 26
+other_size
+check_preset "back at its first window size" 27
+snapshot 24-pc-boost
 check_no_shaper_traces "after the walk"
 
 status=0

@@ -215,7 +215,7 @@ private slots:
                                  wait_ms);
         QQuickItem* count = item_named(root, QStringLiteral("titlesNumber"));
         QVERIFY(count != nullptr);
-        QCOMPARE(count->property("text").toString(), QStringLiteral("1 results"));
+        QCOMPARE(count->property("text").toString(), QStringLiteral("1 result"));
         QCOMPARE(item_named(root, QStringLiteral("unavailableState")), nullptr);
         save(window, QStringLiteral("e2e-game-ping-1-picker"));
 

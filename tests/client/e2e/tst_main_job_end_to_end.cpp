@@ -439,7 +439,16 @@ private slots:
         QCOMPARE(contactsFrom("tcp"), relay_only);
 
         QTRY_VERIFY_WITH_TIMEOUT(field("cell_0_0") != nullptr, wait_ms);
-        QTRY_COMPARE_WITH_TIMEOUT(cell(0), QString::fromLatin1(game_name), wait_ms);
+        // The game's name, not the whole cell: while both of the game's connections are open the
+        // badge beside it counts the one below, and the cell read whole matched only once the
+        // probe had ended, a minute on.
+        const auto row_name = [&] {
+            QQuickItem* first = window().onPage(QStringLiteral("cell_0_0"));
+            return WindowDriver::texts(
+                       first != nullptr ? WindowDriver::below(first, QStringLiteral("appName")) : nullptr)
+                .join(' ');
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(row_name(), QString::fromLatin1(game_name), wait_ms);
         // The row's figures follow the model's updates, a moment after the row.
         QTRY_VERIFY2_WITH_TIMEOUT(cell(1).contains(QStringLiteral("Amsterdam 1")), qPrintable(cell(1)),
                                   wait_ms);

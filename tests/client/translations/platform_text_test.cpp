@@ -2,6 +2,7 @@
 #include "platform/data_protector.h"
 #include "platform/helper_client/capture_helper_launch.h"
 #include "platform/helper_client/helper_traffic_control.h"
+#include "platform/system_error_words.h"
 #include "platform/translatable.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -86,7 +89,71 @@ TEST_F(PlatformText, ShowsThePlatformsOwnTexts) {
         EXPECT_TRUE(shown.contains(QStringLiteral("/proc/self/no-such-folder"))) << shown.toStdString();
         EXPECT_NE(shown, QString::fromUtf8(failure.what()));
         EXPECT_TRUE(shown.startsWith(QStringLiteral("Der Schlüsselordner"))) << shown.toStdString();
+        // Nor the system's words for why in English.
+        for (int number = 1; number < 134; ++number) {
+            EXPECT_FALSE(shown.endsWith(QString::fromUtf8(std::strerror(number)))) << shown.toStdString();
+        }
     }
+}
+
+// The system's own words for an error are the C library's, in whatever language this process's
+// locale says; those the platform layer and the capture helper can meet are shown translated, alone
+// and inside a message.
+TEST_F(PlatformText, ShowsTheSystemsErrorWordsInTheUsersLanguage) {
+    for (int number = 1; number < 134; ++number) {
+        const std::string words = platform::system_error_words(number);
+        EXPECT_EQ(words, ::strerrordesc_np(number) != nullptr ? std::strerror(number) : "Unknown error")
+            << number;
+    }
+    const int met[] = {ENOENT, EACCES,  EPERM,     ECONNREFUSED, ENODEV, ENETUNREACH,  EAGAIN, EEXIST,
+                       EBUSY,  ENOTDIR, ETIMEDOUT, ENOSPC,       EROFS,  EOPNOTSUPP,   EINVAL, ENOMEM,
+                       EIO,    ESRCH,   EPROTO,    ENOBUFS,      ELOOP,  ENAMETOOLONG, EPIPE,  ECONNRESET};
+    for (const int number : met) {
+        const char* words = platform::system_error_words(number);
+        const QString shown = shown_platform_text(words);
+        EXPECT_EQ(shown.toStdString(), translated(words).toStdString());
+        EXPECT_NE(shown.toStdString(), words);
+    }
+    EXPECT_EQ(shown_platform_text(platform::system_error_words(ENOENT)).toStdString(),
+              "Datei oder Verzeichnis nicht gefunden");
+    const char* unreached = "cannot reach the capture helper at %1: %2";
+    EXPECT_EQ(shown_platform_text(
+                  platform::filled(unreached, {"/run/x", platform::system_error_words(ECONNREFUSED)}))
+                  .toStdString(),
+              translated(unreached)
+                  .replace(QStringLiteral("%1"), QStringLiteral("/run/x"))
+                  .replace(QStringLiteral("%2"), QStringLiteral("Verbindungsaufbau abgelehnt"))
+                  .toStdString());
+}
+
+// A refusal and the advice that goes with it, joined as the program's side of the capture helper
+// joins them, the refusals of several devices, and a joined text inside a marked one.
+TEST_F(PlatformText, ShowsEachPartOfAJoinedText) {
+    const std::string start = platform::capture_helper_start_advice();
+    const std::string group = platform::capture_group_advice();
+    const QString start_shown = shown_platform_text(start);
+    const QString group_shown = shown_platform_text(group);
+    ASSERT_NE(start_shown, QString::fromStdString(start));
+    ASSERT_NE(group_shown, QString::fromStdString(group));
+    EXPECT_EQ(shown_platform_text(start + "; " + group).toStdString(),
+              (start_shown + QStringLiteral("; ") + group_shown).toStdString());
+    const std::string devices = "eth0: " + std::string(platform::system_error_words(ENODEV)) + "; " + group +
+                                "; words of no marked text";
+    EXPECT_EQ(shown_platform_text(devices).toStdString(), "eth0: Kein passendes Gerät gefunden; " +
+                                                              group_shown.toStdString() +
+                                                              "; words of no marked text");
+    // What failed, and the system's words for why.
+    const char* mtu = "MTU of %1";
+    EXPECT_EQ(
+        shown_platform_text(platform::filled(mtu, {"qvtun0"}) + ": " + platform::system_error_words(EINVAL)),
+        translated(mtu).replace(QStringLiteral("%1"), QStringLiteral("qvtun0")) +
+            QStringLiteral(": Das Argument ist ungültig"));
+    const std::string unreachable =
+        platform::filled("cannot reach the capture helper at %1: %2",
+                         {"/run/x", platform::system_error_words(EPROTO) + ("; " + group)});
+    EXPECT_TRUE(
+        shown_platform_text(unreachable).endsWith(QStringLiteral(": Protokollfehler; ") + group_shown))
+        << shown_platform_text(unreachable).toStdString();
 }
 
 // The program's side of the capture helper refuses a device before any helper starts; a refusal the

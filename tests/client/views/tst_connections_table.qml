@@ -273,6 +273,8 @@ TestCase {
             tryCompare(tree, "rows", data.apps[0], 5000, "the click unfolds the app instead")
             return
         }
+        // Once the click is delivered whole.
+        tryVerify(() => pagesLoader.navigations.length > 0, 5000, "the details are opened")
         compare(pagesLoader.navigations, [[detailsPage, "ConnectionDetails", {
                                                "connectionId": ids[data.expect[1]],
                                                "gameName": "Arena",
@@ -335,6 +337,8 @@ TestCase {
     }
     function test_layouts(data) {
         main.resizeAspectRatio = data.scale
+        // Room for every column at its width.
+        stage.width = 1400
         ViewHarness.addConnection({ "app": "Arena" })
         const table = open()
         const widths = []
@@ -387,7 +391,7 @@ TestCase {
     function test_app_name_is_cut_only_in_a_full_column_data() {
         return [
             { "tag": "small_alone", "scale": 0.75, "name": "Demo Arena", "connections": 1, "cut": false },
-            { "tag": "small_beside_badge", "scale": 0.75, "name": "Demo Arena", "connections": 3, "cut": true },
+            { "tag": "small_beside_badge", "scale": 0.75, "name": "Demo Arena", "connections": 3, "cut": false },
             { "tag": "small_long", "scale": 0.75, "name": "An Extraordinarily Long Game Name", "connections": 1,
               "cut": true },
             { "tag": "large_beside_badge", "scale": 1, "name": "Demo Arena", "connections": 3, "cut": false }
@@ -404,8 +408,34 @@ TestCase {
         const widths = []
         for (let column = 0; column < 9; ++column)
             widths.push(cell(table, 0, column).width)
+        // Up to what the other columns' shares of a narrower tree round off.
         const filled = widths.reduce((sum, width) => sum + width, 0)
-        verify(filled >= room(table), "the columns fill the tree: " + filled + " of " + room(table))
+        verify(filled <= room(table) && filled > room(table) - 9,
+               "the columns fill the tree: " + filled + " of " + room(table))
+    }
+
+    // A tree narrower than the columns (the tutorial's reminder takes its strip beside the page)
+    // has the other columns give up their shares: none runs past its edge, and the application's
+    // keeps its own width.
+    function test_a_narrow_tree_keeps_every_column_inside_data() {
+        return [
+            { "tag": "large", "scale": 1, "panel": 1252 },
+            { "tag": "small", "scale": 0.75, "panel": 923 }
+        ]
+    }
+    function test_a_narrow_tree_keeps_every_column_inside(data) {
+        main.resizeAspectRatio = data.scale
+        stage.width = data.panel + 40
+        addApp("Demo Arena", 3)
+        const table = open()
+        const widths = []
+        for (let column = 0; column < 9; ++column)
+            widths.push(view(table).columnWidthProvider(column))
+        const filled = widths.reduce((sum, width) => sum + width, 0)
+        verify(filled <= room(table), "inside the tree: " + filled + " of " + room(table))
+        compare(widths[0], (data.scale === 1 ? table.columnWidthsLarge : table.columnWidthsSmall)[0])
+        verify(!part(cell(table, 0, 0), "appName").truncated, "the name shows whole beside its count")
+        verify(part(cell(table, 0, 8), "chevron").visible, "the chevron is in sight")
     }
 
     // The provider holds only cached icons: an app row asks the icon controller and shows the

@@ -219,9 +219,10 @@ TestCase {
         compare(part(page, "loginFormRect").lastErrCode, reasons.TokenNotFound)
     }
 
-    // The form keeps room below the options for its own banners and notices: a failure's banner,
-    // a wrong password's or the tallest, and the single sign-on notice take it, and the logo, the
-    // fields and the button stay where the user was looking, at both sizes and in every language.
+    // The page keeps room above the form for its own banners and notices, and none inside it: a
+    // failure's banner, a wrong password's or the tallest, and the single sign-on notice take it,
+    // and the logo, the fields and the button stay where the user was looking, at both sizes and
+    // in every language.
     function test_the_form_stays_when_the_banner_comes_data() {
         const rows = []
         for (const language of ["en_US", "de_DE", "es_ES", "pt_BR", "ru_RU", "ar_SA", "ko_KR", "vi_VN", "zh_CN",
@@ -239,6 +240,11 @@ TestCase {
         tryVerify(() => stage.contentItem.width === stage.width && stage.contentItem.height === stage.height)
         const before = placesOf(page)
         const form = part(page, "loginFormRect")
+        // At rest the button follows the options at its own margin: no band is kept for a notice.
+        const options = part(page, "optionsRow")
+        const gap = part(page, "buttonLogin").mapToItem(stage.contentItem, 0, 0).y
+                  - options.mapToItem(stage.contentItem, 0, options.height).y
+        verify(gap <= 24 * data.scale + 1, "the button stands " + gap + " px below the options")
         for (const reason of ["TokenNotFound", "InternalError", "SocialAccountEmailRequired"]) {
             LoginController.loginFailed(reasons[reason], "")
             verify(part(page, "errorLoginRectangle").visible || part(page, "ssoWarningRectangle").visible)
@@ -262,9 +268,10 @@ TestCase {
                     name => Math.round(part(page, name).mapToItem(stage.contentItem, 0, 0).y))
     }
 
-    // A message of the service's own taller than any of the form's grows the form downwards, and
-    // up only as far as keeps it inside the window: the whole message shows, and the fields keep
-    // their places among themselves.
+    // A message of the service's own taller than any of the form's grows the form upwards past
+    // the room kept for it, and moves it down only as far as keeps it inside the window: the
+    // whole message shows, and the logo, the fields and the button keep their places among
+    // themselves.
     function test_a_long_service_message_grows_the_form() {
         const page = open(0.75)
         page.isLoading = false
@@ -273,13 +280,15 @@ TestCase {
         LoginController.loginFailed(reasons.Other, "The service is down for maintenance. ".repeat(4))
         const after = placesOf(page)
         const form = part(page, "loginFormRect")
+        const top = form.mapToItem(stage.contentItem, 0, 0).y
         const bottom = form.mapToItem(stage.contentItem, 0, form.height).y
-        verify(bottom <= stage.height - 35 * 0.75 + 1, "the form ends inside the window: " + bottom)
+        verify(top >= 0 && bottom <= stage.height - 35 * 0.75 + 1, "the form stays inside the window: " + [top, bottom])
         const text = part(page, "errorCombinedText")
         verify(!text.truncated && text.height >= text.implicitHeight, "the whole message shows")
-        compare([after[1] - after[0], after[2] - after[0], after[3] - after[0]],
-                [before[1] - before[0], before[2] - before[0], before[3] - before[0]])
-        verify(after[4] - after[0] > before[4] - before[0], "the banner is taller than its room")
+        const banner = part(page, "errorLoginRectangle")
+        verify(banner.mapToItem(stage.contentItem, 0, banner.height).y <= after[0], "the message stands above the logo")
+        verify(after[0] > before[0], "the message is taller than its room")
+        compare(after.map(y => y - after[0]), before.map(y => y - before[0]))
     }
 
     // A field check takes the banner away, but not the button from under the pointer: it keeps its

@@ -163,20 +163,20 @@ TestCase {
                     "text": "tactical",
                     "category": 0,
                     "names": "Iron Siege",
-                    "count": "1 results"
+                    "count": "1 result"
                 }, {
                     "tag": "a category keeps the text",
                     "text": "harb",
                     "category": 1,
                     "names": "Battle Harbor",
-                    "count": "1 results",
+                    "count": "1 result",
                     "kept": "harb"
                 }, {
                     "tag": "voice apps",
                     "text": "",
                     "category": 3,
                     "names": "Ripple Voice",
-                    "count": "1 results"
+                    "count": "1 result"
                 }, {
                     "tag": "a category with no pingable app",
                     "text": "",

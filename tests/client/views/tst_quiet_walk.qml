@@ -26,8 +26,8 @@ TestCase {
         { "page": "views/GamePage/GamePage.qml", "pageName": "GamePage", "pageData": gameData },
         { "page": "views/GamePage/RegionSelection.qml", "pageName": "RegionSelection", "pageData": gameData },
         { "page": "views/ConnectionPage/ConnectionPage.qml", "pageName": "ConnectionPage" },
-        { "page": "views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
-          "pageName": "ConnectionDetails", "pageData": { "connectionId": 41, "gameName": "Demo Arena", "gameIcon": "" } },
+        // Opened as the user opens it: the eye of the connection's row, clicked.
+        { "pageName": "ConnectionDetails", "fromRow": true },
         { "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics", "tabs": 3 },
         { "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper" },
         { "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost" },
@@ -41,6 +41,7 @@ TestCase {
     function init() {
         AppController.reset()
         AppController.proxyRunning = true
+        AppController.hasEnabledApps = true
         LoginController.reset()
         OnBoardingController.reset()
         // The analyzer's introduction is a dialog of its own tests.
@@ -76,8 +77,25 @@ TestCase {
         waitForRendering(main.contentItem)
     }
 
+    // The connections page is shown: its row's eye, pointed at and clicked.
+    function clickDetails(loader) {
+        const tree = part(loader.item, "treeView")
+        const eye = () => {
+            const cell = tree.itemAtCell(Qt.point(7, 0))
+            return cell === null ? null : ViewHarness.find(cell, "detailsButton")
+        }
+        tryVerify(() => eye() !== null, 5000, "the row's eye")
+        mouseMove(eye(), eye().width / 2, eye().height / 2)
+        tryVerify(() => eye() !== null && ViewHarness.find(eye(), "detailsMouseArea").containsMouse, 5000,
+                  "the pointer on the eye")
+        mouseClick(eye(), eye().width / 2, eye().height / 2)
+    }
+
     function show(loader, entry) {
-        loader.navigate(entry.page, entry.pageName, entry.pageData)
+        if (entry.fromRow)
+            clickDetails(loader)
+        else
+            loader.navigate(entry.page, entry.pageName, entry.pageData)
         tryVerify(() => loader.status === Loader.Ready && loader.currentPage === entry.pageName, 10000,
                   entry.pageName + " loads")
         settle(loader)
@@ -89,10 +107,11 @@ TestCase {
         }
     }
 
-    // As the program switches: the stored choice first, then the catalogue and the texts anew.
+    // As the program switches: the catalogue and the texts anew first, then the stored choice,
+    // whose change the views that follow the language hear last.
     function switchLanguage(language) {
-        AppController.applicationLanguage = language
         verify(ViewHarness.useCatalogue(main, language), "a catalogue of " + language)
+        AppController.applicationLanguage = language
         waitForRendering(main.contentItem)
     }
 

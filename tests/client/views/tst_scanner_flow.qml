@@ -614,7 +614,7 @@ TestCase {
         const list = part(popup.contentItem, "historyListView")
         // The list stays inside the window.
         verify(list.mapToItem(stage.contentItem, 0, list.height).y <= stage.height)
-        compare(popup.width, 609 * 0.75)
+        compare(popup.width, 540)
         waitForRendering(stage.contentItem)
         verify(ViewHarness.saveScreenshot(stage, "history_r0.75") !== "")
     }

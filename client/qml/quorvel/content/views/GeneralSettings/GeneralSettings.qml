@@ -732,13 +732,24 @@ Quorvel_Page {
                             objectName: "ipVersionLabel"
                             anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.max(0, Math.min(implicitWidth, ipVersionRow.width - 180 - 8))
+                            // Measured apart from the label: a wrapping text reports its implicit
+                            // width anew from inside its own layout, and a width read from it
+                            // would be re-entered while it is written (a binding loop at a
+                            // change of language).
+                            width: Math.max(0, Math.min(Math.ceil(ipVersionMetrics.advanceWidth),
+                                                        ipVersionRow.width - 180 - 8))
                             text: qsTr("IP version for route analysis")
                             color: "#EBECED"
                             font.family: main.textFont
                             font.bold: true
                             font.pixelSize: 14
                             wrapMode: Text.WordWrap
+
+                            TextMetrics {
+                                id: ipVersionMetrics
+                                font: ipVersionLabel.font
+                                text: ipVersionLabel.text
+                            }
                         }
 
                         RouteChoiceComboBox {

@@ -221,13 +221,20 @@ Item {
             property var networkMapInitialData
 
             visible: !loginScreen.isLoading
-            // Centred by its resting height, which holds the room its notices take, and no lower
-            // than keeps its own margin to the window's edge: a notice that comes moves nothing.
-            // Only a message taller than that room moves the form up, as far as keeps it inside.
+            // The form without a notice and the room above it for the tallest of its own stand
+            // centred in the window together, inside its margins: a notice grows the form upwards
+            // into that room and moves nothing of it. Only a message taller than that room moves
+            // the form down, as far as keeps it inside the window.
             Layout.alignment: Qt.AlignRight | Qt.AlignTop
-            Layout.topMargin: Math.max(0, Math.min((parent.height - restingHeight) / 2,
-                                                   parent.height - restingHeight - 35 * main.resizeAspectRatio,
-                                                   parent.height - implicitHeight - 35 * main.resizeAspectRatio))
+            Layout.topMargin: {
+                const margin = 35 * main.resizeAspectRatio
+                // The row starts below the window's top; a notice stays inside the row too.
+                const above = parent.y
+                const top = Math.max(0, margin - above)
+                const centred = (loginScreen.height - restingHeight - noticeRoom) / 2 - above + noticeRoom
+                const resting = Math.min(Math.max(centred, top + noticeRoom), parent.height - margin - restingHeight)
+                return Math.max(top, Math.min(resting - noticeShown, parent.height - margin - implicitHeight))
+            }
         }
 
         PwdChangeRect {

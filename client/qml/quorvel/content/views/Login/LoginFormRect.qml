@@ -34,28 +34,29 @@ Rectangle {
     color: "#0B0C0F"
     radius: 6
     implicitHeight: form.implicitHeight + 2 * form.anchors.margins
-    // Below the options the form keeps room, from the start, for the tallest of its own failure
-    // banners and sign-on notices in this language: one that comes takes it, and neither the
-    // fields above it nor the button below it move, at either size and in any language. Only a
-    // message of the service's own that is taller still grows the form, downwards.
+    // The room between a notice and the logo below it.
+    readonly property real noticeGap: Math.round(16 * main.resizeAspectRatio)
+    // Above the form the page keeps room, from the start, for the tallest of its own failure
+    // banners and sign-on notices in this language: one that comes takes it, growing the form
+    // upwards, and nothing of the form moves, at either size and in any language.
     readonly property real noticeRoom: Math.max(0, ...Array.prototype.slice.call(noticeMeasures.children)
                                                 .filter(measure => measure.noticeHeight !== undefined)
-                                                .map(measure => measure.noticeHeight)) + Math.round(16 * main.resizeAspectRatio)
+                                                .map(measure => measure.noticeHeight)) + noticeGap + form.spacing
+    // How much the notice shown adds to the form.
     readonly property real noticeShown: (errorLoginRectangle.visible ? errorLoginRectangle.implicitHeight
-                                                                       + errorLoginRectangle.Layout.topMargin : 0)
+                                                                       + noticeGap + form.spacing : 0)
                                         + (ssoWarningRectangle.visible ? ssoWarningRectangle.Layout.preferredHeight
-                                                                         + ssoWarningRectangle.Layout.topMargin : 0)
-    // The form's height without what a notice taller than its room added: where the page places
-    // the form, so that such a notice grows it downwards and moves nothing above it.
-    readonly property real restingHeight: implicitHeight - Math.max(0, noticeShown - noticeRoom)
+                                                                         + noticeGap + form.spacing : 0)
+    // The form's height without a notice: the page places it by this.
+    readonly property real restingHeight: implicitHeight - noticeShown
 
     Layout.preferredWidth: main.resizeAspectRatio === 1 ? 380 : 330
     Layout.alignment: Qt.AlignRight
     Layout.rightMargin: 100
 
-    // A field check takes the failure's banner away while the user corrects the form; its room
-    // stays (see the banner's handler) until the next attempt, so that the button under it does
-    // not move under the pointer. Only written here: these run inside the button's binding.
+    // A field check takes the failure's banner away while the user corrects the form: the form
+    // gives up its top, and the button stays under the pointer. Only written here: these run
+    // inside the button's binding.
     function validateEmail(email) {
         errorLoginRectangle.visible = false
         return email.length > 0 && emailPattern.test(email)
@@ -220,6 +221,124 @@ Rectangle {
         id: form
         anchors.fill: parent
         anchors.margins: 35 * main.resizeAspectRatio
+
+        // A failure's banner or the sign-on notice stands at the top of the form, above the
+        // logo: the form grows upwards into room the page keeps free above it (Login.qml), and
+        // the logo, the fields and the button stay where the user was looking.
+        Rectangle {
+            id: errorLoginRectangle
+            objectName: "errorLoginRectangle"
+            visible: false
+            color: formRectangle.warningBg
+            radius: 4
+            border.color: "transparent"
+            // Whole pixels, as the column places its rows: the room kept for it adds up exactly.
+            implicitHeight: Math.ceil(Math.max(44 * main.resizeAspectRatio,
+                                               contentRow.implicitHeight + 2 * 16 * main.resizeAspectRatio))
+            Layout.fillWidth: true
+            Layout.bottomMargin: formRectangle.noticeGap
+
+            RowLayout {
+                id: contentRow
+                anchors.fill: parent
+                anchors.margins: 16 * main.resizeAspectRatio
+                spacing: 8 * main.resizeAspectRatio
+
+                Text {
+                    id: iconLoginError
+                    objectName: "iconLoginError"
+                    text: Icons.glyph("exclamation")
+                    color: formRectangle.warningColor
+                    font.family: main.fontAwesome
+                    font.pixelSize: 14
+                    Layout.alignment: Qt.AlignVCenter
+                }
+
+                Text {
+                    id: errorCombinedText
+                    objectName: "errorCombinedText"
+                    textFormat: Text.RichText
+                    wrapMode: Text.WordWrap
+                    color: formRectangle.warningColor
+                    font.family: main.textFont
+                    font.pixelSize: 14
+                    Layout.fillWidth: true
+
+                    onLinkActivated: link => {
+                        if (link === "support-center")
+                            supportCenterModal.active = true
+                        else if (link === "password-reset")
+                            AppController.openUrl("https://" + windowMessages.websiteHost + "/password/reset")
+                    }
+
+                    // Takes no button, so that clicks reach the links.
+                    MouseArea {
+                        objectName: "errorTextMouseArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        hoverEnabled: true
+                        cursorShape: errorCombinedText.hoveredLink !== "" ? Qt.PointingHandCursor
+                                                                           : Qt.ArrowCursor
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: ssoWarningRectangle
+            objectName: "ssoWarningRectangle"
+            visible: false
+            color: "#1A4083FF"
+            radius: 4
+            border.width: 1
+            border.color: "transparent"
+            Layout.fillWidth: true
+            Layout.bottomMargin: formRectangle.noticeGap
+            // Taller only where a translation needs more lines.
+            Layout.preferredHeight: Math.ceil(Math.max(72 * main.resizeAspectRatio,
+                                                       infoSSOLoginText.implicitHeight + 16 * main.resizeAspectRatio))
+
+            Text {
+                id: iconLoginSSOInfo
+                objectName: "iconLoginSSOInfo"
+                anchors.left: parent.left
+                anchors.leftMargin: 16 * main.resizeAspectRatio
+                anchors.verticalCenter: parent.verticalCenter
+                text: Icons.glyph("info")
+                color: "#4083FF"
+                font.family: main.fontAwesome
+                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 10)
+            }
+
+            Text {
+                id: infoSSOLoginText
+                objectName: "infoSSOLoginText"
+                anchors.left: iconLoginSSOInfo.right
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width * 0.85
+                color: "#4083FF"
+                font.family: main.textFont
+                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                lineHeight: 1.3
+                lineHeightMode: Text.ProportionalHeight
+                wrapMode: Text.WordWrap
+
+                onLinkActivated: link => {
+                    if (link === "link-account")
+                        LoginController.startLinkSSOAccount()
+                }
+
+                // Takes no button, so that clicks reach the link.
+                MouseArea {
+                    objectName: "infoSSOLoginMouseArea"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: true
+                    cursorShape: infoSSOLoginText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+            }
+        }
 
         Image {
             id: imageLogo
@@ -464,130 +583,6 @@ Rectangle {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: AppController.openUrl(windowMessages.websiteUrl + "/password/reset?"
                                                          + formRectangle.passwordResetQuery)
-                    }
-                }
-            }
-
-            Rectangle {
-                id: errorLoginRectangle
-                objectName: "errorLoginRectangle"
-                visible: false
-                color: formRectangle.warningBg
-                radius: 4
-                border.color: "transparent"
-                // Whole pixels, as the column places its rows: the room kept for it adds up exactly.
-                implicitHeight: Math.ceil(Math.max(44 * main.resizeAspectRatio,
-                                                   contentRow.implicitHeight + 2 * 16 * main.resizeAspectRatio))
-                Layout.fillWidth: true
-                Layout.topMargin: 16 * main.resizeAspectRatio
-
-                RowLayout {
-                    id: contentRow
-                    anchors.fill: parent
-                    anchors.margins: 16 * main.resizeAspectRatio
-                    spacing: 8 * main.resizeAspectRatio
-
-                    Text {
-                        id: iconLoginError
-                        objectName: "iconLoginError"
-                        text: Icons.glyph("exclamation")
-                        color: formRectangle.warningColor
-                        font.family: main.fontAwesome
-                        font.pixelSize: 14
-                        Layout.alignment: Qt.AlignVCenter
-                    }
-
-                    Text {
-                        id: errorCombinedText
-                        objectName: "errorCombinedText"
-                        textFormat: Text.RichText
-                        wrapMode: Text.WordWrap
-                        color: formRectangle.warningColor
-                        font.family: main.textFont
-                        font.pixelSize: 14
-                        Layout.fillWidth: true
-
-                        onLinkActivated: link => {
-                            if (link === "support-center")
-                                supportCenterModal.active = true
-                            else if (link === "password-reset")
-                                AppController.openUrl("https://" + windowMessages.websiteHost + "/password/reset")
-                        }
-
-                        // Takes no button, so that clicks reach the links.
-                        MouseArea {
-                            objectName: "errorTextMouseArea"
-                            anchors.fill: parent
-                            acceptedButtons: Qt.NoButton
-                            hoverEnabled: true
-                            cursorShape: errorCombinedText.hoveredLink !== "" ? Qt.PointingHandCursor
-                                                                               : Qt.ArrowCursor
-                        }
-                    }
-                }
-            }
-
-            // What the notice shown leaves of the room kept for it, all of it while none is.
-            Item {
-                id: errorLoginRoom
-                objectName: "errorLoginRoom"
-                visible: Layout.preferredHeight > 0
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(0, formRectangle.noticeRoom - formRectangle.noticeShown)
-            }
-
-            Rectangle {
-                id: ssoWarningRectangle
-                objectName: "ssoWarningRectangle"
-                visible: false
-                color: "#1A4083FF"
-                radius: 4
-                border.width: 1
-                border.color: "transparent"
-                Layout.fillWidth: true
-                Layout.topMargin: 16 * main.resizeAspectRatio
-                // Taller only where a translation needs more lines.
-                Layout.preferredHeight: Math.ceil(Math.max(72 * main.resizeAspectRatio,
-                                                           infoSSOLoginText.implicitHeight + 16 * main.resizeAspectRatio))
-
-                Text {
-                    id: iconLoginSSOInfo
-                    objectName: "iconLoginSSOInfo"
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16 * main.resizeAspectRatio
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Icons.glyph("info")
-                    color: "#4083FF"
-                    font.family: main.fontAwesome
-                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 10)
-                }
-
-                Text {
-                    id: infoSSOLoginText
-                    objectName: "infoSSOLoginText"
-                    anchors.left: iconLoginSSOInfo.right
-                    anchors.leftMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width * 0.85
-                    color: "#4083FF"
-                    font.family: main.textFont
-                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
-                    lineHeight: 1.3
-                    lineHeightMode: Text.ProportionalHeight
-                    wrapMode: Text.WordWrap
-
-                    onLinkActivated: link => {
-                        if (link === "link-account")
-                            LoginController.startLinkSSOAccount()
-                    }
-
-                    // Takes no button, so that clicks reach the link.
-                    MouseArea {
-                        objectName: "infoSSOLoginMouseArea"
-                        anchors.fill: parent
-                        acceptedButtons: Qt.NoButton
-                        hoverEnabled: true
-                        cursorShape: infoSSOLoginText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
                     }
                 }
             }

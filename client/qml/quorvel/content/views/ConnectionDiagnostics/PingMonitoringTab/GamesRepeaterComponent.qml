@@ -102,7 +102,7 @@ Rectangle {
 
                 property int numTitles: gamesRepeaterComponent.initialRowCount
 
-                text: qsTr("%1 results").arg(numTitles)
+                text: qsTr("%n result(s)", "", numTitles)
                 visible: !gamesRepeaterComponent.searchNotFound
                 color: "#878D97"
                 font.family: main.textFont

@@ -25,6 +25,34 @@ WindowSheet {
         text: "88/88/88 - 88:88 PM"
     }
 
+    // The widest a row's badges can be, all four tests' or the failed one's, so that the badges
+    // of every row start in one column whatever the provider's name.
+    readonly property real badgesWidth: Math.max(failedMeasure.implicitWidth + 16, allBadgesMeasure.implicitWidth)
+
+    Text {
+        id: failedMeasure
+        visible: false
+        text: qsTr("Failed")
+        font.family: main.textFont
+        font.pixelSize: 12
+    }
+    Row {
+        id: allBadgesMeasure
+        visible: false
+        spacing: 8
+
+        Repeater {
+            model: ["globe", "networkWired", "tachometer", "arrowProgress"]
+
+            IconGlyph {
+                required property string modelData
+                name: modelData
+                pixelSize: 13
+                width: implicitWidth + 16
+            }
+        }
+    }
+
     // A report that lacks tests, or holds one without a result, counts as failed as a whole.
     function anyTestFailed(report) {
         const tests = report && report.tests ? report.tests : []
@@ -35,7 +63,9 @@ WindowSheet {
     }
 
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    width: 609 * ratio
+    // No narrower in the small window than leaves a provider's name of ordinary length its room
+    // beside the date and the four badges.
+    width: Math.max(609 * ratio, 540)
     onClosed: main.overlay = false
 
     background: Rectangle {
@@ -163,7 +193,10 @@ WindowSheet {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         horizontalAlignment: Text.AlignLeft
-                        Layout.preferredWidth: 80 * popup.ratio
+                        // What the date and the badges leave of the row: a provider's name is
+                        // cut only where the row has no more room.
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 40
 
                         HoverHandler {
                             id: ispHoverHandler
@@ -176,7 +209,8 @@ WindowSheet {
                         }
                     }
                     Item {
-                        Layout.fillWidth: true
+                        objectName: "badgesCell"
+                        Layout.preferredWidth: popup.badgesWidth
                         Layout.fillHeight: true
 
                         Row {

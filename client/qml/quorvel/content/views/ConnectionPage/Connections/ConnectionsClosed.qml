@@ -48,7 +48,13 @@ Rectangle {
         return iconsFolder + (cellData.multiInternet ? "solid-globe-circle-arrow-" + direction + "-"
                                                        + multiInternetStatus + ".svg" : "arrow-" + direction + ".svg")
     }
+    // Once the click that asked for them is delivered whole: the tree's own tap handler still
+    // holds the press, and a page gone from the window under it would leave the handler without
+    // a window to let go of.
     function openDetails(connectionId, gameName, gameIcon) {
+        Qt.callLater(showDetails, connectionId, gameName, gameIcon)
+    }
+    function showDetails(connectionId, gameName, gameIcon) {
         pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
                              "ConnectionDetails", {
                                  "connectionId": connectionId,
@@ -119,12 +125,16 @@ Rectangle {
             implicitHeight: Math.min(contentHeight, 400)
             // A new function on every change of the layout or the width, which makes the view lay
             // out anew. What the tree has beyond the columns, short of its scroll bar, goes to the
-            // application's, so that a name is cut only once its column is full.
+            // application's, so that a name is cut only once its column is full. A tree narrower
+            // than the columns (the tutorial's reminder beside the page takes its strip) has each
+            // of the others give up its share, so that none runs past the tree's edge.
             columnWidthProvider: {
                 const widths = root.isLarge ? root.columnWidthsLarge : root.columnWidthsSmall
                 const room = Math.floor(width - verticalScrollBar.width)
-                const spare = Math.max(0, room - widths.reduce((sum, each) => sum + each, 0))
-                return column => widths[column] + (column === 0 ? spare : 0)
+                const others = widths.reduce((sum, each) => sum + each, 0) - widths[0]
+                const first = Math.max(widths[0], room - others)
+                const scale = Math.min(1, Math.max(0, room - first) / others)
+                return column => column === 0 ? first : Math.floor(widths[column] * scale)
             }
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
@@ -240,6 +250,10 @@ Rectangle {
                 color: root.rowColor(cellData)
                 font.family: main.textFont
                 font.pixelSize: 14
+                // The row is tall enough for two lines: a name of ordinary length goes on to the
+                // second before it is cut.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.leftMargin: cellData && cellData.hasChildren ? 0 : 12
