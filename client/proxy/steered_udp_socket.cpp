@@ -36,7 +36,8 @@ SteeredUdpSocket::SteeredUdpSocket(Opened, boost::asio::ip::udp::socket socket, 
     , local_port(port)
     , game_end(game)
     , key(flow)
-    , destination(remote) {
+    , destination(remote)
+    , segments(platform::segments_for(connected.native_handle())) {
 }
 
 namespace {
@@ -69,7 +70,11 @@ void SteeredUdpSocket::send_queued() {
     }
     queued = 0;
     if (connected.is_open()) {
-        (void)platform::send_datagrams(connected.native_handle(), outgoing_batch);
+        const platform::SendOutcome sent = platform::send_datagrams(connected.native_handle(), outgoing_batch,
+                                                                    platform::Refusal::skip, segments);
+        if (sent.segments_refused) {
+            segments = platform::Segments::apart;
+        }
     }
 }
 

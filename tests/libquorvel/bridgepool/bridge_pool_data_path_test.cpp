@@ -815,17 +815,18 @@ TEST_F(DataPath, HeldSendsLeaveAtTheLastReleaseADatagramEachInOrder) {
 
     pool->hold_sends();
     pool->hold_sends();
-    for (const char* piece : {"a", "bb", "ccc"}) {
+    // Of one size or shorter at the end: a run that may cross the stack joined.
+    for (const char* piece : {"a", "bb", "cc", "d"}) {
         ASSERT_EQ(pool->send_payload(piece, std::strlen(piece)), 0);
     }
-    EXPECT_EQ(socket->get_send_queue().size(), 3u);
+    EXPECT_EQ(socket->get_send_queue().size(), 4u);
     pool->release_sends();
     EXPECT_EQ(waiting(), 0u) << "an inner release sent";
     pool->release_sends();
     EXPECT_TRUE(socket->get_send_queue().empty());
 
     for (const auto& [number, payload] :
-         std::vector<std::pair<std::uint64_t, std::string>>{{1, "a"}, {2, "bb"}, {3, "ccc"}}) {
+         std::vector<std::pair<std::uint64_t, std::string>>{{1, "a"}, {2, "bb"}, {3, "cc"}, {4, "d"}}) {
         const auto received = receive(peer);
         const BufferView view(received);
         EXPECT_EQ(
@@ -833,11 +834,11 @@ TEST_F(DataPath, HeldSendsLeaveAtTheLastReleaseADatagramEachInOrder) {
             number);
         EXPECT_EQ(proxy_protocol::find_field(view, field::payload).text(), payload);
     }
-    EXPECT_EQ(stored(*pool), 3u) << "held packets wait for their confirmations as any";
+    EXPECT_EQ(stored(*pool), 4u) << "held packets wait for their confirmations as any";
 
     // Not held: each leaves at once; an unmatched release changes nothing.
     pool->release_sends();
-    ASSERT_EQ(pool->send_payload("d", 1), 0);
+    ASSERT_EQ(pool->send_payload("e", 1), 0);
     EXPECT_TRUE(socket->get_send_queue().empty());
     EXPECT_FALSE(receive(peer).empty());
 }
