@@ -111,8 +111,6 @@ void LocalServer::on_udp_datagram(const boost::system::error_code& error, std::s
         async_read_udp_socket();
         return;
     }
-    // The datagram that ended the wait and those read after it leave in one turn.
-    const UpstreamSendBatch::Turn sends(upstream_sends);
     try {
         UdpSlot& received = udp_slots.front();
         const UdpPcbKey key{received.sender.port(), unmapped_sender(received.sender.address())};
@@ -131,10 +129,10 @@ void LocalServer::read_udp_datagrams() {
         // What else already waits is served in this turn, in batches, up to a bound that keeps
         // the thread's other work going: at game rates a reactor round per datagram costs more
         // than serving it.
-        const UpstreamSendBatch::Turn sends(upstream_sends);
         for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
             const platform::BatchOutcome read =
                 platform::receive_datagrams(udp_socket->native_handle(), udp_batch);
+            const auto sends = upstream_sends.turn_for(read.count);
             for (std::size_t i = 0; i < read.count && !stopped; ++i) {
                 serve_received_udp_datagram(udp_slots[i + 1], udp_batch[i]);
             }
@@ -177,11 +175,15 @@ void LocalServer::drain_upstream_queue() {
         // What the engine queued is served in this turn, up to a bound that keeps the thread's
         // other work going; the rest in the next turn, after what else waits.
         bool more = true;
-        const UpstreamSendBatch::Turn sends(upstream_sends);
+        std::optional<UpstreamSendBatch::Turn> sends;
         for (std::size_t served = 0; more && served < udp_datagrams_per_turn && !stopped; ++served) {
             const UpstreamDatagramPtr datagram = pcb->dequeue_upstream(more);
             if (!datagram) {
                 return;
+            }
+            // Held from the first datagram that others follow.
+            if (more && !sends) {
+                sends.emplace(upstream_sends);
             }
             const UdpPcbKey key{datagram->app_port, remote_address(datagram->ip_version, datagram->remote)};
             serve_udp_datagram(UdpDatagram{key, nullptr, &datagram->remote, datagram->data,
@@ -236,10 +238,10 @@ void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& st
         // Only a short read says the queue is empty; an error (an ICMP report about an earlier
         // answer) says nothing of what still waits behind it, so the read is tried once more.
         bool retried = false;
-        const UpstreamSendBatch::Turn sends(upstream_sends);
         for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
             const platform::BatchOutcome read =
                 platform::receive_datagrams(socket->socket().native_handle(), steered_batch);
+            const auto sends = upstream_sends.turn_for(read.count);
             for (std::size_t i = 0; i < read.count && !stopped; ++i) {
                 serve_udp_datagram(UdpDatagram{socket->flow(), nullptr, &socket->remote(),
                                                steered_buffers[i].data(), steered_batch[i].length});

@@ -508,10 +508,13 @@ int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSoc
     auto& udp = socket->as_udp();
     const platform::BatchOutcome read = platform::receive_datagrams(udp.native_handle(), reception.batch);
     try {
-        if (read.count != 0) {
+        if (read.count > 1) {
             // What the batch makes the pool send (a confirmation for each data message) leaves
-            // together once it is served, a `sendmmsg` a socket rather than a call a message.
+            // together once it is served, a call a socket rather than a call a message; a lone
+            // datagram's answer leaves as it is made.
             const SendsHeld held(*this);
+            process_datagrams_from_bridge(socket, read.count);
+        } else if (read.count != 0) {
             process_datagrams_from_bridge(socket, read.count);
         }
     } catch (const std::exception& e) {
