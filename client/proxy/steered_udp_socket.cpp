@@ -36,8 +36,7 @@ SteeredUdpSocket::SteeredUdpSocket(Opened, boost::asio::ip::udp::socket socket, 
     , local_port(port)
     , game_end(game)
     , key(flow)
-    , destination(remote)
-    , segments(platform::segments_for(connected.native_handle())) {
+    , destination(remote) {
 }
 
 namespace {
@@ -70,11 +69,7 @@ void SteeredUdpSocket::send_queued() {
     }
     queued = 0;
     if (connected.is_open()) {
-        const platform::SendOutcome sent = platform::send_datagrams(connected.native_handle(), outgoing_batch,
-                                                                    platform::Refusal::skip, segments);
-        if (sent.segments_refused) {
-            segments = platform::Segments::apart;
-        }
+        (void)platform::send_datagrams(connected.native_handle(), outgoing_batch);
     }
 }
 

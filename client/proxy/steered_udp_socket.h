@@ -63,8 +63,6 @@ private:
     std::vector<std::vector<std::uint8_t>> outgoing;
     std::vector<platform::BatchDatagram> outgoing_batch;
     std::size_t queued = 0;
-    // A turn's answers of one size cross the stack joined where the socket can send them so.
-    platform::Segments segments = platform::Segments::apart;
 };
 
 } // namespace quorvel

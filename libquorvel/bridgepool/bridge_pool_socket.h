@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -166,9 +165,6 @@ private:
     std::chrono::milliseconds synchronous_send_limit{1000};
     // Counted in the live-socket total, so that only a counted socket lowers it.
     bool counted = false;
-    // Whether queued packets of one size may cross the stack joined (a datagram socket's; asked
-    // with its first batch).
-    std::optional<bool> joined_sends;
 };
 
 } // namespace libquorvel
