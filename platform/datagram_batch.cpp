@@ -203,6 +203,21 @@ BatchOutcome receive_datagrams(int fd, std::span<BatchDatagram> batch) noexcept 
 SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch, Refusal refusal,
                            Segments segments) noexcept {
     SendOutcome outcome;
+    // The next datagram refused on its own, or the socket unusable: true when the write ends.
+    const auto refuse_first = [&outcome, refusal](int error) {
+        if (socket_unusable(error)) {
+            outcome.error = error;
+            return true;
+        }
+        if (outcome.refused++ == 0) {
+            outcome.first_refusal = error;
+        }
+        if (refusal == Refusal::stop) {
+            return true;
+        }
+        ++outcome.count;
+        return false;
+    };
     // After a joined run's refusal the datagrams of that run go apart, each judged on its own.
     std::size_t apart_until = 0;
     while (outcome.count < batch.size()) {
@@ -225,19 +240,11 @@ SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch, Refusal
                     segments = Segments::apart;
                     continue;
                 }
-                if (socket_unusable(error)) {
-                    outcome.error = error;
-                    return outcome;
-                }
                 // A refusal the socket or its route gives whatever is sent (an earlier ICMP report,
                 // a rule's verdict) is the first datagram's, as a send of it alone would have had.
-                if (outcome.refused++ == 0) {
-                    outcome.first_refusal = error;
-                }
-                if (refusal == Refusal::stop) {
+                if (refuse_first(error)) {
                     return outcome;
                 }
-                ++outcome.count;
                 apart_until = outcome.count + run - 1;
                 continue;
             }
@@ -278,17 +285,9 @@ SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch, Refusal
         if (sent == 0 || would_block(errno)) {
             return outcome;
         }
-        if (socket_unusable(errno)) {
-            outcome.error = errno;
+        if (refuse_first(errno)) {
             return outcome;
         }
-        if (outcome.refused++ == 0) {
-            outcome.first_refusal = errno;
-        }
-        if (refusal == Refusal::stop) {
-            return outcome;
-        }
-        ++outcome.count;
     }
     return outcome;
 }
