@@ -25,7 +25,15 @@ bool DatagramOutbox::flush(boost::asio::ip::udp::socket& socket) {
     for (Pending& datagram : pending) {
         batch.push_back({datagram.bytes, datagram.bytes.size(), datagram.peer, false, 0});
     }
-    const platform::SendOutcome sent = platform::send_datagrams(socket.native_handle(), batch);
+    if (segments_fd != socket.native_handle()) {
+        segments_fd = socket.native_handle();
+        segments = platform::segments_for(segments_fd);
+    }
+    const platform::SendOutcome sent =
+        platform::send_datagrams(socket.native_handle(), batch, platform::Refusal::skip, segments);
+    if (sent.segments_refused) {
+        segments = platform::Segments::apart;
+    }
     if (sent.error != 0) {
         pending.clear();
         return false;

@@ -293,6 +293,8 @@ std::size_t BridgePoolSocket::write_some(std::span<const std::shared_ptr<Outboun
             batch[i].data = std::span(bytes.data(), bytes.size());
             batch[i].length = bytes.size();
         }
+        // Apart, never joined (Segments::joined): relayed through the capture, joined runs lost some
+        // of a flow's first datagrams, which the same datagrams sent apart did not.
         const auto sent = platform::send_datagrams(udp->native_handle(), std::span(batch.data(), rest.size()),
                                                    platform::Refusal::stop);
         if (sent.count != 0) {

@@ -431,10 +431,11 @@ private slots:
         const asio::ip::udp::endpoint server_endpoint(asio::ip::address_v6::loopback(), ports.udp_port);
         FakeCaptureEngine engine(table);
         auto game = [&] {
-            asio::ip::udp::socket socket(game_context, asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
-            const auto flow = quorvel::ProxyConn::fromEndpoints(17, socket.local_endpoint().port(),
-                                                                game_server_port, asio::ip::address_v6::loopback(),
-                                                                asio::ip::address_v6::loopback());
+            asio::ip::udp::socket socket(game_context,
+                                         asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
+            const auto flow = quorvel::ProxyConn::fromEndpoints(
+                17, socket.local_endpoint().port(), game_server_port, asio::ip::address_v6::loopback(),
+                asio::ip::address_v6::loopback());
             engine.register_udp(flow, 0, app.get(), rule);
             return std::pair{std::move(socket), flow};
         };
@@ -478,10 +479,11 @@ private slots:
     void pendingRepliesAreBounded() {
         start_server(DivertDriver::packet_filter);
         asio::io_context game_context;
-        asio::ip::udp::socket game(game_context, asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
-        const auto flow = quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), game_server_port,
-                                                            asio::ip::address_v6::loopback(),
-                                                            asio::ip::address_v6::loopback());
+        asio::ip::udp::socket game(game_context,
+                                   asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
+        const auto flow = quorvel::ProxyConn::fromEndpoints(
+            17, game.local_endpoint().port(), game_server_port, asio::ip::address_v6::loopback(),
+            asio::ip::address_v6::loopback());
         FakeCaptureEngine(table).register_udp(flow, 0, app.get(), rule);
         game.send_to(asio::buffer(std::string("hello")), {asio::ip::address_v6::loopback(), ports.udp_port});
         QVERIFY(pump([this] { return created.size() == 1; }));
@@ -510,7 +512,8 @@ private slots:
     }
 
     // A burst longer than one read and than one turn of the I/O thread reaches the pool whole
-    // and in order, in both modes, up to the largest datagram the server reads.
+    // and in order, in both modes, up to the largest datagram the server reads; a game's lone
+    // datagram, its usual tick, leaves as it is served, held for nothing.
     void burstsArriveWholeAndInOrder_data() {
         QTest::addColumn<bool>("flow_filter");
         QTest::newRow("packet filter") << false;
@@ -520,14 +523,15 @@ private slots:
         QFETCH(bool, flow_filter);
         start_server(flow_filter ? DivertDriver::flow_filter : DivertDriver::packet_filter);
         asio::io_context game_context;
-        asio::ip::udp::socket game(game_context, asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
+        asio::ip::udp::socket game(game_context,
+                                   asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
         const int room = 4 << 20;
         ::setsockopt(udp_socket_with_port(ports.udp_port), SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof room);
-        const auto flow =
-            flow_filter ? game_flow()
-                        : quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), game_server_port,
-                                                            asio::ip::address_v6::loopback(),
-                                                            asio::ip::address_v6::loopback());
+        const auto flow = flow_filter ? game_flow()
+                                      : quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(),
+                                                                          game_server_port,
+                                                                          asio::ip::address_v6::loopback(),
+                                                                          asio::ip::address_v6::loopback());
         FakeCaptureEngine(table).register_udp(flow, 5, app.get(), rule);
         const asio::ip::udp::endpoint server_endpoint(asio::ip::address_v6::loopback(), ports.udp_port);
         const auto send = [&](const std::string& payload) {
@@ -539,8 +543,17 @@ private slots:
         };
         send("first");
         QVERIFY(pump([this] { return created.size() == 1; }));
+        const std::size_t before_ticks = scripted.pools[0]->sent_unheld;
+        std::string expected = scripted.pools[0]->upstream;
+        for (const std::string payload : {"tick 1", "tick 2", "tick 3"}) {
+            send(payload);
+            expected += payload;
+            QVERIFY(pump([&] { return scripted.pools[0]->upstream.size() >= expected.size(); }));
+        }
+        QCOMPARE(scripted.pools[0]->sent_unheld - before_ticks, std::size_t(3));
+        QCOMPARE(scripted.pools[0]->holds, 0);
 
-        std::string expected;
+        const std::size_t before_burst = scripted.pools[0]->sent_unheld;
         for (int i = 0; i < 300; ++i) {
             const std::string payload = "datagram " + std::to_string(i) + ";";
             expected += payload;
@@ -557,6 +570,12 @@ private slots:
         QVERIFY(pump([&] { return scripted.pools[0]->upstream.size() >= expected.size(); }, 20s));
         QCOMPARE(scripted.pools[0]->upstream.size(), expected.size());
         QVERIFY(scripted.pools[0]->upstream == expected);
+        // Each read's datagrams left the pool together at the end of their turn, not one by one;
+        // on the server's own socket the datagram that ended its wait leaves as it is served.
+        const std::size_t burst_unheld = scripted.pools[0]->sent_unheld - before_burst;
+        QVERIFY2(burst_unheld <= (flow_filter ? 0U : 1U), qPrintable(QString::number(burst_unheld)));
+        QCOMPARE(scripted.pools[0]->holds_open, 0);
+        QVERIFY2(scripted.pools[0]->holds < 302, qPrintable(QString::number(scripted.pools[0]->holds)));
         QCOMPARE(created.size(), std::size_t(1));
     }
 };

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -798,6 +799,48 @@ TEST_F(DataPath, SendTcpRstSendsItAndCloses) {
     EXPECT_EQ(proxy_protocol::read_uint<std::uint32_t>(
                   proxy_protocol::find_field(BufferView(received), field::message_id)),
               message::tcp_rst);
+}
+
+TEST_F(DataPath, HeldSendsLeaveAtTheLastReleaseADatagramEachInOrder) {
+    auto pool = make_pool(connection_protocol_udp);
+    const auto socket = add_socket(*pool);
+    auto peer = udp_peer();
+    connect(*socket, peer);
+    peer.non_blocking(true);
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    const auto waiting = [&peer] {
+        boost::system::error_code error;
+        return peer.available(error);
+    };
+
+    pool->hold_sends();
+    pool->hold_sends();
+    // Of one size or shorter at the end: a run that may cross the stack joined.
+    for (const char* piece : {"a", "bb", "cc", "d"}) {
+        ASSERT_EQ(pool->send_payload(piece, std::strlen(piece)), 0);
+    }
+    EXPECT_EQ(socket->get_send_queue().size(), 4u);
+    pool->release_sends();
+    EXPECT_EQ(waiting(), 0u) << "an inner release sent";
+    pool->release_sends();
+    EXPECT_TRUE(socket->get_send_queue().empty());
+
+    for (const auto& [number, payload] :
+         std::vector<std::pair<std::uint64_t, std::string>>{{1, "a"}, {2, "bb"}, {3, "cc"}, {4, "d"}}) {
+        const auto received = receive(peer);
+        const BufferView view(received);
+        EXPECT_EQ(
+            proxy_protocol::read_uint<std::uint64_t>(proxy_protocol::find_field(view, field::packet_number)),
+            number);
+        EXPECT_EQ(proxy_protocol::find_field(view, field::payload).text(), payload);
+    }
+    EXPECT_EQ(stored(*pool), 4u) << "held packets wait for their confirmations as any";
+
+    // Not held: each leaves at once; an unmatched release changes nothing.
+    pool->release_sends();
+    ASSERT_EQ(pool->send_payload("e", 1), 0);
+    EXPECT_TRUE(socket->get_send_queue().empty());
+    EXPECT_FALSE(receive(peer).empty());
 }
 
 TEST_F(DataPath, PortChangeReconnectsAndSendsTheRoutingPacket) {
