@@ -29,9 +29,7 @@ private:
     };
     std::vector<Pending> pending;
     std::vector<platform::BatchDatagram> batch;
-    // Of the socket last flushed: whether a run of one size may cross the stack joined.
-    int segments_fd = -1;
-    platform::Segments segments = platform::Segments::apart;
+
 };
 
 } // namespace testing_support

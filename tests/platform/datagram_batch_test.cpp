@@ -54,7 +54,9 @@ std::vector<std::uint8_t> numbered_payload(std::size_t index, std::size_t size) 
     for (std::size_t i = 0; i < size; ++i) {
         bytes[i] = std::uint8_t(index * 7 + i);
     }
-    std::memcpy(bytes.data(), &index, std::min(sizeof index, size));
+    if (size != 0) {
+        std::memcpy(bytes.data(), &index, std::min(sizeof index, size));
+    }
     return bytes;
 }
 
