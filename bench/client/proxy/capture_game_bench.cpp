@@ -10,7 +10,7 @@
 // `let_go_added_*` is what a program the netfilter capture lets go pays over direct,
 // `relayed_over_tun_relayed_*` the netfilter method's relayed round trip against the TUN pair's
 // (above 0: slower), `relayed_over_tun_forward_*` against the plain TUN forward; `lost` the
-// echoes that never came, over all paths.
+// echoes that never came, over all paths, and `<path>_lost` where some did not.
 //
 // CaptureGameSaturation: 200-byte echoes with 16 in flight as fast as each path carries them.
 // Counters: `<path>_echoes_per_s`; `<path>_packets_per_cpu_s`, the datagrams carried (each echo
@@ -113,6 +113,9 @@ void CaptureGameRate(benchmark::State& state) {
             state.counters[path + "_p50_us"] = figures.at(0);
             state.counters[path + "_p99_us"] = figures.at(1);
             lost += figures.at(2);
+            if (figures.at(2) > 0) {
+                state.counters[path + "_lost"] = figures.at(2);
+            }
         }
         state.counters["lost"] = lost;
         const auto over = [&state](const std::string& counter, const std::string& path,
