@@ -76,17 +76,6 @@ const std::vector<Pattern>& patterns() {
 
 QString shown(const QString& text, int depth);
 
-// Fills the translated `joint` ("%1; %2" in the user's language) with two parts by hand rather than
-// by arg(): a part may hold a % of its own.
-QString joined(const QString& joint, const QString& separator, const QString& first, const QString& second) {
-    const qsizetype one = joint.indexOf(QStringLiteral("%1"));
-    const qsizetype two = joint.indexOf(QStringLiteral("%2"));
-    if (one < 0 || two < one) {
-        return first + separator + second;
-    }
-    return joint.left(one) + first + joint.mid(one + 2, two - one - 2) + second + joint.mid(two + 2);
-}
-
 // A text that no marked text makes whole is most often several put together: the texts of several
 // sources joined (a refusal and the advice that goes with it, the refusals of several devices), or
 // what failed and the system's words for why ("MTU of qvtun0: Invalid argument"). Each part is
@@ -108,7 +97,12 @@ QString shown_parts(const QString& text, int depth) {
         }
         const QString first = shown(text.left(at), depth);
         const QString rest = shown(text.mid(at + joint.separator.size()), depth);
-        return joined(QCoreApplication::translate("platform", joint.marked), joint.separator, first, rest);
+        // arg() with both parts fills the joint in one pass: a part's own % stays as it is.
+        const QString joined = QCoreApplication::translate("platform", joint.marked);
+        if (!joined.contains(QStringLiteral("%1")) || !joined.contains(QStringLiteral("%2"))) {
+            return first + joint.separator + rest;
+        }
+        return joined.arg(first, rest);
     }
     return text;
 }
