@@ -239,8 +239,7 @@ void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& st
         // answer) says nothing of what still waits behind it, so the read is tried once more.
         bool retried = false;
         for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
-            const platform::BatchOutcome read =
-                platform::receive_datagrams(socket->socket().native_handle(), steered_batch);
+            const platform::BatchOutcome read = socket->receive(steered_batch);
             const auto sends = upstream_sends.turn_for(read.count);
             for (std::size_t i = 0; i < read.count && !stopped; ++i) {
                 serve_udp_datagram(UdpDatagram{socket->flow(), nullptr, &socket->remote(),

@@ -550,6 +550,7 @@ void BridgePool::process_datagrams_from_bridge(const std::shared_ptr<BridgePoolS
     const auto now = Clock::now();
     const auto system_now = std::chrono::system_clock::now();
     socket->last_receive_time = now;
+    socket->relay_heard.store(true, std::memory_order_relaxed);
     for (std::size_t i = 0; i < count && !is_closed() && !socket->is_closed(); ++i) {
         const platform::BatchDatagram& datagram = reception.batch[i];
         socket->bytes_received.fetch_add(datagram.length);

@@ -293,10 +293,19 @@ std::size_t BridgePoolSocket::write_some(std::span<const std::shared_ptr<Outboun
             batch[i].data = std::span(bytes.data(), bytes.size());
             batch[i].length = bytes.size();
         }
-        // Apart, never joined (Segments::joined): relayed through the capture, joined runs lost some
-        // of a flow's first datagrams, which the same datagrams sent apart did not.
-        const auto sent = platform::send_datagrams(udp->native_handle(), std::span(batch.data(), rest.size()),
-                                                   platform::Refusal::stop);
+        // Until the relay has answered on this flow, its connection-tracking entry may be
+        // unconfirmed; a capture queue that holds a joined run splits it into segments sharing
+        // that entry, and the kernel drops all of them but one. An answer proves it confirmed.
+        const bool heard = relay_heard.load(std::memory_order_relaxed);
+        if (heard && !joined_sends) {
+            joined_sends = platform::segments_for(udp->native_handle()) == platform::Segments::joined;
+        }
+        const auto sent = platform::send_datagrams(
+            udp->native_handle(), std::span(batch.data(), rest.size()), platform::Refusal::stop,
+            heard && *joined_sends ? platform::Segments::joined : platform::Segments::apart);
+        if (sent.segments_refused) {
+            joined_sends = false;
+        }
         if (sent.count != 0) {
             // A refusal after these is the next write's to report.
             return total_size(rest.first(sent.count));

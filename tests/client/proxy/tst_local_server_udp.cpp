@@ -13,10 +13,12 @@
 #include "client/apps/connection.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/steered_udp_socket.h"
 #include "client/proxy/udp_reply_sink.h"
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
 #include "fake_capture_engine.h"
+#include "platform/datagram_batch.h"
 #include "scripted_relay_pool.h"
 
 #include <boost/asio/ip/udp.hpp>
@@ -577,6 +579,45 @@ private slots:
         QCOMPARE(scripted.pools[0]->holds_open, 0);
         QVERIFY2(scripted.pools[0]->holds < 302, qPrintable(QString::number(scripted.pools[0]->holds)));
         QCOMPARE(created.size(), std::size_t(1));
+    }
+
+    // A steered flow's answers of one size go to the game in one joined send only once the game
+    // has been heard on the socket: before that, the flow's connection-tracking entry may be
+    // unconfirmed, and a netfilter queue the answers pass would keep one of the run.
+    void steeredAnswersJoinOnlyOnceTheGameWasHeard() {
+        asio::io_context context;
+        asio::ip::udp::socket game(context, asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), 0));
+        QCOMPARE(platform::take_joined_arrivals(game.native_handle()), 0);
+        const auto steered =
+            quorvel::SteeredUdpSocket::open(context, game.local_endpoint(), quorvel::UdpPcbKey{}, {});
+        QVERIFY(steered != nullptr);
+        std::vector<std::uint8_t> room(4 * 2048);
+        std::vector<platform::BatchDatagram> batch;
+        for (std::size_t i = 0; i < 4; ++i) {
+            batch.push_back({std::span(room).subspan(i * 2048, 2048)});
+        }
+        // The arrivals four answers of one size make at the game: one each, or one joined.
+        const auto arrivals_of_answers = [&] {
+            for (int i = 0; i < 4; ++i) {
+                (void)steered->queue_for_game("abcd", 4);
+            }
+            steered->send_queued();
+            const platform::BatchOutcome read = platform::receive_datagrams(game.native_handle(), batch);
+            std::vector<std::size_t> segments;
+            for (std::size_t i = 0; i < read.count; ++i) {
+                segments.push_back(batch[i].segment);
+            }
+            return segments;
+        };
+
+        QCOMPARE(arrivals_of_answers(), (std::vector<std::size_t>{0, 0, 0, 0}));
+
+        game.send_to(asio::buffer(std::string("tick")), {asio::ip::address_v4::loopback(), steered->port()});
+        QCOMPARE(steered->receive(batch).count, std::size_t(1));
+
+        const auto joined = arrivals_of_answers();
+        QCOMPARE(joined.size(), std::size_t(1));
+        QCOMPARE(joined.front(), std::size_t(4));
     }
 };
 

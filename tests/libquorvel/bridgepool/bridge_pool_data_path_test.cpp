@@ -6,6 +6,7 @@
 #include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
+#include "platform/datagram_batch.h"
 #include "testing/log_capture.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
 #include "tests/libquorvel/bridgepool/pool_fixture.h"
@@ -841,6 +842,62 @@ TEST_F(DataPath, HeldSendsLeaveAtTheLastReleaseADatagramEachInOrder) {
     ASSERT_EQ(pool->send_payload("e", 1), 0);
     EXPECT_TRUE(socket->get_send_queue().empty());
     EXPECT_FALSE(receive(peer).empty());
+}
+
+// A netfilter queue on the way (a capture's) keeps one datagram of a joined run whose flow the
+// kernel's connection tracking has not confirmed yet: a route's runs go apart until the relay has
+// been heard on it, and joined after.
+TEST_F(DataPath, AUdpRouteJoinsARunOfOneSizeOnlyOnceTheRelayHasAnswered) {
+    auto pool = make_pool(connection_protocol_udp);
+    const auto socket = add_socket(*pool);
+    auto peer = udp_peer();
+    ASSERT_EQ(platform::take_joined_arrivals(peer.native_handle()), 0);
+    connect(*socket, peer);
+    peer.connect(socket->as_udp().local_endpoint());
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    // The arrivals a held run of four makes at the relay: one datagram each, or one joined.
+    const auto arrivals_of_a_run = [&] {
+        pool->hold_sends();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(pool->send_payload("abcd", 4), 0);
+        }
+        pool->release_sends();
+        std::vector<std::uint8_t> room(4 * 2048);
+        std::vector<platform::BatchDatagram> batch;
+        for (std::size_t i = 0; i < 4; ++i) {
+            batch.push_back({std::span(room).subspan(i * 2048, 2048)});
+        }
+        const platform::BatchOutcome read = platform::receive_datagrams(peer.native_handle(), batch);
+        std::vector<std::size_t> segments;
+        for (std::size_t i = 0; i < read.count; ++i) {
+            segments.push_back(batch[i].segment);
+        }
+        return segments;
+    };
+
+    EXPECT_EQ(arrivals_of_a_run(), (std::vector<std::size_t>{0, 0, 0, 0})) << "joined before an answer";
+
+    const Bytes answer = data_packet(1, "x");
+    peer.send(boost::asio::buffer(answer));
+    ASSERT_EQ(Access::read_udp(*pool, socket), 0);
+    ASSERT_EQ(told.payload, "x");
+    receive(peer); // its confirmation
+
+    const auto joined = arrivals_of_a_run();
+    ASSERT_EQ(joined.size(), 1u) << "apart after the relay answered";
+    EXPECT_GT(joined.front(), 0u);
+
+    // Moved to another port of the relay: a new flow, unheard.
+    auto moved = udp_peer();
+    ASSERT_EQ(platform::take_joined_arrivals(moved.native_handle()), 0);
+    Access::receive(
+        *pool, socket,
+        relay_packet(message::server_port_changed, {{field::new_remote_port, moved.local_endpoint().port()}}),
+        now);
+    peer = std::move(moved);
+    peer.connect(socket->as_udp().local_endpoint());
+    receive(peer); // the routing packet
+    EXPECT_EQ(arrivals_of_a_run(), (std::vector<std::size_t>{0, 0, 0, 0})) << "joined on the new port";
 }
 
 TEST_F(DataPath, PortChangeReconnectsAndSendsTheRoutingPacket) {
