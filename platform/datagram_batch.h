@@ -74,9 +74,10 @@ enum class Refusal : std::uint8_t { skip, stop };
 // connection tracking once for the run, the delivery once into the receiving stack, and still one
 // packet a datagram on the wire, cut as the run leaves. `apart` for any other socket, where the
 // kernel would join the run into one datagram; and for a UDP socket whose earlier outcome said
-// `segments_refused`. Only once the peer has been heard on the flow: before that, its
-// connection-tracking entry may be unconfirmed, and a netfilter queue the run passes (a capture's)
-// cuts it into segments that share the entry, of which the kernel keeps one.
+// `segments_refused`. Only once the peer has been heard on the flow: before that, its first
+// datagram may still wait in a netfilter queue (a capture's) with its connection-tracking entry
+// unconfirmed, and of a run sent meanwhile, whose segments share an entry of their own, the kernel
+// drops some as they are let go.
 enum class Segments : std::uint8_t { apart, joined };
 // `joined` where the socket can send joined runs (a UDP socket, a kernel that cuts them), else
 // `apart`: one system call, once a socket.

@@ -76,9 +76,8 @@ void SteeredUdpSocket::send_queued() {
     }
     queued = 0;
     if (connected.is_open()) {
-        // Until the game has been heard on the flow, its connection-tracking entry may be
-        // unconfirmed; a capture queue that holds a joined run splits it into segments sharing
-        // that entry, and the kernel drops all of them but one.
+        // Joined only once the game has been heard on the flow, as the relay routes' runs
+        // (BridgePoolSocket::write_some): before that, a capture's netfilter queue may drop some.
         const platform::SendOutcome sent =
             platform::send_datagrams(connected.native_handle(), outgoing_batch, platform::Refusal::skip,
                                      heard ? segments : platform::Segments::apart);

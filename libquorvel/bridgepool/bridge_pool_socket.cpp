@@ -293,9 +293,10 @@ std::size_t BridgePoolSocket::write_some(std::span<const std::shared_ptr<Outboun
             batch[i].data = std::span(bytes.data(), bytes.size());
             batch[i].length = bytes.size();
         }
-        // Until the relay has answered on this flow, its connection-tracking entry may be
-        // unconfirmed; a capture queue that holds a joined run splits it into segments sharing
-        // that entry, and the kernel drops all of them but one. An answer proves it confirmed.
+        // Until the relay has answered on this flow, its first datagram may still wait in a
+        // capture's netfilter queue, its connection-tracking entry unconfirmed; a run sent
+        // meanwhile has an entry of its own that all its segments share, and the kernel drops
+        // some of them as they are let go. An answer proves the flow's entry confirmed.
         const bool heard = relay_heard.load(std::memory_order_relaxed);
         if (heard && !joined_sends) {
             joined_sends = platform::segments_for(udp->native_handle()) == platform::Segments::joined;

@@ -582,8 +582,8 @@ private slots:
     }
 
     // A steered flow's answers of one size go to the game in one joined send only once the game
-    // has been heard on the socket: before that, the flow's connection-tracking entry may be
-    // unconfirmed, and a netfilter queue the answers pass would keep one of the run.
+    // has been heard on the socket, as a relay route's runs (before that, a netfilter queue on
+    // the way may drop some of a run).
     void steeredAnswersJoinOnlyOnceTheGameWasHeard() {
         asio::io_context context;
         asio::ip::udp::socket game(context, asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), 0));

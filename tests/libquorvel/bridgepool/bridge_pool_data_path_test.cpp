@@ -844,9 +844,9 @@ TEST_F(DataPath, HeldSendsLeaveAtTheLastReleaseADatagramEachInOrder) {
     EXPECT_FALSE(receive(peer).empty());
 }
 
-// A netfilter queue on the way (a capture's) keeps one datagram of a joined run whose flow the
-// kernel's connection tracking has not confirmed yet: a route's runs go apart until the relay has
-// been heard on it, and joined after.
+// Of a joined run sent while its flow's first datagram waits in a netfilter queue (a capture's),
+// the kernel drops some: a route's runs go apart until the relay has been heard on its flow, and
+// joined after.
 TEST_F(DataPath, AUdpRouteJoinsARunOfOneSizeOnlyOnceTheRelayHasAnswered) {
     auto pool = make_pool(connection_protocol_udp);
     const auto socket = add_socket(*pool);
