@@ -329,26 +329,17 @@ TEST(DatagramBatch, ARunOfOneSizeLeavesInOneSend) {
               4U);
     ASSERT_TRUE(wait_readable(receiver.get()));
     std::vector<std::uint8_t> room(4096);
-    iovec vector{room.data(), room.size()};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))]{};
-    msghdr header{};
-    header.msg_iov = &vector;
-    header.msg_iovlen = 1;
-    header.msg_control = control;
-    header.msg_controllen = sizeof control;
-    const ssize_t length = ::recvmsg(receiver.get(), &header, MSG_DONTWAIT);
+    std::array<BatchDatagram, 2> batch{};
+    batch[0].data = std::span(room).first(2048);
+    batch[1].data = std::span(room).last(2048);
+    ASSERT_EQ(receive_datagrams(receiver.get(), batch).count, 1U);
     std::vector<std::uint8_t> joined;
     for (const auto& payload : payloads) {
         joined.insert(joined.end(), payload.begin(), payload.end());
     }
-    ASSERT_EQ(length, ssize_t(joined.size()));
+    ASSERT_EQ(batch[0].length, joined.size());
     EXPECT_TRUE(std::equal(joined.begin(), joined.end(), room.begin()));
-    const cmsghdr* message = CMSG_FIRSTHDR(&header);
-    ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->cmsg_type, UDP_GRO);
-    int segment = 0;
-    std::memcpy(&segment, CMSG_DATA(message), sizeof segment);
-    EXPECT_EQ(segment, 150);
+    EXPECT_EQ(batch[0].segment, 150U);
 }
 
 // A socket whose sends cannot be joined (here: one sending without checksums) sends the run apart
