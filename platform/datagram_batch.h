@@ -28,11 +28,18 @@ struct BatchDatagram {
     DatagramPeer peer;
     bool truncated = false;
     std::int64_t received_ns = 0;
+    // Read on a socket that takes joined arrivals: the size of each datagram the read holds one
+    // after the other (the last may be shorter); 0 when it holds one.
+    std::size_t segment = 0;
 };
 
 // Asks the kernel to stamp every datagram the socket receives (SO_TIMESTAMPNS), so that a datagram
 // read in a later batch still tells when it arrived. Returns 0 or the errno.
 [[nodiscard]] int stamp_receptions(int fd) noexcept;
+
+// Lets the socket take a run a sender joined (or the kernel gathered) as one arrival, read as one
+// datagram with its `segment` size, instead of one arrival each. Returns 0 or the errno.
+[[nodiscard]] int take_joined_arrivals(int fd) noexcept;
 
 // What a batched read or write did: `count` datagrams from the front of the batch; `error` is 0,
 // or the errno that ended it early (never EAGAIN, EWOULDBLOCK or EINTR, which just end it).
@@ -55,11 +62,28 @@ struct SendOutcome {
     int error = 0;
     // The errno of the first datagram refused, 0 when none was.
     int first_refusal = 0;
+    // The socket or its route cannot send joined runs (no checksum offload, a path MTU below the
+    // datagrams' size, an older kernel): they went apart, and the caller should ask for that.
+    bool segments_refused = false;
 };
 // What a datagram the socket refuses does to the rest of the batch: skipped as a wire would lose
 // it, or the end of the write (not counted), for a caller that fails on a refusal.
 enum class Refusal : std::uint8_t { skip, stop };
+// On a UDP socket, a run of datagrams to one peer of one size (the last may be shorter) can cross
+// the sender's network stack as one (UDP_SEGMENT): the routing, the packet filter's rules and the
+// connection tracking once for the run, the delivery once into the receiving stack, and still one
+// packet a datagram on the wire, cut as the run leaves. `apart` for any other socket, where the
+// kernel would join the run into one datagram; and for a UDP socket whose earlier outcome said
+// `segments_refused`. Only once the peer has been heard on the flow: before that, its first
+// datagram may still wait in a netfilter queue (a capture's) with its connection-tracking entry
+// unconfirmed, and of a run sent meanwhile, whose segments share an entry of their own, the kernel
+// drops some as they are let go.
+enum class Segments : std::uint8_t { apart, joined };
+// `joined` where the socket can send joined runs (a UDP socket, a kernel that cuts them), else
+// `apart`: one system call, once a socket.
+[[nodiscard]] Segments segments_for(int fd) noexcept;
 [[nodiscard]] SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch,
-                                         Refusal refusal = Refusal::skip) noexcept;
+                                         Refusal refusal = Refusal::skip,
+                                         Segments segments = Segments::apart) noexcept;
 
 } // namespace platform

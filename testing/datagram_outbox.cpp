@@ -25,6 +25,8 @@ bool DatagramOutbox::flush(boost::asio::ip::udp::socket& socket) {
     for (Pending& datagram : pending) {
         batch.push_back({datagram.bytes, datagram.bytes.size(), datagram.peer, false, 0});
     }
+    // Apart, never joined: a joined run reaching the program's relay socket before the capture
+    // let its flow go crosses the capture's queue, which lost datagrams of it.
     const platform::SendOutcome sent = platform::send_datagrams(socket.native_handle(), batch);
     if (sent.error != 0) {
         pending.clear();

@@ -29,6 +29,7 @@ private:
     };
     std::vector<Pending> pending;
     std::vector<platform::BatchDatagram> batch;
+
 };
 
 } // namespace testing_support

@@ -5,6 +5,7 @@
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/post.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <sys/socket.h>
 
@@ -99,6 +100,10 @@ void Bridge::open_udp(const asio::ip::address& address, std::uint16_t port) {
         socket->set_option(asio::socket_base::receive_buffer_size(size), ignored);
     }
     socket->bind(endpoint);
+    // A run a pool joined stays one arrival, as it crossed the stack: the run's delivery and its
+    // wake-up are paid once, as a relay on its own machine would pay them. Where the system
+    // cannot, each datagram arrives alone.
+    (void)platform::take_joined_arrivals(socket->native_handle());
     udp_sockets.push_back(socket);
     receive(socket);
 }
@@ -227,7 +232,13 @@ void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
             }
             std::memcpy(from.data(), datagram.peer.bytes.data(), datagram.peer.length);
             from.resize(datagram.peer.length);
-            on_datagram(socket, from, {datagram.data.data(), datagram.length});
+            const std::size_t step = datagram.segment != 0 ? datagram.segment : datagram.length;
+            std::size_t at = 0;
+            do {
+                const std::size_t piece = std::min(step, datagram.length - at);
+                on_datagram(socket, from, {datagram.data.data() + at, piece});
+                at += piece;
+            } while (at < datagram.length && socket->is_open());
         }
         // What the batch's datagrams made the relay send leaves now, a call a socket, rather than
         // after another round of the reactor.

@@ -9,6 +9,7 @@
 #include "libquorvel/bridgepool/proxy_protocol/packet_detector.h"
 #include "libquorvel/bridgepool/setup_request.h"
 #include "libquorvel/webservice/aes256.h"
+#include "platform/datagram_batch.h"
 #include "testing/relay_wire.h"
 
 #include <boost/asio/ip/address.hpp>
@@ -195,6 +196,20 @@ public:
     void send(const Bytes& bytes) const {
         if (::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size())) {
             throw std::runtime_error("send failed");
+        }
+    }
+    // A UDP link's datagrams in one send, crossing the stack joined where the system can, as a
+    // pool's held sends of one size leave.
+    void send_joined(const std::vector<Bytes>& datagrams) const {
+        std::vector<platform::BatchDatagram> batch;
+        for (const Bytes& bytes : datagrams) {
+            // The send only reads the bytes; the batch's type serves reads as well.
+            batch.push_back({std::span(const_cast<std::uint8_t*>(bytes.data()), bytes.size()), bytes.size()});
+        }
+        const auto sent =
+            platform::send_datagrams(fd, batch, platform::Refusal::stop, platform::segments_for(fd));
+        if (sent.count != batch.size()) {
+            throw std::runtime_error("joined send failed");
         }
     }
     // Moves a UDP socket to another port of the same host, as a pool does after message 6.

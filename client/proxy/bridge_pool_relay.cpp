@@ -48,6 +48,14 @@ int BridgePoolRelay::send_payload(const void* data, std::size_t length) {
     return pool->send_payload(data, length);
 }
 
+void BridgePoolRelay::hold_sends() {
+    pool->hold_sends();
+}
+
+void BridgePoolRelay::release_sends() {
+    pool->release_sends();
+}
+
 void BridgePoolRelay::send_tcp_fin() {
     pool->send_tcp_fin();
 }

@@ -24,6 +24,8 @@ public:
 
     int start(const void* initial_data, std::size_t length) override;
     int send_payload(const void* data, std::size_t length) override;
+    void hold_sends() override;
+    void release_sends() override;
     void send_tcp_fin() override;
     void send_tcp_rst() override;
     void suspend_downstream(std::uint64_t queued_packets) override;

@@ -4,6 +4,7 @@
 #include "client/apps/connection_sides.h"
 #include "client/proxy/relay_pool.h"
 #include "client/proxy/udp_reply_sink.h"
+#include "client/proxy/upstream_send_batch.h"
 #include "libquorvel/api/connection_args.h"
 #include "libquorvel/api/error.h"
 #include "libquorvel/api/types.h"
@@ -228,6 +229,8 @@ private:
     // The same for the steered sockets, read one at a time on the I/O thread.
     std::vector<std::vector<char>> steered_buffers;
     std::vector<platform::BatchDatagram> steered_batch;
+    // The pools a turn of the game's datagrams went to, which send them together as it ends.
+    UpstreamSendBatch upstream_sends;
     // Reused for payload on its way to the games; a buffer is free again once no queue holds it.
     std::vector<LocalBuffer> downstream_buffers;
     std::unordered_map<std::uint32_t, std::shared_ptr<Connection>> connections;

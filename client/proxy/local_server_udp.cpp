@@ -132,6 +132,7 @@ void LocalServer::read_udp_datagrams() {
         for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
             const platform::BatchOutcome read =
                 platform::receive_datagrams(udp_socket->native_handle(), udp_batch);
+            const auto sends = upstream_sends.turn_for(read.count);
             for (std::size_t i = 0; i < read.count && !stopped; ++i) {
                 serve_received_udp_datagram(udp_slots[i + 1], udp_batch[i]);
             }
@@ -174,10 +175,15 @@ void LocalServer::drain_upstream_queue() {
         // What the engine queued is served in this turn, up to a bound that keeps the thread's
         // other work going; the rest in the next turn, after what else waits.
         bool more = true;
+        std::optional<UpstreamSendBatch::Turn> sends;
         for (std::size_t served = 0; more && served < udp_datagrams_per_turn && !stopped; ++served) {
             const UpstreamDatagramPtr datagram = pcb->dequeue_upstream(more);
             if (!datagram) {
                 return;
+            }
+            // Held from the first datagram that others follow.
+            if (more && !sends) {
+                sends.emplace(upstream_sends);
             }
             const UdpPcbKey key{datagram->app_port, remote_address(datagram->ip_version, datagram->remote)};
             serve_udp_datagram(UdpDatagram{key, nullptr, &datagram->remote, datagram->data,
@@ -233,8 +239,8 @@ void LocalServer::drain_steered_socket(const std::weak_ptr<SteeredUdpSocket>& st
         // answer) says nothing of what still waits behind it, so the read is tried once more.
         bool retried = false;
         for (std::size_t served = 0; served < udp_datagrams_per_turn && !stopped;) {
-            const platform::BatchOutcome read =
-                platform::receive_datagrams(socket->socket().native_handle(), steered_batch);
+            const platform::BatchOutcome read = socket->receive(steered_batch);
+            const auto sends = upstream_sends.turn_for(read.count);
             for (std::size_t i = 0; i < read.count && !stopped; ++i) {
                 serve_udp_datagram(UdpDatagram{socket->flow(), nullptr, &socket->remote(),
                                                steered_buffers[i].data(), steered_batch[i].length});
@@ -416,6 +422,7 @@ void LocalServer::create_udp_connection(const UdpDatagram& datagram, std::unique
 }
 
 void LocalServer::send_udp_upstream(Connection& connection, const UdpDatagram& datagram) {
+    upstream_sends.hold(connection.bridge_pool);
     if (const int code = connection.bridge_pool->send_payload(datagram.data, datagram.length); code == 0) {
         connection.upstream_bytes += datagram.length;
         connection.upstream_meter.add(static_cast<std::int32_t>(datagram.length));

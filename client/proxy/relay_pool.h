@@ -35,6 +35,9 @@ public:
     // Each returns 0 or a code of the library's error table.
     virtual int start(const void* initial_data, std::size_t length) = 0;
     virtual int send_payload(const void* data, std::size_t length) = 0;
+    // Between the two, what send_payload queues waits and leaves together at the release.
+    virtual void hold_sends() = 0;
+    virtual void release_sends() = 0;
     virtual void send_tcp_fin() = 0;
     virtual void send_tcp_rst() = 0;
     virtual void suspend_downstream(std::uint64_t queued_packets) = 0;

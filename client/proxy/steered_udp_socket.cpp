@@ -36,7 +36,8 @@ SteeredUdpSocket::SteeredUdpSocket(Opened, boost::asio::ip::udp::socket socket, 
     , local_port(port)
     , game_end(game)
     , key(flow)
-    , destination(remote) {
+    , destination(remote)
+    , segments(platform::segments_for(connected.native_handle())) {
 }
 
 namespace {
@@ -59,6 +60,12 @@ bool SteeredUdpSocket::queue_for_game(const char* data, std::size_t length) {
     return queued == 1;
 }
 
+platform::BatchOutcome SteeredUdpSocket::receive(std::span<platform::BatchDatagram> batch) noexcept {
+    const platform::BatchOutcome read = platform::receive_datagrams(connected.native_handle(), batch);
+    heard = heard || read.count != 0;
+    return read;
+}
+
 void SteeredUdpSocket::send_queued() {
     if (queued == 0) {
         return;
@@ -69,7 +76,14 @@ void SteeredUdpSocket::send_queued() {
     }
     queued = 0;
     if (connected.is_open()) {
-        (void)platform::send_datagrams(connected.native_handle(), outgoing_batch);
+        // Joined only once the game has been heard on the flow, as the relay routes' runs
+        // (BridgePoolSocket::write_some): before that, a capture's netfilter queue may drop some.
+        const platform::SendOutcome sent =
+            platform::send_datagrams(connected.native_handle(), outgoing_batch, platform::Refusal::skip,
+                                     heard ? segments : platform::Segments::apart);
+        if (sent.segments_refused) {
+            segments = platform::Segments::apart;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace quorvel {
@@ -52,6 +53,8 @@ public:
     [[nodiscard]] bool queue_for_game(const char* data, std::size_t length);
     // A full send buffer loses what it does not take, as a wire would.
     void send_queued();
+    // The server's read of what the game sent, on its I/O thread (platform::receive_datagrams).
+    [[nodiscard]] platform::BatchOutcome receive(std::span<platform::BatchDatagram> batch) noexcept;
 
 private:
     boost::asio::ip::udp::socket connected;
@@ -63,6 +66,10 @@ private:
     std::vector<std::vector<std::uint8_t>> outgoing;
     std::vector<platform::BatchDatagram> outgoing_batch;
     std::size_t queued = 0;
+    // A turn's answers of one size cross the stack joined where the socket can send them so,
+    // once the game has been heard on it (see send_queued).
+    platform::Segments segments = platform::Segments::apart;
+    bool heard = false;
 };
 
 } // namespace quorvel

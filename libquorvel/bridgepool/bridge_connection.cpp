@@ -109,6 +109,18 @@ std::optional<boost::asio::ip::address> remote_address(const BridgeServer& bridg
     return std::nullopt;
 }
 
+// Holds the pool's sends for a scope (BridgePool::hold_sends).
+class SendsHeld {
+public:
+    explicit SendsHeld(BridgePool& pool) noexcept : pool(pool) { pool.hold_sends(); }
+    ~SendsHeld() { pool.release_sends(); }
+    SendsHeld(const SendsHeld&) = delete;
+    SendsHeld& operator=(const SendsHeld&) = delete;
+
+private:
+    BridgePool& pool;
+};
+
 // Marks the socket's traffic for routers that honour DSCP. Best effort: failures are logged.
 void mark_qualitative(boost::asio::ip::tcp::socket& socket, bool ipv6) {
     const int traffic_class = qualitative_traffic_class;
@@ -496,7 +508,13 @@ int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSoc
     auto& udp = socket->as_udp();
     const platform::BatchOutcome read = platform::receive_datagrams(udp.native_handle(), reception.batch);
     try {
-        if (read.count != 0) {
+        if (read.count > 1) {
+            // What the batch makes the pool send (a confirmation for each data message) leaves
+            // together once it is served, a call a socket rather than a call a message; a lone
+            // datagram's answer leaves as it is made.
+            const SendsHeld held(*this);
+            process_datagrams_from_bridge(socket, read.count);
+        } else if (read.count != 0) {
             process_datagrams_from_bridge(socket, read.count);
         }
     } catch (const std::exception& e) {
@@ -532,6 +550,7 @@ void BridgePool::process_datagrams_from_bridge(const std::shared_ptr<BridgePoolS
     const auto now = Clock::now();
     const auto system_now = std::chrono::system_clock::now();
     socket->last_receive_time = now;
+    socket->relay_heard.store(true, std::memory_order_relaxed);
     for (std::size_t i = 0; i < count && !is_closed() && !socket->is_closed(); ++i) {
         const platform::BatchDatagram& datagram = reception.batch[i];
         socket->bytes_received.fetch_add(datagram.length);

@@ -97,6 +97,12 @@ public:
     // Upstream: cuts the application's bytes into numbered data messages for every socket.
     // Returns 0 or an error code (lifetime_exceeded once the packet numbers are used up).
     int send_payload(const void* data, std::size_t length);
+    // While held, what send_payload queues waits on its sockets and leaves at the last release,
+    // a socket's queue in one write (on a datagram route one `sendmmsg`, still a datagram per
+    // packet): a batch of the game's datagrams read at once goes on in one system call, not one
+    // each. Holds nest; the program holds only within one turn of the I/O thread.
+    void hold_sends() noexcept { ++sends_held; }
+    void release_sends();
     // The application half-closed or reset its TCP connection. The FIN goes to the relay once
     // every data packet sent before it is confirmed (at once when none waits); the RST at once.
     void send_tcp_fin();
@@ -356,6 +362,8 @@ private:
     // Resends asked for by the relay: at most once per round trip for each packet, within a
     // budget that the game's own data earns.
     upstream::ResendPacer resend_pacer;
+    // Nested holds of the sockets' sending (hold_sends).
+    std::uint32_t sends_held = 0;
     // Ticks that may still send an unanswered FIN again.
     std::uint8_t fin_repeats_left = upstream::max_fin_repeats;
     // Keep-alive and retransmission requests that made nothing go out again.

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -165,6 +166,12 @@ private:
     std::chrono::milliseconds synchronous_send_limit{1000};
     // Counted in the live-socket total, so that only a counted socket lowers it.
     bool counted = false;
+    // Whether queued packets of one size may cross the stack joined (a datagram socket's; asked
+    // with its first batch).
+    std::optional<bool> joined_sends;
+    // Whether the relay has been heard on the datagram socket's flow (its current address and
+    // port): only then do runs cross joined (see write_some).
+    std::atomic<bool> relay_heard{false};
 };
 
 } // namespace libquorvel

@@ -139,7 +139,9 @@ int BridgePool::send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, C
         }
         try {
             socket->enqueue(packet);
-            socket->activate_sender();
+            if (sends_held == 0) {
+                socket->activate_sender();
+            }
             taken = true;
         } catch (const std::exception& e) {
             log_error(*socket, "Cannot active sender", e);
@@ -151,6 +153,24 @@ int BridgePool::send_to_bridges(const std::shared_ptr<OutboundPacket>& packet, C
         return success;
     }
     return and_log_error("No one socket sent the packet", 90);
+}
+
+void BridgePool::release_sends() {
+    if (sends_held == 0 || --sends_held != 0) {
+        return;
+    }
+    const auto self = shared_from_this();
+    for (std::size_t slot = 0; slot < sockets.size(); ++slot) {
+        const auto socket = sockets[slot];
+        if (socket == nullptr || socket->get_send_queue().empty()) {
+            continue;
+        }
+        try {
+            socket->activate_sender();
+        } catch (const std::exception& e) {
+            log_error(*socket, "Cannot active sender", e);
+        }
+    }
 }
 
 void BridgePool::resume_upstream_if_possible() {

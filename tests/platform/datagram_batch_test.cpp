@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <netinet/in.h>
+#include <netinet/udp.h>
 #include <poll.h>
 #include <string>
 #include <sys/socket.h>
@@ -51,7 +54,9 @@ std::vector<std::uint8_t> numbered_payload(std::size_t index, std::size_t size) 
     for (std::size_t i = 0; i < size; ++i) {
         bytes[i] = std::uint8_t(index * 7 + i);
     }
-    std::memcpy(bytes.data(), &index, std::min(sizeof index, size));
+    if (size != 0) {
+        std::memcpy(bytes.data(), &index, std::min(sizeof index, size));
+    }
     return bytes;
 }
 
@@ -259,6 +264,120 @@ TEST(DatagramBatch, AFullSocketEndsTheWriteAndSaysHowFarItGot) {
         got.insert(got.end(), arrived.begin(), arrived.end());
     }
     EXPECT_TRUE(got == payloads);
+}
+
+// Runs of one size cross the stack joined and still arrive one datagram each, whatever the batch
+// mixes: sizes, a shorter last, an empty datagram, another peer.
+TEST(DatagramBatch, JoinedRunsArriveAsTheirDatagramsInOrder) {
+    sockaddr_in sender_address{};
+    sockaddr_in receiver_address{};
+    sockaddr_in other_address{};
+    const Descriptor sender(loopback_socket(sender_address));
+    const Descriptor receiver(loopback_socket(receiver_address));
+    const Descriptor other(loopback_socket(other_address));
+    ASSERT_EQ(segments_for(sender.get()), Segments::joined);
+    std::array<int, 2> pair{};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, pair.data()), 0);
+    const Descriptor unix_end(pair[0]);
+    const Descriptor unix_peer(pair[1]);
+    EXPECT_EQ(segments_for(unix_end.get()), Segments::apart);
+
+    std::vector<std::size_t> sizes{200, 200, 200, 120, 200, 300, 300, 0, 64, 64};
+    for (std::size_t i = 0; i < 150; ++i) {
+        sizes.push_back(100); // over one send's segments
+    }
+    std::vector<std::vector<std::uint8_t>> payloads;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        payloads.push_back(numbered_payload(i, sizes[i]));
+    }
+    std::vector<BatchDatagram> batch = outgoing(payloads, peer_of(receiver_address));
+    std::vector<std::vector<std::uint8_t>> to_other;
+    for (const std::size_t at : {5UL, 6UL}) { // a run split by its peer
+        batch[at].peer = peer_of(other_address);
+        to_other.push_back(payloads[at]);
+    }
+    const SendOutcome sent = send_datagrams(sender.get(), batch, Refusal::skip, Segments::joined);
+    EXPECT_EQ(sent.count, batch.size());
+    EXPECT_EQ(sent.refused, 0U);
+    EXPECT_FALSE(sent.segments_refused);
+
+    std::vector<std::vector<std::uint8_t>> expected;
+    for (std::size_t i = 0; i < payloads.size(); ++i) {
+        if (i != 5 && i != 6) {
+            expected.push_back(payloads[i]);
+        }
+    }
+    Reader reader(64, 2048);
+    EXPECT_EQ(read_all(receiver.get(), expected.size(), reader), expected);
+    EXPECT_EQ(read_all(other.get(), to_other.size(), reader), to_other);
+}
+
+// What tells a joined send from datagrams sent one by one: a receiver that takes joined runs
+// (UDP_GRO) gets a run in one read, with its segments' size.
+TEST(DatagramBatch, ARunOfOneSizeLeavesInOneSend) {
+    sockaddr_in sender_address{};
+    sockaddr_in receiver_address{};
+    const Descriptor sender(loopback_socket(sender_address));
+    const Descriptor receiver(loopback_socket(receiver_address));
+    const int on = 1;
+    ASSERT_EQ(::setsockopt(receiver.get(), IPPROTO_UDP, UDP_GRO, &on, sizeof on), 0);
+    std::vector<std::vector<std::uint8_t>> payloads{numbered_payload(0, 150), numbered_payload(1, 150),
+                                                    numbered_payload(2, 150), numbered_payload(3, 90)};
+    ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address)), Refusal::skip,
+                             Segments::joined)
+                  .count,
+              4U);
+    ASSERT_TRUE(wait_readable(receiver.get()));
+    std::vector<std::uint8_t> room(4096);
+    std::array<BatchDatagram, 2> batch{};
+    batch[0].data = std::span(room).first(2048);
+    batch[1].data = std::span(room).last(2048);
+    ASSERT_EQ(receive_datagrams(receiver.get(), batch).count, 1U);
+    std::vector<std::uint8_t> joined;
+    for (const auto& payload : payloads) {
+        joined.insert(joined.end(), payload.begin(), payload.end());
+    }
+    ASSERT_EQ(batch[0].length, joined.size());
+    EXPECT_TRUE(std::equal(joined.begin(), joined.end(), room.begin()));
+    EXPECT_EQ(batch[0].segment, 150U);
+}
+
+// A socket whose sends cannot be joined (here: one sending without checksums) sends the run apart
+// and says so; a refusal the socket has for whatever it sends is the run's first datagram's, and
+// ends a write that stops on refusals, as a send of it alone would.
+TEST(DatagramBatch, ARunTheSocketCannotJoinGoesApartAndARefusalStaysTheFirstDatagrams) {
+    sockaddr_in sender_address{};
+    sockaddr_in receiver_address{};
+    const Descriptor sender(loopback_socket(sender_address));
+    const Descriptor receiver(loopback_socket(receiver_address));
+    const int on = 1;
+    ASSERT_EQ(::setsockopt(sender.get(), SOL_SOCKET, SO_NO_CHECK, &on, sizeof on), 0);
+    std::vector<std::vector<std::uint8_t>> payloads{numbered_payload(0, 80), numbered_payload(1, 80),
+                                                    numbered_payload(2, 80)};
+    const SendOutcome apart = send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address)),
+                                             Refusal::skip, Segments::joined);
+    EXPECT_EQ(apart.count, 3U);
+    EXPECT_EQ(apart.refused, 0U);
+    EXPECT_TRUE(apart.segments_refused);
+    Reader reader(8, 256);
+    EXPECT_EQ(read_all(receiver.get(), 3, reader), payloads);
+
+    // Connected to a port nobody holds: the first send brings an ICMP report back, which the
+    // next send is refused with.
+    sockaddr_in closed_address{};
+    Descriptor closed(loopback_socket(closed_address));
+    const Descriptor refused_sender(loopback_socket(sender_address));
+    ASSERT_EQ(::connect(refused_sender.get(), reinterpret_cast<const sockaddr*>(&closed_address),
+                        sizeof closed_address),
+              0);
+    ASSERT_EQ(closed.close(), 0);
+    ASSERT_GT(::send(refused_sender.get(), "x", 1, 0), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const SendOutcome stopped = send_datagrams(refused_sender.get(), outgoing(payloads, DatagramPeer{}),
+                                               Refusal::stop, Segments::joined);
+    EXPECT_EQ(stopped.count, 0U);
+    EXPECT_EQ(stopped.refused, 1U);
+    EXPECT_EQ(stopped.first_refusal, ECONNREFUSED);
 }
 
 TEST(DatagramBatch, AClosedDescriptorIsAnErrorNotADatagram) {

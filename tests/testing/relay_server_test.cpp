@@ -8,7 +8,10 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -224,6 +227,33 @@ TEST_F(RelayServerTest, DatagramSessionDeliversLateMissingPacketsAndDropsCopies)
     raw->send(data(setup.session, 4, "four"));
     EXPECT_EQ(downstream(*raw), (std::pair<std::uint64_t, std::string>{4, "four"}));
     EXPECT_EQ(session_info(setup.session).duplicates, 1U);
+}
+
+// A pool's run of data messages of one size can arrive joined: each is its own packet,
+// confirmed and carried on in order.
+TEST_F(RelayServerTest, AJoinedRunOfDatagramsIsTakenAsItsPackets) {
+    const auto setup = fields(21, udp_connection);
+    const auto raw = joined(false, setup);
+    std::vector<Bytes> run;
+    for (const auto& [number, payload] : std::vector<std::pair<std::uint64_t, std::string>>{
+             {1, "aaaa"}, {2, "bbbb"}, {3, "cccc"}, {4, "dd"}}) {
+        run.push_back(data(setup.session, number, payload));
+    }
+    ASSERT_EQ(run[0].size(), run[2].size());
+    ASSERT_LT(run[3].size(), run[0].size());
+    raw->send_joined(run);
+    std::set<std::uint64_t> confirmed;
+    for (int i = 0; i < 4; ++i) {
+        confirmed.insert(
+            field_of(raw->expect(pp::message::confirmation), pp::field::confirmed_packet_number));
+    }
+    EXPECT_EQ(confirmed, (std::set<std::uint64_t>{1, 2, 3, 4}));
+    std::string echoed;
+    for (int i = 0; i < 4; ++i) {
+        echoed += downstream(*raw).second;
+    }
+    EXPECT_EQ(echoed, "aaaabbbbccccdd");
+    EXPECT_EQ(session_info(setup.session).upstream_bytes, 14U);
 }
 
 TEST_F(RelayServerTest, UnconfirmedDownstreamIsResentOnRequestAndToJoiningSockets) {

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] std::uint32_t final_server_id() const noexcept override { return final_server; }
     int start(const void*, std::size_t) override { return 0; }
     int send_payload(const void*, std::size_t) override { return 0; }
+    void hold_sends() override {}
+    void release_sends() override {}
     void send_tcp_fin() override {}
     void send_tcp_rst() override {}
     void suspend_downstream(std::uint64_t) override {}

@@ -36,6 +36,9 @@ public:
         return start_result;
     }
     int send_payload(const void* data, std::size_t length) override {
+        if (holds_open == 0) {
+            ++sent_unheld;
+        }
         if (keep_upstream) {
             upstream.append(static_cast<const char*>(data), length);
         }
@@ -64,6 +67,12 @@ public:
             });
         }
     }
+    void hold_sends() override {
+        if (holds_open++ == 0) {
+            ++holds;
+        }
+    }
+    void release_sends() override { --holds_open; }
     void send_tcp_rst() override { ++rsts; }
     void suspend_downstream(std::uint64_t queued_packets) override { suspends.push_back(queued_packets); }
     void close(std::string_view reason) override {
@@ -88,6 +97,10 @@ public:
     std::string initial_payload;
     std::string upstream;
     std::uint64_t upstream_bytes = 0;
+    // Outermost holds of the sends, holds not yet released, and payloads sent while none was.
+    int holds = 0;
+    int holds_open = 0;
+    std::size_t sent_unheld = 0;
     int fins = 0;
     int rsts = 0;
     std::vector<std::uint64_t> suspends;

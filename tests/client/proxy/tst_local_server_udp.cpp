@@ -13,10 +13,12 @@
 #include "client/apps/connection.h"
 #include "client/proxy/local_server.h"
 #include "client/proxy/protocol_control_blocks.h"
+#include "client/proxy/steered_udp_socket.h"
 #include "client/proxy/udp_reply_sink.h"
 #include "client/rules/proxy_rule.h"
 #include "client/shaper/traffic_shaper.h"
 #include "fake_capture_engine.h"
+#include "platform/datagram_batch.h"
 #include "scripted_relay_pool.h"
 
 #include <boost/asio/ip/udp.hpp>
@@ -431,10 +433,11 @@ private slots:
         const asio::ip::udp::endpoint server_endpoint(asio::ip::address_v6::loopback(), ports.udp_port);
         FakeCaptureEngine engine(table);
         auto game = [&] {
-            asio::ip::udp::socket socket(game_context, asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
-            const auto flow = quorvel::ProxyConn::fromEndpoints(17, socket.local_endpoint().port(),
-                                                                game_server_port, asio::ip::address_v6::loopback(),
-                                                                asio::ip::address_v6::loopback());
+            asio::ip::udp::socket socket(game_context,
+                                         asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
+            const auto flow = quorvel::ProxyConn::fromEndpoints(
+                17, socket.local_endpoint().port(), game_server_port, asio::ip::address_v6::loopback(),
+                asio::ip::address_v6::loopback());
             engine.register_udp(flow, 0, app.get(), rule);
             return std::pair{std::move(socket), flow};
         };
@@ -478,10 +481,11 @@ private slots:
     void pendingRepliesAreBounded() {
         start_server(DivertDriver::packet_filter);
         asio::io_context game_context;
-        asio::ip::udp::socket game(game_context, asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
-        const auto flow = quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), game_server_port,
-                                                            asio::ip::address_v6::loopback(),
-                                                            asio::ip::address_v6::loopback());
+        asio::ip::udp::socket game(game_context,
+                                   asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
+        const auto flow = quorvel::ProxyConn::fromEndpoints(
+            17, game.local_endpoint().port(), game_server_port, asio::ip::address_v6::loopback(),
+            asio::ip::address_v6::loopback());
         FakeCaptureEngine(table).register_udp(flow, 0, app.get(), rule);
         game.send_to(asio::buffer(std::string("hello")), {asio::ip::address_v6::loopback(), ports.udp_port});
         QVERIFY(pump([this] { return created.size() == 1; }));
@@ -510,7 +514,8 @@ private slots:
     }
 
     // A burst longer than one read and than one turn of the I/O thread reaches the pool whole
-    // and in order, in both modes, up to the largest datagram the server reads.
+    // and in order, in both modes, up to the largest datagram the server reads; a game's lone
+    // datagram, its usual tick, leaves as it is served, held for nothing.
     void burstsArriveWholeAndInOrder_data() {
         QTest::addColumn<bool>("flow_filter");
         QTest::newRow("packet filter") << false;
@@ -520,14 +525,15 @@ private slots:
         QFETCH(bool, flow_filter);
         start_server(flow_filter ? DivertDriver::flow_filter : DivertDriver::packet_filter);
         asio::io_context game_context;
-        asio::ip::udp::socket game(game_context, asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
+        asio::ip::udp::socket game(game_context,
+                                   asio::ip::udp::endpoint(asio::ip::address_v6::loopback(), 0));
         const int room = 4 << 20;
         ::setsockopt(udp_socket_with_port(ports.udp_port), SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof room);
-        const auto flow =
-            flow_filter ? game_flow()
-                        : quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(), game_server_port,
-                                                            asio::ip::address_v6::loopback(),
-                                                            asio::ip::address_v6::loopback());
+        const auto flow = flow_filter ? game_flow()
+                                      : quorvel::ProxyConn::fromEndpoints(17, game.local_endpoint().port(),
+                                                                          game_server_port,
+                                                                          asio::ip::address_v6::loopback(),
+                                                                          asio::ip::address_v6::loopback());
         FakeCaptureEngine(table).register_udp(flow, 5, app.get(), rule);
         const asio::ip::udp::endpoint server_endpoint(asio::ip::address_v6::loopback(), ports.udp_port);
         const auto send = [&](const std::string& payload) {
@@ -539,8 +545,17 @@ private slots:
         };
         send("first");
         QVERIFY(pump([this] { return created.size() == 1; }));
+        const std::size_t before_ticks = scripted.pools[0]->sent_unheld;
+        std::string expected = scripted.pools[0]->upstream;
+        for (const std::string payload : {"tick 1", "tick 2", "tick 3"}) {
+            send(payload);
+            expected += payload;
+            QVERIFY(pump([&] { return scripted.pools[0]->upstream.size() >= expected.size(); }));
+        }
+        QCOMPARE(scripted.pools[0]->sent_unheld - before_ticks, std::size_t(3));
+        QCOMPARE(scripted.pools[0]->holds, 0);
 
-        std::string expected;
+        const std::size_t before_burst = scripted.pools[0]->sent_unheld;
         for (int i = 0; i < 300; ++i) {
             const std::string payload = "datagram " + std::to_string(i) + ";";
             expected += payload;
@@ -557,7 +572,52 @@ private slots:
         QVERIFY(pump([&] { return scripted.pools[0]->upstream.size() >= expected.size(); }, 20s));
         QCOMPARE(scripted.pools[0]->upstream.size(), expected.size());
         QVERIFY(scripted.pools[0]->upstream == expected);
+        // Each read's datagrams left the pool together at the end of their turn, not one by one;
+        // on the server's own socket the datagram that ended its wait leaves as it is served.
+        const std::size_t burst_unheld = scripted.pools[0]->sent_unheld - before_burst;
+        QVERIFY2(burst_unheld <= (flow_filter ? 0U : 1U), qPrintable(QString::number(burst_unheld)));
+        QCOMPARE(scripted.pools[0]->holds_open, 0);
+        QVERIFY2(scripted.pools[0]->holds < 302, qPrintable(QString::number(scripted.pools[0]->holds)));
         QCOMPARE(created.size(), std::size_t(1));
+    }
+
+    // A steered flow's answers of one size go to the game in one joined send only once the game
+    // has been heard on the socket, as a relay route's runs (before that, a netfilter queue on
+    // the way may drop some of a run).
+    void steeredAnswersJoinOnlyOnceTheGameWasHeard() {
+        asio::io_context context;
+        asio::ip::udp::socket game(context, asio::ip::udp::endpoint(asio::ip::address_v4::loopback(), 0));
+        QCOMPARE(platform::take_joined_arrivals(game.native_handle()), 0);
+        const auto steered =
+            quorvel::SteeredUdpSocket::open(context, game.local_endpoint(), quorvel::UdpPcbKey{}, {});
+        QVERIFY(steered != nullptr);
+        std::vector<std::uint8_t> room(4 * 2048);
+        std::vector<platform::BatchDatagram> batch;
+        for (std::size_t i = 0; i < 4; ++i) {
+            batch.push_back({std::span(room).subspan(i * 2048, 2048)});
+        }
+        // The arrivals four answers of one size make at the game: one each, or one joined.
+        const auto arrivals_of_answers = [&] {
+            for (int i = 0; i < 4; ++i) {
+                (void)steered->queue_for_game("abcd", 4);
+            }
+            steered->send_queued();
+            const platform::BatchOutcome read = platform::receive_datagrams(game.native_handle(), batch);
+            std::vector<std::size_t> segments;
+            for (std::size_t i = 0; i < read.count; ++i) {
+                segments.push_back(batch[i].segment);
+            }
+            return segments;
+        };
+
+        QCOMPARE(arrivals_of_answers(), (std::vector<std::size_t>{0, 0, 0, 0}));
+
+        game.send_to(asio::buffer(std::string("tick")), {asio::ip::address_v4::loopback(), steered->port()});
+        QCOMPARE(steered->receive(batch).count, std::size_t(1));
+
+        const auto joined = arrivals_of_answers();
+        QCOMPARE(joined.size(), std::size_t(1));
+        QCOMPARE(joined.front(), std::size_t(4));
     }
 };
 

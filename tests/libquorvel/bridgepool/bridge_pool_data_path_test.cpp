@@ -6,6 +6,7 @@
 #include "libquorvel/bridgepool/outbound_store.h"
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
+#include "platform/datagram_batch.h"
 #include "testing/log_capture.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
 #include "tests/libquorvel/bridgepool/pool_fixture.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -798,6 +800,104 @@ TEST_F(DataPath, SendTcpRstSendsItAndCloses) {
     EXPECT_EQ(proxy_protocol::read_uint<std::uint32_t>(
                   proxy_protocol::find_field(BufferView(received), field::message_id)),
               message::tcp_rst);
+}
+
+TEST_F(DataPath, HeldSendsLeaveAtTheLastReleaseADatagramEachInOrder) {
+    auto pool = make_pool(connection_protocol_udp);
+    const auto socket = add_socket(*pool);
+    auto peer = udp_peer();
+    connect(*socket, peer);
+    peer.non_blocking(true);
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    const auto waiting = [&peer] {
+        boost::system::error_code error;
+        return peer.available(error);
+    };
+
+    pool->hold_sends();
+    pool->hold_sends();
+    // Of one size or shorter at the end: a run that may cross the stack joined.
+    for (const char* piece : {"a", "bb", "cc", "d"}) {
+        ASSERT_EQ(pool->send_payload(piece, std::strlen(piece)), 0);
+    }
+    EXPECT_EQ(socket->get_send_queue().size(), 4u);
+    pool->release_sends();
+    EXPECT_EQ(waiting(), 0u) << "an inner release sent";
+    pool->release_sends();
+    EXPECT_TRUE(socket->get_send_queue().empty());
+
+    for (const auto& [number, payload] :
+         std::vector<std::pair<std::uint64_t, std::string>>{{1, "a"}, {2, "bb"}, {3, "cc"}, {4, "d"}}) {
+        const auto received = receive(peer);
+        const BufferView view(received);
+        EXPECT_EQ(
+            proxy_protocol::read_uint<std::uint64_t>(proxy_protocol::find_field(view, field::packet_number)),
+            number);
+        EXPECT_EQ(proxy_protocol::find_field(view, field::payload).text(), payload);
+    }
+    EXPECT_EQ(stored(*pool), 4u) << "held packets wait for their confirmations as any";
+
+    // Not held: each leaves at once; an unmatched release changes nothing.
+    pool->release_sends();
+    ASSERT_EQ(pool->send_payload("e", 1), 0);
+    EXPECT_TRUE(socket->get_send_queue().empty());
+    EXPECT_FALSE(receive(peer).empty());
+}
+
+// Of a joined run sent while its flow's first datagram waits in a netfilter queue (a capture's),
+// the kernel drops some: a route's runs go apart until the relay has been heard on its flow, and
+// joined after.
+TEST_F(DataPath, AUdpRouteJoinsARunOfOneSizeOnlyOnceTheRelayHasAnswered) {
+    auto pool = make_pool(connection_protocol_udp);
+    const auto socket = add_socket(*pool);
+    auto peer = udp_peer();
+    ASSERT_EQ(platform::take_joined_arrivals(peer.native_handle()), 0);
+    connect(*socket, peer);
+    peer.connect(socket->as_udp().local_endpoint());
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    // The arrivals a held run of four makes at the relay: one datagram each, or one joined.
+    const auto arrivals_of_a_run = [&] {
+        pool->hold_sends();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(pool->send_payload("abcd", 4), 0);
+        }
+        pool->release_sends();
+        std::vector<std::uint8_t> room(4 * 2048);
+        std::vector<platform::BatchDatagram> batch;
+        for (std::size_t i = 0; i < 4; ++i) {
+            batch.push_back({std::span(room).subspan(i * 2048, 2048)});
+        }
+        const platform::BatchOutcome read = platform::receive_datagrams(peer.native_handle(), batch);
+        std::vector<std::size_t> segments;
+        for (std::size_t i = 0; i < read.count; ++i) {
+            segments.push_back(batch[i].segment);
+        }
+        return segments;
+    };
+
+    EXPECT_EQ(arrivals_of_a_run(), (std::vector<std::size_t>{0, 0, 0, 0})) << "joined before an answer";
+
+    const Bytes answer = data_packet(1, "x");
+    peer.send(boost::asio::buffer(answer));
+    ASSERT_EQ(Access::read_udp(*pool, socket), 0);
+    ASSERT_EQ(told.payload, "x");
+    receive(peer); // its confirmation
+
+    const auto joined = arrivals_of_a_run();
+    ASSERT_EQ(joined.size(), 1u) << "apart after the relay answered";
+    EXPECT_GT(joined.front(), 0u);
+
+    // Moved to another port of the relay: a new flow, unheard.
+    auto moved = udp_peer();
+    ASSERT_EQ(platform::take_joined_arrivals(moved.native_handle()), 0);
+    Access::receive(
+        *pool, socket,
+        relay_packet(message::server_port_changed, {{field::new_remote_port, moved.local_endpoint().port()}}),
+        now);
+    peer = std::move(moved);
+    peer.connect(socket->as_udp().local_endpoint());
+    receive(peer); // the routing packet
+    EXPECT_EQ(arrivals_of_a_run(), (std::vector<std::size_t>{0, 0, 0, 0})) << "joined on the new port";
 }
 
 TEST_F(DataPath, PortChangeReconnectsAndSendsTheRoutingPacket) {

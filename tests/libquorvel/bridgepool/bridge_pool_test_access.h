@@ -39,7 +39,9 @@ public:
         return pool.last_bridge_packet_time;
     }
     static BridgePool::Clock::time_point& last_send_time(BridgePool& pool) { return pool.last_send_time; }
-    static BridgePool::Clock::time_point& app_payload_time(BridgePool& pool) { return pool.last_app_payload_time; }
+    static BridgePool::Clock::time_point& app_payload_time(BridgePool& pool) {
+        return pool.last_app_payload_time;
+    }
     static BridgePool::Clock::time_point& remote_payload_time(BridgePool& pool) {
         return pool.last_remote_payload_time;
     }
@@ -52,6 +54,10 @@ public:
     static void tcp_receive_failed(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket,
                                    const boost::system::error_code& error) {
         pool.on_tcp_bridge_sent_data(socket, error, 0, 0);
+    }
+    // Reads what waits on a UDP route's socket, as its wake-up does.
+    static int read_udp(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket) {
+        return pool.receive_data_from_udp_bridge(socket);
     }
     // Hands one whole relay packet to the pool as its socket's reception path does.
     static void receive(BridgePool& pool, const std::shared_ptr<BridgePoolSocket>& socket,
