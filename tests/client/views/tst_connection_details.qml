@@ -5,6 +5,7 @@ import QtCharts
 import ConnectionDetailsModel 1.0
 import quorvel
 import "fakes"
+import "ColumnOrder.js" as ColumnOrder
 
 TestCase {
     id: testCase
@@ -298,6 +299,26 @@ TestCase {
               "ratios": [0.15, 0.1, 0.08, 0.09, 0.09, 0.07, 0.08, 0.08, 0.08, 0.08, 0.08] }
         ]
     }
+    // In a layout that runs from the right, the server's column comes first on the right, under
+    // its title, and each cell and title reads forwards.
+    function test_route_table_follows_the_layout() {
+        const id = tracked()
+        ViewHarness.addRoute(id, { "bridge": 21, "interface": 11 })
+        const holder = createTemporaryObject(routeTableComponent, stage.contentItem)
+        holder.LayoutMirroring.enabled = true
+        holder.LayoutMirroring.childrenInherit = true
+        holder.tracked.connectionId = id
+        const view = part(holder.table, "routesTable")
+        tryCompare(view, "rows", 1)
+        const header = part(holder.table, "routesHeader")
+        const last = view.columns - 1
+        tryVerify(() => view.itemAtCell(Qt.point(last, 0)) !== null && header.itemAtCell(Qt.point(last, 0)) !== null)
+        waitForRendering(stage.contentItem)
+        const fault = ColumnOrder.fault(view.itemAtCell(Qt.point(0, 0)), view.itemAtCell(Qt.point(last, 0)),
+                                        header.itemAtCell(Qt.point(0, 0)), header.itemAtCell(Qt.point(last, 0)), true)
+        verify(fault === "", fault)
+    }
+
     function test_route_table_columns(data) {
         const id = tracked()
         ViewHarness.addRoute(id, { "bridge": 21, "interface": 11 })

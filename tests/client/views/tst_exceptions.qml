@@ -5,6 +5,7 @@ import QtTest
 import quorvel
 import RealTrafficShaper
 import "fakes"
+import "ColumnOrder.js" as ColumnOrder
 import "ItemSearch.js" as ItemSearch
 
 // The traffic shaper's exceptions panel over the real controller's exception members (the rest of
@@ -274,6 +275,26 @@ TestCase {
     }
 
     // Pictures
+
+    // In a layout that runs from the right, the application's column comes first on the right,
+    // under its title, and each cell and title reads forwards.
+    function test_columns_follow_the_layout_data() {
+        return [{ "tag": "left to right", "rightToLeft": false }, { "tag": "right to left", "rightToLeft": true }]
+    }
+    function test_columns_follow_the_layout(data) {
+        addPrograms(["Steam.bin"])
+        const panel = make()
+        panel.LayoutMirroring.enabled = data.rightToLeft
+        panel.LayoutMirroring.childrenInherit = true
+        const view = part(panel, "exceptionsTable")
+        const header = part(panel, "exceptionsHeaderView")
+        tryVerify(() => view.itemAtCell(Qt.point(3, 0)) !== null && header.itemAtCell(Qt.point(3, 0)) !== null)
+        waitForRendering(stage.contentItem)
+        const fault = ColumnOrder.fault(view.itemAtCell(Qt.point(0, 0)), view.itemAtCell(Qt.point(3, 0)),
+                                        header.itemAtCell(Qt.point(0, 0)), header.itemAtCell(Qt.point(3, 0)),
+                                        data.rightToLeft)
+        verify(fault === "", fault)
+    }
 
     function test_screenshots_data() {
         const rows = []

@@ -7,7 +7,7 @@ import "ScannerReports.js" as Reports
 // Names that come from outside (a game's, a provider's) in the real window at both sizes and in
 // languages that run long or from the right: each shows whole where its row has the room, and is
 // cut only once nothing of the row is left to it. The connections table's columns stay inside
-// the table.
+// the table, in the layout's order.
 TestCase {
     id: testCase
     name: "NamesInWindow"
@@ -115,6 +115,20 @@ TestCase {
             for (let column = 0; column < tree.columns; ++column)
                 filled += tree.columnWidthProvider(column)
             verify(filled <= tree.width + 1, "the columns stay inside the table: " + filled + " of " + tree.width)
+            // The columns read from the layout's side, the app's first, each under its title.
+            const centre = item => item.mapToItem(null, item.width / 2, 0).x
+            const appCell = tree.itemAtCell(Qt.point(0, 0))
+            const detailsCell = tree.itemAtCell(Qt.point(7, 0))
+            verify(data.language === "ar_SA" ? centre(appCell) > centre(detailsCell)
+                                             : centre(appCell) < centre(detailsCell),
+                   "the app's column at " + centre(appCell) + ", the details' at " + centre(detailsCell))
+            const header = part(page, "horizontalHeader")
+            for (const column of [0, 7]) {
+                const cell = tree.itemAtCell(Qt.point(column, 0))
+                const title = header.itemAtCell(Qt.point(column, 0))
+                verify(Math.abs(centre(title) - centre(cell)) < 1,
+                       "title " + column + " at " + centre(title) + " over its column at " + centre(cell))
+            }
             verify(ViewHarness.saveScreenshot(main, "names_" + data.tag + "_connections_" + count) !== "")
             show(pages, "views/HomePage/HomePage.qml", "HomePage")
         }

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import quorvel
 import "fakes"
+import "ColumnOrder.js" as ColumnOrder
 import "ItemSearch.js" as ItemSearch
 
 // The table of the controller's running processes: four titles over a list of one column, whose
@@ -95,6 +96,27 @@ TestCase {
         tryCompare(body(table), "rows", 1)
         compare(cell(table, 0, 0).height, data.row)
         compare(part(cell(table, 0, 0), "textLabel").font.pixelSize, 14)
+    }
+
+    // In a layout that runs from the right, the process's column comes first on the right, under
+    // its title, with its box on the layout's side of the name.
+    function test_columns_follow_the_layout() {
+        GameRequestController.addProcess("Nimbus Client", "nimbus.exe")
+        const table = make()
+        table.LayoutMirroring.enabled = true
+        table.LayoutMirroring.childrenInherit = true
+        const header = part(table, "tasksHeader")
+        const first = cell(table, 0, 0)
+        waitForRendering(stage.contentItem)
+        const fault = ColumnOrder.fault(first, first, header.itemAtCell(Qt.point(0, 0)),
+                                        header.itemAtCell(Qt.point(0, 0)), true)
+        verify(fault === "", fault)
+        verify(ColumnOrder.centre(first) > ColumnOrder.centre(header.itemAtCell(Qt.point(3, 0))),
+               "the process's column left of the last title")
+        const name = part(first, "textLabel")
+        verify(ColumnOrder.centre(box(table, 0)) > ColumnOrder.centre(name), "the box right of the name")
+        verify(name.mapToItem(null, name.width, 0).x <= first.mapToItem(null, first.width, 0).x + 1,
+               "the name starts inside its column")
     }
 
     function test_rows() {

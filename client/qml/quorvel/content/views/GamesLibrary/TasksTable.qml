@@ -28,6 +28,9 @@ Rectangle {
         HorizontalHeaderView {
             id: control
             objectName: "tasksHeader"
+            transform: ColumnsMirror {
+                item: control
+            }
 
             model: [qsTr("Process"), qsTr("Detected"), qsTr("Packets Sent"), qsTr("Packets Received")]
             // Sized by the body's rule rather than synced to the body: a header synced to a body
@@ -44,6 +47,9 @@ Rectangle {
             delegate: Rectangle {
                 id: headerCell
                 objectName: "headerCell_" + index
+                transform: ColumnsMirror {
+                    item: headerCell
+                }
 
                 // The titles' place: a list shown across stands in the rows of the header's model.
                 required property int index
@@ -70,7 +76,9 @@ Rectangle {
                     font.pixelSize: 14
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    leftPadding: headerCell.index === 0 ? 76 : 0
+                    // Past the rows' boxes, on the side the layout starts from.
+                    leftPadding: headerCell.index === 0 && !LayoutMirroring.enabled ? 76 : 0
+                    rightPadding: headerCell.index === 0 && LayoutMirroring.enabled ? 76 : 0
                 }
             }
         }
@@ -78,6 +86,9 @@ Rectangle {
         TableView {
             id: tableView
             objectName: "tasksBody"
+            transform: ColumnsMirror {
+                item: tableView
+            }
 
             model: GameRequestController.model
             clip: true
@@ -100,6 +111,9 @@ Rectangle {
             delegate: Item {
                 id: cell
                 objectName: "taskCell_" + row + "_" + column
+                transform: ColumnsMirror {
+                    item: cell
+                }
 
                 required property int row
                 required property int column
@@ -109,6 +123,7 @@ Rectangle {
 
                 Item {
                     id: spacingWidth
+                    anchors.left: parent.left
                     width: cell.column === 0 ? 12 * taskTable.ratio : 0
                     height: parent.height
                 }
@@ -140,7 +155,11 @@ Rectangle {
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignLeft
-                    leftPadding: cell.column === 0 ? 76 : 0
+                    // From the side the layout starts from, past the box: a long name runs on
+                    // over the columns the list leaves empty.
+                    anchors.left: parent.left
+                    leftPadding: cell.column === 0 && !LayoutMirroring.enabled ? 76 : 0
+                    rightPadding: cell.column === 0 && LayoutMirroring.enabled ? 76 : 0
                 }
             }
         }

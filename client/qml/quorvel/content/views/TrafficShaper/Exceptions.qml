@@ -231,6 +231,9 @@ Rectangle {
                     HorizontalHeaderView {
                         id: control
                         objectName: "exceptionsHeaderView"
+                        transform: ColumnsMirror {
+                            item: control
+                        }
                         syncView: tableView
                         boundsBehavior: Flickable.StopAtBounds
                         clip: true
@@ -242,6 +245,9 @@ Rectangle {
                         delegate: Rectangle {
                             id: headerCell
                             objectName: "exceptionsHeaderCell_" + index
+                            transform: ColumnsMirror {
+                                item: headerCell
+                            }
 
                             required property int index
                             required property var modelData
@@ -276,6 +282,9 @@ Rectangle {
                     TableView {
                         id: tableView
                         objectName: "exceptionsTable"
+                        transform: ColumnsMirror {
+                            item: tableView
+                        }
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         pointerNavigationEnabled: false
@@ -315,6 +324,9 @@ Rectangle {
                                 delegate: Rectangle {
                                     id: chooser
                                     objectName: "deleteCell_" + row
+                                    transform: ColumnsMirror {
+                                        item: chooser
+                                    }
 
                                     required property int row
 
@@ -344,6 +356,9 @@ Rectangle {
                                 delegate: ItemDelegate {
                                     id: itemDelegateTableView
                                     objectName: "exceptionCell_" + row + "_" + column
+                                    transform: ColumnsMirror {
+                                        item: itemDelegateTableView
+                                    }
 
                                     required property int row
                                     required property int column

@@ -82,6 +82,9 @@ Rectangle {
         HorizontalHeaderView {
             id: horizontalHeader
             objectName: "horizontalHeader"
+            transform: ColumnsMirror {
+                item: horizontalHeader
+            }
             syncView: treeView
             visible: treeView.visible
             boundsBehavior: Flickable.StopAtBounds
@@ -93,6 +96,9 @@ Rectangle {
 
             delegate: Text {
                 id: text
+                transform: ColumnsMirror {
+                    item: text
+                }
                 text: modelData
                 color: "#878D97"
                 font.family: main.textFont
@@ -114,6 +120,9 @@ Rectangle {
         TreeView {
             id: treeView
             objectName: "treeView"
+            transform: ColumnsMirror {
+                item: treeView
+            }
 
             property int hoveredRow: -1
 
@@ -176,6 +185,9 @@ Rectangle {
                                                     })
 
                 objectName: "cell_" + row + "_" + column
+                transform: ColumnsMirror {
+                    item: treeViewDelegate
+                }
                 implicitHeight: 78
                 hoverEnabled: true
                 indicator: null
@@ -255,6 +267,9 @@ Rectangle {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+                // Set rather than left to the text's own direction, so that a right-to-left layout
+                // mirrors it and each text of the table keeps beside its icon.
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 Layout.leftMargin: cellData && cellData.hasChildren ? 0 : 12
 
@@ -323,6 +338,7 @@ Rectangle {
                 font.family: main.textFont
                 font.pixelSize: 14
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
         }
@@ -354,6 +370,7 @@ Rectangle {
                 font.family: main.textFont
                 font.pixelSize: 14
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
         }
@@ -401,6 +418,7 @@ Rectangle {
                 font.pixelSize: 14
                 wrapMode: Text.WordWrap
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
         }

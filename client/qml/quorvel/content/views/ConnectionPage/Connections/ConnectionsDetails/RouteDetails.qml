@@ -98,6 +98,9 @@ Rectangle {
         HorizontalHeaderView {
             id: control
             objectName: "routesHeader"
+            transform: ColumnsMirror {
+                item: control
+            }
             model: root.headerModel
             syncView: tableView
             boundsBehavior: Flickable.StopAtBounds
@@ -106,7 +109,11 @@ Rectangle {
             Layout.preferredHeight: 34
 
             delegate: Rectangle {
+                id: routeHeaderCell
                 objectName: "headerCell_" + index
+                transform: ColumnsMirror {
+                    item: routeHeaderCell
+                }
                 color: "transparent"
                 implicitHeight: control.height
 
@@ -151,6 +158,9 @@ Rectangle {
         TableView {
             id: tableView
             objectName: "routesTable"
+            transform: ColumnsMirror {
+                item: tableView
+            }
 
             function getDataFromColumn(row, column) {
                 return model.data(model.index(row, column))
@@ -178,6 +188,9 @@ Rectangle {
 
             delegate: ItemDelegate {
                 id: itemDelegateTableView
+                transform: ColumnsMirror {
+                    item: itemDelegateTableView
+                }
 
                 // Through `model`: the delegate's own `display` is the button's layout of icon and text.
                 readonly property var value: model.display
