@@ -1,11 +1,12 @@
 #include "client/services/update_package.h"
 
+#include "platform/system_error_words.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,7 +54,7 @@ QString make_private_folder(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
         return QStringLiteral("Cannot create the folder \"%1\": %2")
-            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            .arg(path, QString::fromUtf8(platform::system_error_words(errno)));
     }
     // Opened without following a link, so the checks and the mode change hit the same folder.
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

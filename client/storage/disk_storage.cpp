@@ -2,12 +2,12 @@
 
 #include "client/app/log.h"
 #include "platform/file_io.h"
+#include "platform/system_error_words.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -31,7 +31,7 @@ QStringList protect_database_file(const QDir& folder, const QString& path) {
     const QString folder_path = folder.absolutePath();
     mode_t found = 0;
     if (const int error = platform::make_directory_private(folder_path.toStdString(), found); error != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        const QString reason = QString::fromUtf8(platform::system_error_words(error));
         if ((found & 077) != 0) {
             throw open_failure(path,
                                QStringLiteral("data directory `%1` is open to other users (mode %2) and "
@@ -54,7 +54,7 @@ QStringList protect_database_file(const QDir& folder, const QString& path) {
         case EINVAL:
             throw open_failure(path, QStringLiteral("it is not a regular file"));
         default:
-            throw open_failure(path, QString::fromLocal8Bit(std::strerror(error)));
+            throw open_failure(path, QString::fromUtf8(platform::system_error_words(error)));
         }
     }
     if ((found & 077) != 0) {
