@@ -146,6 +146,16 @@ Segments segments_for(int fd) noexcept {
                                                                            : Segments::apart;
 }
 
+Segments JoinedRuns::for_send(int fd) noexcept {
+    if (!heard.load(std::memory_order_relaxed)) {
+        return Segments::apart;
+    }
+    if (!able) {
+        able = segments_for(fd) == Segments::joined;
+    }
+    return *able ? Segments::joined : Segments::apart;
+}
+
 int take_joined_arrivals(int fd) noexcept {
     const int on = 1;
     return ::setsockopt(fd, IPPROTO_UDP, UDP_GRO, &on, sizeof on) == 0 ? 0 : errno;

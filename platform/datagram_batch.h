@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 // Reading and writing many datagrams of one socket in one system call each way: what a game's
@@ -74,10 +76,7 @@ enum class Refusal : std::uint8_t { skip, stop };
 // connection tracking once for the run, the delivery once into the receiving stack, and still one
 // packet a datagram on the wire, cut as the run leaves. `apart` for any other socket, where the
 // kernel would join the run into one datagram; and for a UDP socket whose earlier outcome said
-// `segments_refused`. Only once the peer has been heard on the flow: before that, its first
-// datagram may still wait in a netfilter queue (a capture's) with its connection-tracking entry
-// unconfirmed, and of a run sent meanwhile, whose segments share an entry of their own, the kernel
-// drops some as they are let go.
+// `segments_refused`. A socket's own choice of the two is JoinedRuns'.
 enum class Segments : std::uint8_t { apart, joined };
 // `joined` where the socket can send joined runs (a UDP socket, a kernel that cuts them), else
 // `apart`: one system call, once a socket.
@@ -85,5 +84,32 @@ enum class Segments : std::uint8_t { apart, joined };
 [[nodiscard]] SendOutcome send_datagrams(int fd, std::span<const BatchDatagram> batch,
                                          Refusal refusal = Refusal::skip,
                                          Segments segments = Segments::apart) noexcept;
+
+// Whether a connected socket's sends join their runs: where the socket can (asked once, with the
+// first send that may join), never again once a send said `segments_refused`, and only once the
+// peer has been heard on the socket's flow. Before that, the flow's first datagram may still wait
+// in a netfilter queue (a capture's) with its connection-tracking entry unconfirmed, and of a run
+// sent meanwhile, whose segments share an entry of their own, the kernel drops some as they are let
+// go; an answer proves the entry confirmed. The peer may be heard on any thread; the rest is the
+// sending thread's.
+class JoinedRuns {
+public:
+    // A datagram came from the peer on the socket's flow.
+    void peer_heard() noexcept { heard.store(true, std::memory_order_relaxed); }
+    // The socket now sends to another address or port: a flow of its own, not heard on yet.
+    void new_flow() noexcept { heard.store(false, std::memory_order_relaxed); }
+    // What the next send on `fd` asks for.
+    [[nodiscard]] Segments for_send(int fd) noexcept;
+    // What that send said.
+    void sent(const SendOutcome& outcome) noexcept {
+        if (outcome.segments_refused) {
+            able = false;
+        }
+    }
+
+private:
+    std::atomic<bool> heard{false};
+    std::optional<bool> able;
+};
 
 } // namespace platform

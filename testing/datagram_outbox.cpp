@@ -25,8 +25,7 @@ bool DatagramOutbox::flush(boost::asio::ip::udp::socket& socket) {
     for (Pending& datagram : pending) {
         batch.push_back({datagram.bytes, datagram.bytes.size(), datagram.peer, false, 0});
     }
-    // Apart, never joined: a joined run reaching the program's relay socket before the capture
-    // let its flow go crosses the capture's queue, which lost datagrams of it.
+    // Apart: joining the stand-in's runs gained the user's machine nothing.
     const platform::SendOutcome sent = platform::send_datagrams(socket.native_handle(), batch);
     if (sent.error != 0) {
         pending.clear();

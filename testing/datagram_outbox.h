@@ -29,7 +29,6 @@ private:
     };
     std::vector<Pending> pending;
     std::vector<platform::BatchDatagram> batch;
-
 };
 
 } // namespace testing_support

@@ -36,8 +36,7 @@ SteeredUdpSocket::SteeredUdpSocket(Opened, boost::asio::ip::udp::socket socket, 
     , local_port(port)
     , game_end(game)
     , key(flow)
-    , destination(remote)
-    , segments(platform::segments_for(connected.native_handle())) {
+    , destination(remote) {
 }
 
 namespace {
@@ -62,7 +61,9 @@ bool SteeredUdpSocket::queue_for_game(const char* data, std::size_t length) {
 
 platform::BatchOutcome SteeredUdpSocket::receive(std::span<platform::BatchDatagram> batch) noexcept {
     const platform::BatchOutcome read = platform::receive_datagrams(connected.native_handle(), batch);
-    heard = heard || read.count != 0;
+    if (read.count != 0) {
+        joined.peer_heard();
+    }
     return read;
 }
 
@@ -76,14 +77,9 @@ void SteeredUdpSocket::send_queued() {
     }
     queued = 0;
     if (connected.is_open()) {
-        // Joined only once the game has been heard on the flow, as the relay routes' runs
-        // (BridgePoolSocket::write_some): before that, a capture's netfilter queue may drop some.
-        const platform::SendOutcome sent =
-            platform::send_datagrams(connected.native_handle(), outgoing_batch, platform::Refusal::skip,
-                                     heard ? segments : platform::Segments::apart);
-        if (sent.segments_refused) {
-            segments = platform::Segments::apart;
-        }
+        const int fd = connected.native_handle();
+        joined.sent(
+            platform::send_datagrams(fd, outgoing_batch, platform::Refusal::skip, joined.for_send(fd)));
     }
 }
 

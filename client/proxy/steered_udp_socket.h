@@ -66,10 +66,9 @@ private:
     std::vector<std::vector<std::uint8_t>> outgoing;
     std::vector<platform::BatchDatagram> outgoing_batch;
     std::size_t queued = 0;
-    // A turn's answers of one size cross the stack joined where the socket can send them so,
-    // once the game has been heard on it (see send_queued).
-    platform::Segments segments = platform::Segments::apart;
-    bool heard = false;
+    // A turn's answers of one size cross the stack joined where the socket can send them so, once
+    // the game has been heard on it.
+    platform::JoinedRuns joined;
 };
 
 } // namespace quorvel

@@ -508,13 +508,14 @@ int BridgePool::receive_data_from_udp_bridge(const std::shared_ptr<BridgePoolSoc
     auto& udp = socket->as_udp();
     const platform::BatchOutcome read = platform::receive_datagrams(udp.native_handle(), reception.batch);
     try {
+        // What a batch makes the pool send (a confirmation for each data message) leaves
+        // together once it is served, a call a socket rather than a call a message; a lone
+        // datagram's answer leaves as it is made.
+        std::optional<SendsHeld> held;
         if (read.count > 1) {
-            // What the batch makes the pool send (a confirmation for each data message) leaves
-            // together once it is served, a call a socket rather than a call a message; a lone
-            // datagram's answer leaves as it is made.
-            const SendsHeld held(*this);
-            process_datagrams_from_bridge(socket, read.count);
-        } else if (read.count != 0) {
+            held.emplace(*this);
+        }
+        if (read.count != 0) {
             process_datagrams_from_bridge(socket, read.count);
         }
     } catch (const std::exception& e) {
@@ -550,7 +551,7 @@ void BridgePool::process_datagrams_from_bridge(const std::shared_ptr<BridgePoolS
     const auto now = Clock::now();
     const auto system_now = std::chrono::system_clock::now();
     socket->last_receive_time = now;
-    socket->relay_heard.store(true, std::memory_order_relaxed);
+    socket->joined_runs->peer_heard();
     for (std::size_t i = 0; i < count && !is_closed() && !socket->is_closed(); ++i) {
         const platform::BatchDatagram& datagram = reception.batch[i];
         socket->bytes_received.fetch_add(datagram.length);

@@ -560,8 +560,7 @@ Error BridgePool::process_server_port_changed(const std::shared_ptr<BridgePoolSo
     if (error) {
         return make_error("Cannot reconnect: {}", error.message());
     }
-    // A flow of its own, whose entry the kernel confirms anew.
-    socket->relay_heard.store(false, std::memory_order_relaxed);
+    socket->joined_runs->new_flow();
     log_limited(LogLevel::debug, Clock::now(),
                 "[BridgePool #{}] Remote port of bridge socket {} has been changed to {}", id.value,
                 fmt::ptr(socket.get()), port);

@@ -82,7 +82,8 @@ BridgePoolSocket::BridgePoolSocket(const std::shared_ptr<boost::asio::io_context
     , network_interface(std::move(interface))
     , last_receive_time(Clock::now())
     , protocol(socket_protocol)
-    , socket(make_socket(*context, socket_protocol)) {
+    , socket(make_socket(*context, socket_protocol))
+    , joined_runs(std::make_unique<platform::JoinedRuns>()) {
     if (is_logging_enabled()) {
         counted = true;
         const auto total = sockets_alive.fetch_add(1) + 1;
@@ -293,20 +294,10 @@ std::size_t BridgePoolSocket::write_some(std::span<const std::shared_ptr<Outboun
             batch[i].data = std::span(bytes.data(), bytes.size());
             batch[i].length = bytes.size();
         }
-        // Until the relay has answered on this flow, its first datagram may still wait in a
-        // capture's netfilter queue, its connection-tracking entry unconfirmed; a run sent
-        // meanwhile has an entry of its own that all its segments share, and the kernel drops
-        // some of them as they are let go. An answer proves the flow's entry confirmed.
-        const bool heard = relay_heard.load(std::memory_order_relaxed);
-        if (heard && !joined_sends) {
-            joined_sends = platform::segments_for(udp->native_handle()) == platform::Segments::joined;
-        }
-        const auto sent = platform::send_datagrams(
-            udp->native_handle(), std::span(batch.data(), rest.size()), platform::Refusal::stop,
-            heard && *joined_sends ? platform::Segments::joined : platform::Segments::apart);
-        if (sent.segments_refused) {
-            joined_sends = false;
-        }
+        const auto sent =
+            platform::send_datagrams(udp->native_handle(), std::span(batch.data(), rest.size()),
+                                     platform::Refusal::stop, joined_runs->for_send(udp->native_handle()));
+        joined_runs->sent(sent);
         if (sent.count != 0) {
             // A refusal after these is the next write's to report.
             return total_size(rest.first(sent.count));

@@ -17,10 +17,13 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
+
+namespace platform {
+class JoinedRuns;
+}
 
 namespace libquorvel {
 
@@ -166,12 +169,9 @@ private:
     std::chrono::milliseconds synchronous_send_limit{1000};
     // Counted in the live-socket total, so that only a counted socket lowers it.
     bool counted = false;
-    // Whether queued packets of one size may cross the stack joined (a datagram socket's; asked
-    // with its first batch).
-    std::optional<bool> joined_sends;
-    // Whether the relay has been heard on the datagram socket's flow (its current address and
-    // port): only then do runs cross joined (see write_some).
-    std::atomic<bool> relay_heard{false};
+    // Whether a datagram socket's queued packets of one size cross the stack joined: the relay is
+    // heard on its reception, a port change makes a new flow.
+    const std::unique_ptr<platform::JoinedRuns> joined_runs;
 };
 
 } // namespace libquorvel
