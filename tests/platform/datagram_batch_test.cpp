@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <netinet/udp.h>
 #include <poll.h>
+#include <span>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -80,13 +82,26 @@ struct Reader {
     }
 };
 
-// Whether a datagram is there to read. Everything a test sends on the loopback is queued before the
-// send returns, so the wait is only a safety time-out for a datagram that was dropped.
+// Whether a datagram is there to read. What a test sends on the loopback is queued as the send
+// returns, or a little later on a loaded machine; the time-out is for a datagram that was dropped.
 bool wait_readable(int fd) {
     pollfd wait{fd, POLLIN, 0};
     const bool readable = ::poll(&wait, 1, 30'000) == 1;
     EXPECT_TRUE(readable) << "nothing arrived";
     return readable;
+}
+
+// Whether `condition` comes true within the time-out, asked every millisecond.
+template <typename Condition>
+bool comes_true(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 // Reads until `expected` datagrams came, in batches of the reader's size, or until no more come.
@@ -172,11 +187,38 @@ TEST(DatagramBatch, AStampedSocketTellsWhenEachDatagramCameNotWhenItWasRead) {
     const Descriptor receiver(loopback_socket(receiver_address));
     const Descriptor plain(loopback_socket(plain_address));
     ASSERT_EQ(stamp_receptions(receiver.get()), 0);
+    // The kernel starts stamping arrivals a moment after the first socket asks (later on a loaded
+    // machine), and until then stamps a datagram as it is read: a probe shows when it has.
+    const auto stamps_arrivals = [&] {
+        std::vector<std::vector<std::uint8_t>> probe{numbered_payload(9, 8)};
+        if (send_datagrams(sender.get(), outgoing(probe, peer_of(receiver_address))).count != 1 ||
+            !wait_readable(receiver.get())) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Reader one(1, 64);
+        return receive_datagrams(receiver.get(), one.batch).count == 1 &&
+               system_clock_ns() - one.batch[0].received_ns >= 5'000'000;
+    };
+    ASSERT_TRUE(comes_true(stamps_arrivals)) << "no datagram read told an arrival older than its read";
     std::vector<std::vector<std::uint8_t>> payloads{numbered_payload(0, 30), numbered_payload(1, 31)};
+    // The memory the receiver's queue holds grows with each datagram: both are there before the
+    // hold begins, however late a loaded machine delivers them.
+    const auto queued_memory = [&receiver] {
+        std::array<std::uint32_t, SK_MEMINFO_VARS> memory{};
+        socklen_t length = sizeof memory;
+        EXPECT_EQ(::getsockopt(receiver.get(), SOL_SOCKET, SO_MEMINFO, memory.data(), &length), 0);
+        return memory[SK_MEMINFO_RMEM_ALLOC];
+    };
     const std::int64_t sent_from = system_clock_ns();
-    ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address))).count, 2U);
+    const auto all = outgoing(payloads, peer_of(receiver_address));
+    ASSERT_EQ(send_datagrams(sender.get(), std::span(all).first(1)).count, 1U);
+    ASSERT_TRUE(wait_readable(receiver.get()));
+    const std::uint32_t one = queued_memory();
+    ASSERT_EQ(send_datagrams(sender.get(), std::span(all).last(1)).count, 1U);
+    ASSERT_TRUE(comes_true([&] { return queued_memory() > one; })) << "the second datagram never arrived";
+    const std::int64_t arrived_by = system_clock_ns();
     ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(plain_address))).count, 2U);
-    const std::int64_t sent_until = system_clock_ns();
     constexpr std::int64_t held_ns = 60'000'000;
     std::this_thread::sleep_for(std::chrono::nanoseconds(held_ns));
 
@@ -185,7 +227,7 @@ TEST(DatagramBatch, AStampedSocketTellsWhenEachDatagramCameNotWhenItWasRead) {
     const std::int64_t read_at = system_clock_ns();
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_GE(reader.batch[i].received_ns, sent_from) << i;
-        EXPECT_LE(reader.batch[i].received_ns, sent_until) << i;
+        EXPECT_LE(reader.batch[i].received_ns, arrived_by) << i;
         EXPECT_GE(read_at - reader.batch[i].received_ns, held_ns) << i;
     }
     Reader unstamped(4, 256);
