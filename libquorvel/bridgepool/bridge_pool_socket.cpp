@@ -6,6 +6,7 @@
 #include "libquorvel/bridgepool/network_interface.h"
 #include "libquorvel/schema/bridge_server.h"
 #include "platform/datagram_batch.h"
+#include "platform/writable_wait.h"
 
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/error.hpp>
@@ -83,7 +84,8 @@ BridgePoolSocket::BridgePoolSocket(const std::shared_ptr<boost::asio::io_context
     , last_receive_time(Clock::now())
     , protocol(socket_protocol)
     , socket(make_socket(*context, socket_protocol))
-    , joined_runs(std::make_unique<platform::JoinedRuns>()) {
+    , joined_runs(std::make_unique<platform::JoinedRuns>())
+    , writable_wait(std::make_unique<platform::WritableWait>()) {
     if (is_logging_enabled()) {
         counted = true;
         const auto total = sockets_alive.fetch_add(1) + 1;
@@ -174,7 +176,7 @@ void BridgePoolSocket::continue_sending() {
             if (auto* tcp = as_nullable_tcp()) {
                 tcp->async_wait(boost::asio::socket_base::wait_write, std::move(wait));
             } else {
-                as_udp().async_wait(boost::asio::socket_base::wait_write, std::move(wait));
+                writable_wait->wait(as_udp(), std::move(wait));
             }
             return;
         }
@@ -385,6 +387,7 @@ void BridgePoolSocket::close() {
         receive_timer->cancel();
         receive_timer.reset();
     }
+    writable_wait->cancel();
     std::visit(
         [](auto& open_socket) {
             if constexpr (!std::is_same_v<std::decay_t<decltype(open_socket)>, std::monostate>) {

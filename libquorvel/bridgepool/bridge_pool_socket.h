@@ -23,6 +23,7 @@
 
 namespace platform {
 class JoinedRuns;
+class WritableWait;
 }
 
 namespace libquorvel {
@@ -172,6 +173,8 @@ private:
     // Whether a datagram socket's queued packets of one size cross the stack joined: the relay is
     // heard on its reception, a port change makes a new flow.
     const std::unique_ptr<platform::JoinedRuns> joined_runs;
+    // A datagram socket's wait for room after its send buffer filled.
+    const std::unique_ptr<platform::WritableWait> writable_wait;
 };
 
 } // namespace libquorvel

@@ -1,13 +1,18 @@
 #include "libquorvel/api/connection_callbacks.h"
 #include "libquorvel/bridgepool/bridge_pool_socket.h"
 #include "testing/log_capture.h"
+#include "testing/reactor_interest.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
 #include "tests/libquorvel/bridgepool/socket_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace libquorvel {
 namespace {
@@ -119,6 +124,73 @@ TEST(BridgePoolSocket, SendErrorDropsThatPacketKeepsTheRestAndBreaksTheSocket) {
     boost::system::error_code nothing;
     loopback.udp_peers[0].receive(boost::asio::buffer(datagram), 0, nothing);
     EXPECT_EQ(nothing, boost::asio::error::would_block);
+}
+
+// A relay route whose send buffer filled (the capture holding a new flow's first datagrams, a
+// congested uplink) sends the rest in order once there is room, and afterwards its registration
+// asks for no room: a datagram socket gains room with every datagram let go, so a socket left
+// asking would wake the I/O thread once more after each send.
+TEST(BridgePoolSocket, AFullDatagramRouteSendsTheRestOnceThereIsRoomAndAsksForNoMore) {
+    const testing_support::LogCapture capture;
+    test::LoopbackSockets loopback;
+    auto socket = std::make_shared<BridgePoolSocket>(loopback.io, BridgePoolID(1), BridgeProtocol::udp,
+                                                     Route{}, std::make_shared<NetworkInterface>());
+    // A datagram pair stands for the route: its queue fills and refuses more without waiting, as
+    // a full UDP send buffer does, and empties as the test reads.
+    std::array<int, 2> pair{};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, pair.data()), 0);
+    socket->as_udp().assign(boost::asio::ip::udp::v4(), pair[0]);
+    const int reader = pair[1];
+    const std::size_t descriptors = testing_support::open_descriptors();
+
+    constexpr std::size_t count = 600;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto packet = make_packet(1000, static_cast<std::uint8_t>(i));
+        packet->bytes[1] = static_cast<std::uint8_t>(i >> 8);
+        socket->enqueue(packet);
+    }
+    socket->set_flag(BridgePoolSocket::flag_setup_request_sent);
+    socket->activate_sender();
+    loopback.io->poll();
+    ASSERT_TRUE(socket->has_flag(BridgePoolSocket::flag_sender_running)) << "the pair never filled";
+
+    std::vector<std::size_t> arrived;
+    std::array<std::uint8_t, 2000> datagram{};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (arrived.size() < count && std::chrono::steady_clock::now() < deadline) {
+        for (ssize_t n; (n = ::recv(reader, datagram.data(), datagram.size(), MSG_DONTWAIT)) > 0;) {
+            ASSERT_EQ(n, 1000);
+            arrived.push_back(datagram[0] | (std::size_t(datagram[1]) << 8));
+        }
+        loopback.io->restart();
+        loopback.io->run_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(arrived.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+        ASSERT_EQ(arrived[i], i) << "out of order";
+    }
+    EXPECT_FALSE(socket->is_broken());
+    EXPECT_EQ(socket->get_bytes_sent(), count * 1000);
+    EXPECT_FALSE(socket->has_flag(BridgePoolSocket::flag_sender_running));
+    const auto interest = testing_support::reactor_interest(socket->as_udp().native_handle());
+    ASSERT_TRUE(interest);
+    EXPECT_EQ(*interest & EPOLLOUT, 0U) << "the route's registration still asks for room";
+    EXPECT_EQ(testing_support::open_descriptors(), descriptors);
+
+    // Closed while it waits for room, the route lets its wait go with it.
+    for (std::size_t i = 0; i < count; ++i) {
+        socket->enqueue(make_packet(1000, 'x'));
+    }
+    socket->activate_sender();
+    loopback.io->restart();
+    loopback.io->poll();
+    ASSERT_TRUE(socket->has_flag(BridgePoolSocket::flag_sender_running));
+    socket->close();
+    loopback.io->restart();
+    loopback.io->run_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(testing_support::open_descriptors(), descriptors - 1)
+        << "a copy of the closed route stayed open";
+    ::close(reader);
 }
 
 struct ClosedCallbacks {
