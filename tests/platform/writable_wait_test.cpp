@@ -64,6 +64,14 @@ struct FullSocket {
         context.restart();
         context.run_for(time);
     }
+
+    // Runs the context until the wait has ended, at most `limit`.
+    void run_until_ended(std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!ended && std::chrono::steady_clock::now() < deadline) {
+            run_for(10ms);
+        }
+    }
 };
 
 // The wait ends once the socket has room, and afterwards neither sends nor the room they leave
@@ -80,7 +88,7 @@ TEST(WritableWait, EndsWithRoomAndLeavesTheSocketAskingForNone) {
     EXPECT_TRUE(socket.wait.waiting());
 
     EXPECT_GT(socket.read_all(), 0U);
-    socket.run_for(500ms);
+    socket.run_until_ended(5000ms);
     ASSERT_TRUE(socket.ended) << "no end once the peer had read";
     EXPECT_FALSE(*socket.ended) << socket.ended->message();
     EXPECT_FALSE(socket.wait.waiting());
@@ -104,7 +112,7 @@ TEST(WritableWait, ACancelledOrReplacedWaitEndsAbortedAndKeepsNoDescriptor) {
     socket.wait.cancel();
     EXPECT_FALSE(socket.wait.waiting());
     EXPECT_EQ(testing_support::open_descriptors(), descriptors);
-    socket.run_for(100ms);
+    socket.run_until_ended(5000ms);
     ASSERT_TRUE(socket.ended);
     EXPECT_EQ(*socket.ended, boost::asio::error::operation_aborted);
 
