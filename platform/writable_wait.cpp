@@ -9,19 +9,32 @@ WritableWait::~WritableWait() {
     cancel();
 }
 
-void WritableWait::wait(boost::asio::ip::udp::socket& socket, Handler handler) {
-    cancel();
+namespace {
+
+// A copy of the socket's descriptor registered with its context, or nothing when the process has
+// no descriptor to spare.
+std::shared_ptr<boost::asio::posix::stream_descriptor> copy_of(boost::asio::ip::udp::socket& socket) {
     const int duplicate = ::fcntl(socket.native_handle(), F_DUPFD_CLOEXEC, 0);
     if (duplicate < 0) {
-        // No descriptor to spare: wait on the socket itself, which then keeps asking for room.
-        socket.async_wait(boost::asio::ip::udp::socket::wait_write, std::move(handler));
-        return;
+        return nullptr;
     }
     auto descriptor = std::make_shared<boost::asio::posix::stream_descriptor>(socket.get_executor());
     boost::system::error_code error;
     descriptor->assign(duplicate, error);
     if (error) {
         ::close(duplicate);
+        return nullptr;
+    }
+    return descriptor;
+}
+
+} // namespace
+
+void WritableWait::wait(boost::asio::ip::udp::socket& socket, Handler handler) {
+    cancel();
+    const auto descriptor = copy_of(socket);
+    if (!descriptor) {
+        // Wait on the socket itself, which then keeps asking for room.
         socket.async_wait(boost::asio::ip::udp::socket::wait_write, std::move(handler));
         return;
     }

@@ -1,5 +1,5 @@
 #include "platform/writable_wait.h"
-#include "testing/reactor_interest.h"
+#include "testing/process_descriptors.h"
 
 #include <boost/asio/error.hpp>
 #include <boost/asio/io_context.hpp>
@@ -79,24 +79,25 @@ struct FullSocket {
 TEST(WritableWait, EndsWithRoomAndLeavesTheSocketAskingForNone) {
     FullSocket socket;
     const std::size_t descriptors = testing_support::open_descriptors();
-    ASSERT_GT(socket.fill(), 0U);
-    ASSERT_FALSE(testing_support::asks_for_room(socket.writer.native_handle()));
+    ASSERT_GT(socket.fill(), 0U) << "the pair took nothing";
+    ASSERT_FALSE(testing_support::asks_for_room(socket.writer.native_handle()))
+        << "the socket asked for room before any wait";
 
     socket.start();
     socket.run_for(50ms);
     EXPECT_FALSE(socket.ended) << "ended while the socket was still full";
-    EXPECT_TRUE(socket.wait.waiting());
+    EXPECT_TRUE(socket.wait.waiting()) << "no wait under way while the socket is full";
 
     EXPECT_GT(socket.read_all(), 0U);
     socket.run_until_ended(5000ms);
     ASSERT_TRUE(socket.ended) << "no end once the peer had read";
     EXPECT_FALSE(*socket.ended) << socket.ended->message();
-    EXPECT_FALSE(socket.wait.waiting());
+    EXPECT_FALSE(socket.wait.waiting()) << "still waiting after the wait ended";
 
     const auto interest = testing_support::reactor_interest(socket.writer.native_handle());
     ASSERT_TRUE(interest) << "the socket left its reactor";
     EXPECT_EQ(*interest & EPOLLOUT, 0U) << "the socket's registration still asks for room";
-    EXPECT_NE(*interest & EPOLLIN, 0U);
+    EXPECT_NE(*interest & EPOLLIN, 0U) << "the socket no longer asks for arrivals";
     EXPECT_EQ(testing_support::open_descriptors(), descriptors) << "the wait's copy stayed open";
 }
 
@@ -105,28 +106,28 @@ TEST(WritableWait, EndsWithRoomAndLeavesTheSocketAskingForNone) {
 TEST(WritableWait, ACancelledOrReplacedWaitEndsAbortedAndKeepsNoDescriptor) {
     FullSocket socket;
     const std::size_t descriptors = testing_support::open_descriptors();
-    ASSERT_GT(socket.fill(), 0U);
+    ASSERT_GT(socket.fill(), 0U) << "the pair took nothing";
 
     socket.start();
     socket.run_for(20ms);
     socket.wait.cancel();
-    EXPECT_FALSE(socket.wait.waiting());
-    EXPECT_EQ(testing_support::open_descriptors(), descriptors);
+    EXPECT_FALSE(socket.wait.waiting()) << "still waiting after the cancel";
+    EXPECT_EQ(testing_support::open_descriptors(), descriptors) << "the cancelled wait's copy stayed open";
     socket.run_until_ended(5000ms);
-    ASSERT_TRUE(socket.ended);
-    EXPECT_EQ(*socket.ended, boost::asio::error::operation_aborted);
+    ASSERT_TRUE(socket.ended) << "the cancelled wait never ended";
+    EXPECT_EQ(*socket.ended, boost::asio::error::operation_aborted) << socket.ended->message();
 
     std::optional<boost::system::error_code> first;
     socket.wait.wait(socket.writer, [&first](const boost::system::error_code& error) { first = error; });
     socket.ended.reset();
     socket.start();
     socket.run_for(100ms);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(*first, boost::asio::error::operation_aborted);
+    ASSERT_TRUE(first) << "the replaced wait never ended";
+    EXPECT_EQ(*first, boost::asio::error::operation_aborted) << first->message();
     EXPECT_FALSE(socket.ended) << "the new wait ended while the socket was still full";
     socket.wait.cancel();
     socket.run_for(100ms);
-    EXPECT_EQ(testing_support::open_descriptors(), descriptors);
+    EXPECT_EQ(testing_support::open_descriptors(), descriptors) << "a wait's copy stayed open";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "testing/icmp_responder.h"
 #include "testing/io_thread.h"
 #include "testing/private_network.h"
+#include "testing/process_descriptors.h"
 #include "tests/client/app/current_test.h"
 #include "tests/client/app/missing_capability.h"
 #include "tests/client/app/test_support.h"
@@ -15,7 +16,6 @@
 #include <QtTest>
 #include <boost/asio/ip/address.hpp>
 
-#include <dirent.h>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -66,17 +66,6 @@ struct Recorder {
 
 std::string failed(QAbstractSocket::SocketError ec) {
     return "failed " + std::to_string(static_cast<int>(ec));
-}
-
-int open_descriptors() {
-    int count = 0;
-    if (DIR* dir = ::opendir("/proc/self/fd")) {
-        while (::readdir(dir) != nullptr) {
-            ++count;
-        }
-        ::closedir(dir);
-    }
-    return count;
 }
 
 std::string run_network_command(std::vector<std::string> arguments) {
@@ -261,7 +250,7 @@ std::string ttl_is_copied_when_the_call_starts(Network& network) {
 }
 
 std::string deleted_pinger_is_silent_and_closes_its_socket(Network& network) {
-    const int before = open_descriptors();
+    const std::size_t before = testing_support::open_descriptors();
     auto* pinger = new IcmpPinger;
     Recorder recorder(*pinger);
     pinger->ping(QHostAddress("127.0.0.1"), 5000ms);
@@ -270,7 +259,7 @@ std::string deleted_pinger_is_silent_and_closes_its_socket(Network& network) {
         delete pinger;
         return "deleted pinger: no request\n";
     }
-    const int during = open_descriptors();
+    const std::size_t during = testing_support::open_descriptors();
     delete pinger;
     // An answer arriving after the end must not reach anyone.
     network.v4.reply(*request);
@@ -282,9 +271,9 @@ std::string deleted_pinger_is_silent_and_closes_its_socket(Network& network) {
     if (during <= before) {
         failure += "deleted pinger: the call held no descriptor\n";
     }
-    if (!QTest::qWaitFor([&] { return open_descriptors() == before; }, 2000)) {
-        failure += "deleted pinger: " + std::to_string(open_descriptors()) + " descriptors open, " +
-                   std::to_string(before) + " before the call\n";
+    if (!QTest::qWaitFor([&] { return testing_support::open_descriptors() == before; }, 2000)) {
+        failure += "deleted pinger: " + std::to_string(testing_support::open_descriptors()) +
+                   " descriptors open, " + std::to_string(before) + " before the call\n";
     }
     return failure;
 }

@@ -1,7 +1,7 @@
 #include "libquorvel/api/connection_callbacks.h"
 #include "libquorvel/bridgepool/bridge_pool_socket.h"
 #include "testing/log_capture.h"
-#include "testing/reactor_interest.h"
+#include "testing/process_descriptors.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
 #include "tests/libquorvel/bridgepool/socket_fixture.h"
 
@@ -159,23 +159,24 @@ TEST(BridgePoolSocket, AFullDatagramRouteSendsTheRestOnceThereIsRoomAndAsksForNo
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (arrived.size() < count && std::chrono::steady_clock::now() < deadline) {
         for (ssize_t n; (n = ::recv(reader, datagram.data(), datagram.size(), MSG_DONTWAIT)) > 0;) {
-            ASSERT_EQ(n, 1000);
+            ASSERT_EQ(n, 1000) << "a datagram cut or joined";
             arrived.push_back(datagram[0] | (std::size_t(datagram[1]) << 8));
         }
         loopback.io->restart();
         loopback.io->run_for(std::chrono::milliseconds(5));
     }
-    ASSERT_EQ(arrived.size(), count);
+    ASSERT_EQ(arrived.size(), count) << "datagrams never left once there was room";
     for (std::size_t i = 0; i < count; ++i) {
         ASSERT_EQ(arrived[i], i) << "out of order";
     }
-    EXPECT_FALSE(socket->is_broken());
+    EXPECT_FALSE(socket->is_broken()) << "the full buffer broke the route";
     EXPECT_EQ(socket->get_bytes_sent(), count * 1000);
-    EXPECT_FALSE(socket->has_flag(BridgePoolSocket::flag_sender_running));
+    EXPECT_FALSE(socket->has_flag(BridgePoolSocket::flag_sender_running))
+        << "still sending with nothing queued";
     const auto interest = testing_support::reactor_interest(socket->as_udp().native_handle());
-    ASSERT_TRUE(interest);
+    ASSERT_TRUE(interest) << "the route left its reactor";
     EXPECT_EQ(*interest & EPOLLOUT, 0U) << "the route's registration still asks for room";
-    EXPECT_EQ(testing_support::open_descriptors(), descriptors);
+    EXPECT_EQ(testing_support::open_descriptors(), descriptors) << "the wait's copy stayed open";
 
     // Closed while it waits for room, the route lets its wait go with it.
     for (std::size_t i = 0; i < count; ++i) {
@@ -184,7 +185,7 @@ TEST(BridgePoolSocket, AFullDatagramRouteSendsTheRestOnceThereIsRoomAndAsksForNo
     socket->activate_sender();
     loopback.io->restart();
     loopback.io->poll();
-    ASSERT_TRUE(socket->has_flag(BridgePoolSocket::flag_sender_running));
+    ASSERT_TRUE(socket->has_flag(BridgePoolSocket::flag_sender_running)) << "the pair never filled again";
     socket->close();
     loopback.io->restart();
     loopback.io->run_for(std::chrono::milliseconds(50));

@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/epoll.h>
 
+// The descriptors this process holds, and what its epoll sets ask about them, as the kernel lists
+// them in /proc.
 namespace testing_support {
 
 // What this process's epoll sets ask the kernel about `descriptor` (EPOLLIN, EPOLLOUT, ...), as the
