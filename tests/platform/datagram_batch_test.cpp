@@ -11,7 +11,6 @@
 #include <cstring>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
-#include <netinet/udp.h>
 #include <poll.h>
 #include <span>
 #include <string>
@@ -361,8 +360,7 @@ TEST(DatagramBatch, ARunOfOneSizeLeavesInOneSend) {
     sockaddr_in receiver_address{};
     const Descriptor sender(loopback_socket(sender_address));
     const Descriptor receiver(loopback_socket(receiver_address));
-    const int on = 1;
-    ASSERT_EQ(::setsockopt(receiver.get(), IPPROTO_UDP, UDP_GRO, &on, sizeof on), 0);
+    ASSERT_EQ(take_joined_arrivals(receiver.get()), 0);
     std::vector<std::vector<std::uint8_t>> payloads{numbered_payload(0, 150), numbered_payload(1, 150),
                                                     numbered_payload(2, 150), numbered_payload(3, 90)};
     ASSERT_EQ(send_datagrams(sender.get(), outgoing(payloads, peer_of(receiver_address)), Refusal::skip,
