@@ -25,8 +25,10 @@ bool DatagramOutbox::flush(boost::asio::ip::udp::socket& socket) {
     for (Pending& datagram : pending) {
         batch.push_back({datagram.bytes, datagram.bytes.size(), datagram.peer, false, 0});
     }
-    // Apart: joining the stand-in's runs gained the user's machine nothing.
-    const platform::SendOutcome sent = platform::send_datagrams(socket.native_handle(), batch);
+    const int fd = socket.native_handle();
+    const platform::SendOutcome sent =
+        platform::send_datagrams(fd, batch, platform::Refusal::skip, joined.for_send(fd));
+    joined.sent(sent);
     if (sent.error != 0) {
         pending.clear();
         return false;

@@ -224,6 +224,10 @@ void Bridge::receive(const std::shared_ptr<udp::socket>& socket) {
         if (shared) {
             shared->serving_batch = true;
         }
+        // A bridge answers only peers it has heard, each on the flow it heard them on.
+        if (read.count != 0) {
+            outboxes[socket.get()].peer_heard();
+        }
         for (std::size_t i = 0; i < read.count && socket->is_open(); ++i) {
             const platform::BatchDatagram& datagram = datagram_batch[i];
             udp::endpoint from;

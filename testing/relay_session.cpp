@@ -465,6 +465,7 @@ void Session::read_destination() {
 }
 
 void Session::on_destination_bytes(std::span<const std::uint8_t> bytes) {
+    destination_outbox.peer_heard();
     auto packet = data_message(setup.session, ++last_number, bytes);
     ++counters.downstream_packets;
     send_all(packet);
