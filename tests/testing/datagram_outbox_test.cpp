@@ -1,5 +1,6 @@
 #include "platform/datagram_batch.h"
 #include "testing/datagram_outbox.h"
+#include "testing/joined_arrivals.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
@@ -7,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace {
@@ -32,20 +32,9 @@ TEST(DatagramOutbox, JoinsARunOfOneSizeOnlyOnceThePeerHasBeenHeard) {
             (void)outbox.queue(&to, std::vector<std::uint8_t>(100, std::uint8_t(i)));
         }
         EXPECT_FALSE(outbox.flush(sender));
-        std::vector<std::uint8_t> room(4 * 2048);
-        std::vector<platform::BatchDatagram> batch;
-        for (std::size_t i = 0; i < 4; ++i) {
-            batch.push_back({std::span(room).subspan(i * 2048, 2048)});
-        }
-        const platform::BatchOutcome read = platform::receive_datagrams(peer.native_handle(), batch);
-        std::vector<std::size_t> segments;
-        std::size_t bytes = 0;
-        for (std::size_t i = 0; i < read.count; ++i) {
-            segments.push_back(batch[i].segment);
-            bytes += batch[i].length;
-        }
-        EXPECT_EQ(bytes, 400u) << "a datagram of the run was lost";
-        return segments;
+        const auto arrivals = testing_support::read_arrivals(peer.native_handle(), 4);
+        EXPECT_EQ(arrivals.bytes, 400u) << "a datagram of the run was lost";
+        return arrivals.segments;
     };
 
     EXPECT_EQ(arrivals_of_a_run(), (std::vector<std::size_t>{0, 0, 0, 0})) << "joined before an answer";

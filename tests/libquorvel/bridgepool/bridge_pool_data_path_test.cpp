@@ -7,6 +7,7 @@
 #include "libquorvel/bridgepool/proxy_protocol/fields.h"
 #include "libquorvel/bridgepool/proxy_protocol/messages.h"
 #include "platform/datagram_batch.h"
+#include "testing/joined_arrivals.h"
 #include "testing/log_capture.h"
 #include "tests/libquorvel/bridgepool/bridge_pool_test_access.h"
 #include "tests/libquorvel/bridgepool/pool_fixture.h"
@@ -862,17 +863,7 @@ TEST_F(DataPath, AUdpRouteJoinsARunOfOneSizeOnlyOnceTheRelayHasAnswered) {
             EXPECT_EQ(pool->send_payload("abcd", 4), 0);
         }
         pool->release_sends();
-        std::vector<std::uint8_t> room(4 * 2048);
-        std::vector<platform::BatchDatagram> batch;
-        for (std::size_t i = 0; i < 4; ++i) {
-            batch.push_back({std::span(room).subspan(i * 2048, 2048)});
-        }
-        const platform::BatchOutcome read = platform::receive_datagrams(peer.native_handle(), batch);
-        std::vector<std::size_t> segments;
-        for (std::size_t i = 0; i < read.count; ++i) {
-            segments.push_back(batch[i].segment);
-        }
-        return segments;
+        return testing_support::read_arrivals(peer.native_handle(), 4).segments;
     };
 
     EXPECT_EQ(arrivals_of_a_run(), (std::vector<std::size_t>{0, 0, 0, 0})) << "joined before an answer";
