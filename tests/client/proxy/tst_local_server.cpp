@@ -9,6 +9,7 @@
 #include "client/shaper/traffic_shaper.h"
 #include "fake_capture_engine.h"
 #include "fake_relay_pool.h"
+#include "testing/process_descriptors.h"
 
 #include <QtTest>
 #include <boost/asio/executor_work_guard.hpp>
@@ -18,7 +19,6 @@
 #include <boost/smart_ptr/make_local_shared.hpp>
 
 #include <chrono>
-#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -52,11 +52,6 @@ void install(LocalServer& server, Notes& notes) {
         notes.rejected.emplace_back(c->id, reason);
     };
     server.high_rtt_handler = [&notes] { ++notes.high_rtt; };
-}
-
-std::size_t local_server_open_descriptors() {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                                  std::filesystem::directory_iterator()));
 }
 
 std::shared_ptr<Connection> make_connection(std::uint32_t id, int protocol, const quorvel::ProxyConn& flow) {
@@ -171,10 +166,10 @@ private slots:
                 server->high_rtt_handler = nullptr;
                 break;
             }
-            const std::size_t before = local_server_open_descriptors();
+            const std::size_t before = testing_support::open_descriptors();
             QCOMPARE(client_test::thrown_text([&] { server->start(); }),
                      std::string("Local server handlers are not set"));
-            QCOMPARE(local_server_open_descriptors(), before);
+            QCOMPARE(testing_support::open_descriptors(), before);
             QVERIFY(LocalServer::current() != server);
         }
     }
