@@ -9,6 +9,7 @@
 #include "client/pcboost/game_overlay.h"
 #include "client/pcboost/windows_tweaks.h"
 #include "client/storage/disk_storage.h"
+#include "platform/gpu_clock.h"
 #include "platform/memory_cleanup.h"
 
 #include <QMetaProperty>
@@ -261,9 +262,8 @@ QString SysMonController::readCpuName() const {
     return name;
 }
 
-QString SysMonController::readGpuName() const {
+QString SysMonController::readGpuName(const std::vector<platform::GraphicsAdapter>& adapters) const {
     QString result;
-    const auto adapters = services.graphics_adapters();
     for (std::size_t index = 0; index < adapters.size(); ++index) {
         const auto& adapter = adapters[index];
         if (logging_enabled()) {
@@ -286,7 +286,12 @@ QString SysMonController::readGpuName() const {
 }
 
 void SysMonController::readHardwareNames(Snapshot& snapshot) {
-    if (const QString name = readGpuName(); !name.isEmpty()) {
+    const auto adapters = services.graphics_adapters();
+    adapter_cards.clear();
+    for (const auto& adapter : adapters) {
+        adapter_cards.push_back(adapter.id);
+    }
+    if (const QString name = readGpuName(adapters); !name.isEmpty()) {
         snapshot.gpu_name = name;
     }
     if (ram_name_read || ram_name_unavailable) {
@@ -331,6 +336,11 @@ void SysMonController::sample(Snapshot& snapshot) {
         previous_cpu_times = times;
     }
     snapshot.cpu_freq = platform::cpu_frequency_mhz(services.sys_root);
+    // The game's adapter where it draws on one of them, else the first whose driver names its
+    // clock; a driver that names none, or a file that cannot be read, shows 0.
+    snapshot.gpu_freq =
+        platform::shown_gpu_clock_mhz(adapter_cards, tracked_pid, services.proc_root, services.sys_root)
+            .value_or(0);
     if (const auto memory = platform::read_memory_status(services.proc_root)) {
         const std::uint64_t used = memory->total - std::min(memory->available, memory->total);
         snapshot.ram_usage = static_cast<int>((used * 100 + memory->total / 2) / memory->total);
@@ -402,6 +412,7 @@ void SysMonController::publish(const Snapshot& snapshot) {
         set(cpu_usage, snapshot.cpu_usage, &SysMonController::cpuUsageChanged);
         set(cpu_freq, snapshot.cpu_freq, &SysMonController::cpuFreqChanged);
         set(gpu_usage, snapshot.gpu_usage, &SysMonController::gpuUsageChanged);
+        set(gpu_freq, snapshot.gpu_freq, &SysMonController::gpuFreqChanged);
         set(ram_usage, snapshot.ram_usage, &SysMonController::ramUsageChanged);
         set(ram_total, snapshot.ram_total, &SysMonController::ramTotalChanged);
         set(ram_used, snapshot.ram_used, &SysMonController::ramUsedChanged);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace quorvel {
 
@@ -132,6 +133,7 @@ private:
         std::optional<int> cpu_usage;
         std::optional<int> cpu_freq;
         std::optional<int> gpu_usage;
+        std::optional<int> gpu_freq;
         std::optional<int> ram_usage;
         std::optional<int> ram_total;
         std::optional<int> ram_used;
@@ -141,7 +143,7 @@ private:
     void connectOverlay(GameOverlay* overlay);
     void stopSampling(bool force);
     [[nodiscard]] QString readCpuName() const;
-    [[nodiscard]] QString readGpuName() const;
+    [[nodiscard]] QString readGpuName(const std::vector<platform::GraphicsAdapter>& adapters) const;
     void readHardwareNames(Snapshot& snapshot);
     bool trackProcess(std::uint32_t pid);
     void sample(Snapshot& snapshot);
@@ -176,7 +178,9 @@ private:
     std::condition_variable wake;
     bool running = false;
 
-    // The sampling thread's own: the names read so far and the previous processor times.
+    // The sampling thread's own: the names read so far, the adapters listed (their cardN numbers)
+    // and the previous processor times.
+    std::vector<std::uint32_t> adapter_cards;
     bool ram_name_read = false;
     bool ram_name_unavailable = false;
     std::optional<platform::CpuTimes> previous_cpu_times;

@@ -1,4 +1,5 @@
 #include "platform/desktop_windows.h"
+#include "platform/gpu_clock.h"
 #include "platform/processes.h"
 #include "platform/system_figures.h"
 #include "testing/temp_dir.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -151,6 +153,111 @@ TEST(DesktopMonitors, AWindowBelongsToTheMonitorHoldingMostOfIt) {
               800)
         << "without a primary, the first";
     EXPECT_FALSE(monitor_of({0, 0, 10, 10}, {}));
+}
+
+// One card's folder as each driver lays it out, and the clock the kernel names there.
+struct DriverShape {
+    const char* name;
+    std::function<void(const std::filesystem::path& card)> lay_out;
+    std::optional<int> clock;
+};
+
+TEST(GpuClock, ReadsTheClockEachDriverNames) {
+    const std::vector<DriverShape> shapes = {
+        {"i915", [](const auto& card) { write_file(card / "gt_act_freq_mhz", "1150\n"); }, 1150},
+        {"xe", [](const auto& card) { write_file(card / "device/tile0/gt0/freq0/act_freq", "1300\n"); },
+         1300},
+        {"amdgpu's marked level",
+         [](const auto& card) {
+             write_file(card / "device/pp_dpm_sclk", "0: 500Mhz \n1: 1800Mhz *\n2: 2500Mhz \n");
+             write_file(card / "device/hwmon/hwmon3/freq1_input", "1795000000\n");
+         },
+         1800},
+        {"amdgpu in deep sleep",
+         [](const auto& card) { write_file(card / "device/pp_dpm_sclk", "S: 19Mhz *\n0: 500Mhz \n"); }, 19},
+        {"amdgpu's hwmon alone",
+         [](const auto& card) { write_file(card / "device/hwmon/hwmon3/freq1_input", "2345678901\n"); },
+         2345},
+        {"amdgpu's levels unmarked, its hwmon",
+         [](const auto& card) {
+             write_file(card / "device/pp_dpm_sclk", "0: 500Mhz \n1: 2500Mhz \n");
+             write_file(card / "device/hwmon/hwmon0/freq1_input", "500000000\n");
+         },
+         500},
+        {"asleep: not read",
+         [](const auto& card) {
+             write_file(card / "gt_act_freq_mhz", "900\n");
+             write_file(card / "device/power/runtime_status", "suspended\n");
+         },
+         0},
+        {"awake",
+         [](const auto& card) {
+             write_file(card / "gt_act_freq_mhz", "900\n");
+             write_file(card / "device/power/runtime_status", "active\n");
+         },
+         900},
+        {"no driver that names it", [](const auto& card) { write_file(card / "device/vendor", "0x10de\n"); },
+         std::nullopt},
+        // A directory where the file should be cannot be read, whoever runs the test.
+        {"unreadable",
+         [](const auto& card) { std::filesystem::create_directories(card / "gt_act_freq_mhz"); },
+         std::nullopt},
+        {"not a number", [](const auto& card) { write_file(card / "gt_act_freq_mhz", "fast\n"); },
+         std::nullopt},
+        {"amdgpu's level without its unit",
+         [](const auto& card) { write_file(card / "device/pp_dpm_sclk", "0: 500 *\n"); }, std::nullopt},
+    };
+    for (const auto& shape : shapes) {
+        const TempDir sys;
+        shape.lay_out(sys.path() / "class/drm/card1");
+        EXPECT_EQ(gpu_clock_mhz(1, sys.path()), shape.clock) << shape.name;
+        EXPECT_EQ(gpu_clock_mhz(0, sys.path()), std::nullopt) << shape.name << ": a card that is not there";
+    }
+}
+
+// An integrated i915 card0 and an amdgpu card1; a game whose busiest DRM client is on the second.
+struct TwoAdapters {
+    TempDir root;
+    std::filesystem::path proc = root.path() / "proc";
+    std::filesystem::path sys = root.path() / "sys";
+
+    TwoAdapters() {
+        write_file(sys / "class/drm/card0/gt_act_freq_mhz", "350\n");
+        write_file(sys / "class/drm/card0/device/uevent", "DRIVER=i915\nPCI_SLOT_NAME=0000:00:02.0\n");
+        write_file(sys / "class/drm/card1/device/pp_dpm_sclk", "0: 700Mhz *\n1: 2400Mhz \n");
+        write_file(sys / "class/drm/card1/device/uevent", "DRIVER=amdgpu\nPCI_SLOT_NAME=0000:03:00.0\n");
+        write_file(proc / "4242/fdinfo/5", "pos:\t0\ndrm-driver:\ti915\ndrm-pdev:\t0000:00:02.0\n"
+                                           "drm-client-id:\t7\ndrm-engine-render:\t900000 ns\n");
+        // Two descriptors of one client count once: 2 x 600,000 would outweigh the i915 adapter.
+        for (const char* fd : {"6", "7"}) {
+            write_file(proc / "4242/fdinfo" / fd, "drm-driver:\tamdgpu\ndrm-pdev:\t0000:03:00.0\n"
+                                                  "drm-client-id:\t9\ndrm-engine-gfx:\t600000 ns\n");
+        }
+    }
+};
+
+TEST(GpuClock, FindsTheAdapterAGameDrawsOn) {
+    const TwoAdapters machine;
+    EXPECT_EQ(adapter_address(0, machine.sys), "0000:00:02.0");
+    EXPECT_EQ(adapter_address(2, machine.sys), std::nullopt);
+    EXPECT_EQ(drawing_adapter_address(4242, machine.proc), "0000:00:02.0")
+        << "the busiest adapter, each client once";
+    EXPECT_EQ(drawing_adapter_address(1, machine.proc), std::nullopt) << "no such process";
+
+    write_file(machine.proc / "4242/fdinfo/8", "drm-driver:\tamdgpu\ndrm-pdev:\t0000:03:00.0\n"
+                                               "drm-client-id:\t10\ndrm-engine-gfx:\t5000000 ns\n");
+    EXPECT_EQ(drawing_adapter_address(4242, machine.proc), "0000:03:00.0");
+    EXPECT_EQ(shown_gpu_clock_mhz({0, 1}, 4242, machine.proc, machine.sys), 700) << "the game's adapter";
+    EXPECT_EQ(shown_gpu_clock_mhz({0, 1}, 0, machine.proc, machine.sys), 350) << "no game: the first listed";
+    EXPECT_EQ(shown_gpu_clock_mhz({0, 1}, 77, machine.proc, machine.sys), 350)
+        << "a game without DRM clients";
+    EXPECT_EQ(shown_gpu_clock_mhz({0}, 4242, machine.proc, machine.sys), 350) << "its adapter not listed";
+    EXPECT_EQ(shown_gpu_clock_mhz({}, 0, machine.proc, machine.sys), std::nullopt);
+
+    // The game's adapter names no clock: another adapter's would not be the game's.
+    std::filesystem::remove(machine.sys / "class/drm/card1/device/pp_dpm_sclk");
+    EXPECT_EQ(shown_gpu_clock_mhz({0, 1}, 4242, machine.proc, machine.sys), std::nullopt);
+    EXPECT_EQ(shown_gpu_clock_mhz({1, 0}, 0, machine.proc, machine.sys), 350) << "the first that names one";
 }
 
 } // namespace

@@ -183,10 +183,40 @@ private slots:
         write_file(machine.proc / "stat.next", "cpu  140 0 100 860 0 0 0 0 0 0\n");
         std::filesystem::rename(machine.proc / "stat.next", machine.proc / "stat");
         QTRY_COMPARE(monitor.cpuUsage(), 40);
-        // No frame-rate source here.
+        // No frame-rate source here, and no driver of these adapters names its clock.
         QCOMPARE(monitor.fps(), 0);
         QCOMPARE(monitor.gpuFreq(), 0);
         monitor.stop();
+    }
+
+    // The clock the kernel names, of the game's adapter where it draws on one; a file that cannot
+    // be read shows 0 and writes nothing to the log, sample after sample.
+    void showsTheGpuClockTheKernelNames() {
+        Watcher watcher;
+        Machine machine;
+        // card0 an amdgpu board, card1 the processor's i915.
+        write_file(machine.sys / "class/drm/card0/device/pp_dpm_sclk", "0: 500Mhz \n1: 2105Mhz *\n");
+        write_file(machine.sys / "class/drm/card0/device/uevent", "PCI_SLOT_NAME=0000:03:00.0\n");
+        write_file(machine.sys / "class/drm/card1/gt_act_freq_mhz", "1150\n");
+        write_file(machine.sys / "class/drm/card1/device/uevent", "PCI_SLOT_NAME=0000:00:02.0\n");
+        write_file(machine.proc / "4242/fdinfo/9",
+                   "drm-pdev:\t0000:00:02.0\ndrm-client-id:\t3\ndrm-engine-render:\t5000 ns\n");
+        SysMonController monitor(machine.services(&watcher.overlay), nullptr);
+        monitor.start();
+        QTRY_COMPARE(monitor.gpuFreq(), 2105);
+        emit watcher.overlay.appPidChanged(4242);
+        QTRY_COMPARE(monitor.gpuFreq(), 1150);
+
+        log->clear();
+        std::filesystem::remove(machine.sys / "class/drm/card1/gt_act_freq_mhz");
+        std::filesystem::create_directories(machine.sys / "class/drm/card1/gt_act_freq_mhz");
+        QTRY_COMPARE(monitor.gpuFreq(), 0);
+        std::filesystem::remove(machine.sys / "class/drm/card1/gt_act_freq_mhz");
+        QTest::qWait(200); // ten samples with the file gone
+        QCOMPARE(monitor.gpuFreq(), 0);
+        monitor.stop();
+        QCOMPARE(log->lines().size(), std::size_t{2});
+        QCOMPARE(log->texts(LogLevel::debug), (Texts{stopping, stopped}));
     }
 
     void theSwitchStopsSampling() {
