@@ -34,6 +34,8 @@ enum class Ending {
     test_killed,
     // SIGKILL of the first process of the run, the one ctest started (its guardian).
     guardian_killed,
+    // SIGKILL of the guardian just above the test.
+    second_guardian_killed,
     // std::_Exit, as a test at its own wait bound ends (tests/platform/helper_client).
     ended_at_bound,
 };
@@ -143,6 +145,7 @@ std::vector<pid_t> children_of(pid_t parent) {
     case Ending::ended_at_bound:
         std::_Exit(EXIT_FAILURE);
     case Ending::guardian_killed:
+    case Ending::second_guardian_killed:
         for (;;) {
             ::pause();
         }
@@ -171,6 +174,7 @@ TEST(DescendantGuard, nothingATestStartedOutlivesItsEnd) {
     }
     for (const Case& way : {Case{Ending::test_killed, "the test killed with SIGKILL"},
                             Case{Ending::guardian_killed, "its guardian killed with SIGKILL"},
+                            Case{Ending::second_guardian_killed, "the guardian above it killed with SIGKILL"},
                             Case{Ending::ended_at_bound, "the test ended at its bound (std::_Exit)"}}) {
         SCOPED_TRACE(way.name);
         std::array<int, 2> ends{};
@@ -205,6 +209,8 @@ TEST(DescendantGuard, nothingATestStartedOutlivesItsEnd) {
         }
         if (way.ending == Ending::guardian_killed) {
             ::kill(first, SIGKILL);
+        } else if (way.ending == Ending::second_guardian_killed && !started.empty()) {
+            ::kill(started.front().pid, SIGKILL);
         }
         const auto ended = std::chrono::steady_clock::now();
         int status = 0;
