@@ -176,7 +176,7 @@ inline void guard_descendants() {
     for (int guardian = 0; guardian < 2; ++guardian) {
         ::prctl(PR_SET_PDEATHSIG, guard_detail::parent_death_signal());
         if (::getppid() != above) {
-            // What was to watch this ended before it could: nothing has started yet.
+            // What is above ended before this could watch it: nothing has started yet.
             std::_Exit(70);
         }
         if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
