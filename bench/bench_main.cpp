@@ -6,6 +6,7 @@
 // QUORVEL_BENCH_OWN_MAIN and calls run_benchmarks from a main of its own.
 #include "bench/smoke.h"
 #include "testing/capability_rule.h"
+#include "testing/test_program.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +96,9 @@ int bench_smoke::run_benchmarks(int argc, char** argv) {
 
 #ifndef QUORVEL_BENCH_OWN_MAIN
 int main(int argc, char** argv) {
+    // A benchmark that starts stand-ins or the capture helper's service leaves none of them running,
+    // however it ends.
+    testing_support::start_test_program();
     return bench_smoke::run_benchmarks(argc, argv);
 }
 #endif

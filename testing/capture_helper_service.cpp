@@ -1,5 +1,6 @@
 #include "testing/capture_helper_service.h"
 
+#include "platform/helper_client/capture_helper_launch.h"
 #include "testing/temp_dir.h"
 
 #include <cerrno>
@@ -9,7 +10,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <grp.h>
+#include <sched.h>
 #include <sstream>
+#include <string_view>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -26,6 +30,9 @@ struct HelperService::State {
     fs::path program;
     fs::path socket;
     fs::path log;
+    // The group database the service sees, when it is given no group: the machine's own without the
+    // installed service's group.
+    fs::path groups;
     pid_t pid = -1;
 };
 
@@ -72,6 +79,40 @@ int wait_for(pid_t pid, int limit_ms) {
     }
 }
 
+// The machine's groups but the installed service's, whose group a by-hand start given none takes
+// for its socket where it exists: a machine where the package is or was installed (Debian keeps the
+// group after a purge) then starts the same service as one that never had it.
+std::string write_groups_without_the_service_group(const fs::path& path) {
+    std::ifstream machine("/etc/group");
+    std::ofstream kept(path);
+    const std::string dropped = std::string(platform::capture_helper_group) + ":";
+    for (std::string line; std::getline(machine, line);) {
+        if (line.rfind(dropped, 0) != 0) {
+            kept << line << '\n';
+        }
+    }
+    kept.close();
+    if (!machine.eof() || !kept) {
+        return "cannot copy the machine's groups to " + path.string();
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    return {};
+}
+
+// In the service's process before it starts, which is alone in it: its own view of the files, where
+// `groups` is its group database. Where this process may not make one (a run without root, whose
+// tests of the service are skipped) it keeps the machine's. False when the view was made but the
+// database could not be put in it.
+bool see_own_groups(const char* groups) {
+    if (::unshare(CLONE_NEWNS) != 0) {
+        return true;
+    }
+    // Later mounts of the machine (a test's network namespace in /run/netns) still come in.
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_SLAVE, nullptr) == 0 &&
+           ::mount(groups, "/etc/group", nullptr, MS_BIND, nullptr) == 0;
+}
+
 std::string launch(HelperService::State& state) {
     const auto& options = state.options;
     std::vector<std::string> command;
@@ -101,6 +142,12 @@ std::string launch(HelperService::State& state) {
     }
     if (pid == 0) {
         ::dup2(log, STDERR_FILENO);
+        if (!state.groups.empty() && !see_own_groups(state.groups.c_str())) {
+            constexpr std::string_view said =
+                "cannot give the capture helper's service a group database of its own\n";
+            (void)!::write(STDERR_FILENO, said.data(), said.size());
+            ::_exit(126);
+        }
         if (options.session) {
             options.session();
         }
@@ -144,6 +191,12 @@ std::variant<HelperService, std::string> HelperService::start(const HelperServic
     state->socket = run / "capture-helper.socket";
     state->log = state->folder.path() / "service.log";
     state->program = options.program;
+    if (!options.group) {
+        state->groups = state->folder.path() / "group";
+        if (auto why = write_groups_without_the_service_group(state->groups); !why.empty()) {
+            return why;
+        }
+    }
     if (options.identity) {
         // As installed: the program beside a records folder only its own user may use.
         const fs::path libexec = state->folder.path() / "libexec";

@@ -24,7 +24,8 @@ struct HelperServiceOptions {
     std::optional<uid_t> identity;
     // Without the two capabilities, for a test of a service that lacks them (with `identity`).
     bool capable = true;
-    // The group its socket is given (mode 0660); none: 0600, its own user's alone.
+    // The group its socket is given (mode 0660); none: 0600, its own user's alone, whatever groups
+    // the machine has (the service then sees the machine's groups without the installed service's).
     std::optional<std::string> group;
     // Run in the starting process just before it becomes the service: the session it starts from.
     std::function<void()> session;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace testing_support {
 
@@ -22,6 +24,12 @@ namespace testing_support {
 inline constexpr const char* guardian_variable = "QUORVEL_TEST_GUARDIAN";
 
 namespace guard_detail {
+
+// How long what is left below a guardian has to stop in order once asked, after the test's end and
+// after the run's: a stand-in takes down what it set up in well under a second, and the run's
+// promise is that none of them outlives its test by more than 3 s.
+inline constexpr auto stop_grace = std::chrono::milliseconds(2000);
+inline constexpr auto runner_gone_grace = std::chrono::milliseconds(1000);
 
 // The processes whose parent is `parent` now: the guardian's orphaned descendants are its own.
 inline std::string children_of(pid_t parent, const std::function<void(pid_t)>& each) {
@@ -56,21 +64,27 @@ inline std::string children_of(pid_t parent, const std::function<void(pid_t)>& e
     return {};
 }
 
-// Ends every process left below the guardian: asked first (a stand-in takes down what it set up),
-// then killed, until none is left, the ones orphaned meanwhile included.
-inline void end_descendants() {
+// Ends every process left below the guardian: each asked once (a stand-in takes down what it set
+// up), the orphans of those that ended meanwhile as they come, and after `grace` all killed until
+// none is left.
+inline void end_descendants(std::chrono::milliseconds grace) {
     const pid_t self = ::getpid();
-    (void)children_of(self, [](pid_t child) { ::kill(child, SIGTERM); });
-    const auto asked = std::chrono::steady_clock::now();
+    std::vector<pid_t> asked;
+    const auto started = std::chrono::steady_clock::now();
     for (;;) {
-        const pid_t reaped = ::waitpid(-1, nullptr, WNOHANG);
+        (void)children_of(self, [&asked](pid_t child) {
+            if (std::find(asked.begin(), asked.end(), child) == asked.end()) {
+                ::kill(child, SIGTERM);
+                asked.push_back(child);
+            }
+        });
+        pid_t reaped = 0;
+        while ((reaped = ::waitpid(-1, nullptr, WNOHANG)) > 0) {
+        }
         if (reaped < 0 && errno == ECHILD) {
             return;
         }
-        if (reaped > 0) {
-            continue;
-        }
-        if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(3)) {
+        if (std::chrono::steady_clock::now() - started > grace) {
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -83,71 +97,42 @@ inline void end_descendants() {
     }
 }
 
-} // namespace guard_detail
+// The signal a guardian is sent when what is above it ends: one nothing else sends it.
+inline int parent_death_signal() {
+    return SIGRTMIN;
+}
 
-// Makes the test program the child of a guardian that outlives it, so that whatever way the test
-// ends (a failed check, a crash, SIGKILL) no stand-in or other child it started is left running:
-// its orphans come to the guardian, which ends them all and then ends as the test did. Signals
-// that stop a run (ctest's, a terminal's) go on to the test. The guardian dies with its own parent,
-// and the test with the guardian.
-//
-// Call first in main, before any thread starts. Returns in the test; the guardian never returns.
-inline void guard_descendants() {
-    if (std::getenv(guardian_variable) != nullptr) {
-        return;
-    }
-    const pid_t guardian = ::getpid();
-    const pid_t runner = ::getppid();
-    ::setenv(guardian_variable, std::to_string(guardian).c_str(), 1);
-    sigset_t watched;
-    sigemptyset(&watched);
-    for (const int signal : {SIGCHLD, SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
-        sigaddset(&watched, signal);
-    }
-    sigset_t previous;
-    // Held from before the fork, so that none sent meanwhile is lost.
-    ::sigprocmask(SIG_BLOCK, &watched, &previous);
-    if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
-        std::perror("test guardian: cannot adopt the test's orphans");
-        std::exit(70);
-    }
-    const pid_t test = ::fork();
-    if (test < 0) {
-        std::perror("test guardian: cannot start the test");
-        std::exit(70);
-    }
-    if (test == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != guardian) {
-            std::_Exit(70);
-        }
-        ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-        return;
-    }
-    // Ended with what runs the test (ctest at its time limit), as the test is with this.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != runner) {
-        ::kill(test, SIGKILL);
-    }
+// The guardian's life once `below` (the guardian under it, or the test) runs: signals that stop a
+// run go on to it; once it ends, whatever is left below is ended and this ends as it did. Should
+// `above` end first (killed, or ctest at its time limit), everything below goes at once.
+[[noreturn]] inline void keep(pid_t below, pid_t above, const sigset_t& watched, const sigset_t& previous) {
     int status = 0;
     for (bool running = true; running;) {
         siginfo_t info{};
         if (::sigwaitinfo(&watched, &info) < 0) {
             continue;
         }
+        if (::getppid() != above) {
+            end_descendants(runner_gone_grace);
+            std::_Exit(128 + SIGKILL);
+        }
+        if (info.si_signo == parent_death_signal()) {
+            // One of its threads ended, not the process: it still runs the test.
+            continue;
+        }
         if (info.si_signo != SIGCHLD) {
-            ::kill(test, info.si_signo);
+            ::kill(below, info.si_signo);
             continue;
         }
         int reaped_status = 0;
         for (pid_t reaped = 0; (reaped = ::waitpid(-1, &reaped_status, WNOHANG)) > 0;) {
-            if (reaped == test) {
+            if (reaped == below) {
                 status = reaped_status;
                 running = false;
             }
         }
     }
-    guard_detail::end_descendants();
+    end_descendants(stop_grace);
     std::fflush(nullptr);
     if (WIFSIGNALED(status)) {
         // Ended as the test did, so the runner reports the same signal.
@@ -158,6 +143,63 @@ inline void guard_descendants() {
         std::_Exit(128 + signal);
     }
     std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 70);
+}
+
+} // namespace guard_detail
+
+// Makes the test program the child of two guardians, one below the other, so that whatever way the
+// test ends (a failed check, a crash, SIGKILL, its end at a bound of its own) no stand-in or other
+// child it started is left running. Each guardian adopts the orphans below it (a child subreaper:
+// a daemon in a session of its own, or a service that changed its user and so lost any parent-death
+// signal, still comes to it, which no process group or parent-death signal in the children would
+// give) and ends them once the one below it ends. Each is told when the one above it ends (its
+// parent-death signal): should the first be killed with SIGKILL, as ctest or a user may, the second
+// ends everything below at once; should the second be killed, its orphans come to the first. Signals
+// that stop a run (ctest's, a terminal's) go on to the test.
+//
+// Call first in main, before any thread starts. Returns in the test; the guardians never return.
+inline void guard_descendants() {
+    if (std::getenv(guardian_variable) != nullptr) {
+        return;
+    }
+    ::setenv(guardian_variable, std::to_string(::getpid()).c_str(), 1);
+    sigset_t watched;
+    sigemptyset(&watched);
+    for (const int signal :
+         {SIGCHLD, SIGTERM, SIGINT, SIGHUP, SIGQUIT, guard_detail::parent_death_signal()}) {
+        sigaddset(&watched, signal);
+    }
+    sigset_t previous;
+    // Held from before the fork, so that none sent meanwhile is lost.
+    ::sigprocmask(SIG_BLOCK, &watched, &previous);
+    pid_t above = ::getppid();
+    for (int guardian = 0; guardian < 2; ++guardian) {
+        ::prctl(PR_SET_PDEATHSIG, guard_detail::parent_death_signal());
+        if (::getppid() != above) {
+            // What is above ended before this could watch it: nothing has started yet.
+            std::_Exit(70);
+        }
+        if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
+            std::perror("test guardian: cannot adopt the test's orphans");
+            std::_Exit(70);
+        }
+        const pid_t self = ::getpid();
+        const pid_t below = ::fork();
+        if (below < 0) {
+            std::perror("test guardian: cannot start the test");
+            std::_Exit(70);
+        }
+        if (below > 0) {
+            guard_detail::keep(below, above, watched, previous);
+        }
+        above = self;
+    }
+    // The test, which ends with the guardian just above it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != above) {
+        std::_Exit(70);
+    }
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 } // namespace testing_support

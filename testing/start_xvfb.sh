@@ -8,7 +8,9 @@ start_xvfb() {
     _xvfb_size=$1
     shift
     _xvfb_number_file=$(mktemp)
-    Xvfb -displayfd 5 -screen 0 "${_xvfb_size}x24" -nolisten tcp "$@" 5>"$_xvfb_number_file" >/dev/null 2>&1 &
+    # Ended with the script that started it, should that script be killed before it can stop it.
+    setpriv --pdeathsig KILL Xvfb -displayfd 5 -screen 0 "${_xvfb_size}x24" -nolisten tcp "$@" \
+        5>"$_xvfb_number_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     _xvfb_tries=0
     while [ ! -s "$_xvfb_number_file" ] && [ "$_xvfb_tries" -lt 600 ]; do

@@ -1,11 +1,13 @@
 // The views benchmark's main: the application lives around every benchmark and goes before the
 // program's static objects do, which the scene graph and the QML engine still use while it ends.
 #include "bench/smoke.h"
+#include "testing/test_program.h"
 
 #include <QApplication>
 #include <QByteArray>
 
 int main(int argc, char** argv) {
+    testing_support::start_test_program();
     // Without a display the benchmarks skip themselves; the application must still start.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));

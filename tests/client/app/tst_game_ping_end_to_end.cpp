@@ -17,6 +17,7 @@
 #include "client/app/quorvel_app.h"
 #include "testing/capture_network.h"
 #include "testing/demo_app.h"
+#include "testing/test_program.h"
 #include "tests/client/app/application_test_main.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/import_views_plugin.h"
@@ -294,6 +295,8 @@ private slots:
 } // namespace game_ping_end_to_end
 
 int main(int argc, char** argv) {
+    // Whatever way a test ends, no stand-in or other child of it is left running.
+    testing_support::start_test_program();
     // Before any thread exists, so the whole program and every child it starts live there.
     game_ping_end_to_end::network_refusal = testing_support::enter_own_network_namespace();
     for (const char* address : testing_support::demo_game_servers) {

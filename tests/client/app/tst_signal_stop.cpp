@@ -20,6 +20,7 @@
 #include "platform/command_runner.h"
 #include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
+#include "testing/test_program.h"
 #include "tests/client/app/current_test.h"
 #include "tests/client/app/import_views_plugin.h"
 #include "tests/client/app/missing_capability.h"
@@ -224,6 +225,8 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    // Whatever way a test ends, no service or other child of it is left running.
+    testing_support::start_test_program();
     if (qEnvironmentVariableIsSet(child_marker)) {
         return run_child(argc, argv);
     }

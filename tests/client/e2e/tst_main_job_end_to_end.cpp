@@ -24,8 +24,8 @@
 #include "client/proxy/winpk_filter_thread.h"
 #include "client/storage/disk_storage.h"
 #include "testing/capture_network.h"
-#include "testing/descendant_guard.h"
 #include "testing/requested_relay.h"
+#include "testing/test_program.h"
 #include "tests/client/app/capture_program_home.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/failed_case_log.h"
@@ -599,7 +599,7 @@ private slots:
 
 int main(int argc, char** argv) {
     // A crash of this program leaves no stand-in or game running.
-    testing_support::guard_descendants();
+    testing_support::start_test_program();
     // Before any thread exists, so the whole program and every child it starts live there.
     namespace_refusal = testing_support::enter_capture_namespace();
     // The settings, the key file of the stored password and the instance lock in folders of the

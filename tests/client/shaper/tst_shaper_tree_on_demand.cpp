@@ -15,6 +15,7 @@
 #include "platform/command_runner.h"
 #include "testing/capture_helper_service.h"
 #include "testing/capture_network.h"
+#include "testing/test_program.h"
 #include "tests/client/app/failed_case_log.h"
 #include "tests/client/app/missing_capability.h"
 #include "tests/client/proxy/capture_engine_support.h"
@@ -157,6 +158,8 @@ private slots:
 } // namespace shaper_tree_on_demand
 
 int main(int argc, char** argv) {
+    // Whatever way a test ends, no service or other child of it is left running.
+    testing_support::start_test_program();
     // Before any thread exists, so the whole program and every child it starts live there.
     shaper_tree_on_demand::namespace_refusal = testing_support::enter_own_network_namespace();
     const testing_support::HelperServiceHere helper_service(QUORVEL_CAPTURE_HELPER_PROGRAM);

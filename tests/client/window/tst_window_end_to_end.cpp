@@ -23,7 +23,7 @@
 #include "client/controllers/game_request_controller.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
-#include "testing/descendant_guard.h"
+#include "testing/test_program.h"
 #include "tests/client/app/command_line_support.h"
 #include "tests/client/app/network_requests.h"
 #include "tests/client/app/simulated_capture.h"
@@ -864,7 +864,7 @@ private slots:
 
 int main(int argc, char** argv) {
     // A crash of this program leaves no stand-in or program of its running.
-    testing_support::guard_descendants();
+    testing_support::start_test_program();
     QByteArray scenario = qgetenv(scenario_variable);
     if (scenario.isEmpty()) {
         // A client of the wrapper's display, which ends with its last client, between the runs.
