@@ -50,7 +50,13 @@ bool TrafficShaperController::canShape() const {
 
 QString TrafficShaperController::unavailableReason() const {
     const QString why = host.shapingRefusal();
-    return why.isEmpty() ? QString() : shown_platform_text(why.toStdString());
+    if (why.isEmpty()) {
+        return {};
+    }
+    // The platform's words are a clause; on the page they stand as a sentence of their own.
+    QString shown = shown_platform_text(why.toStdString());
+    shown[0] = shown[0].toUpper();
+    return shown;
 }
 
 void TrafficShaperController::recheck() {

@@ -8758,12 +8758,12 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="293"/>
         <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot;</source>
-        <translation>خدمة مساعد الالتقاط لا تعمل: شغّلها بالأمر &quot;sudo systemctl start quorvel-capture-helper.socket&quot;</translation>
+        <translation>خدمة مساعد الالتقاط لا تعمل: شغّلها بالأمر ⁨&quot;sudo systemctl start quorvel-capture-helper.socket&quot;⁩</translation>
     </message>
     <message>
         <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="296"/>
         <source>the capture helper service is not running: start it with &quot;sudo %1 --listen %2&quot;</source>
-        <translation>خدمة مساعد الالتقاط لا تعمل: شغّلها بالأمر &quot;sudo %1 --listen %2&quot;</translation>
+        <translation>خدمة مساعد الالتقاط لا تعمل: شغّلها بالأمر ⁨&quot;sudo %1 --listen %2&quot;⁩</translation>
     </message>
     <message>
         <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="336"/>

@@ -105,7 +105,7 @@ Rectangle {
             font.weight: 600
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            Layout.maximumWidth: column.width
+            Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter
         }
 
