@@ -329,8 +329,8 @@ private slots:
             QCOMPARE(notes.size(), 1);
             QVERIFY(reasons.size() >= 1);
             QCOMPARE(controller.shapingNote(),
-                     QStringLiteral("«Traffic shaping has no effect: %1»")
-                         .arg(QStringLiteral("eth0: «there is no network device \"eth0\"»")));
+                     QStringLiteral("«Traffic shaping has no effect: «eth0: «there is no network device "
+                                    "\"eth0\"»»»"));
             QVERIFY2(controller.unavailableReason().startsWith(QStringLiteral("«the capture helper service is "
                                                                               "not running")),
                      qPrintable(controller.unavailableReason()));
