@@ -992,6 +992,9 @@ private slots:
             QVERIFY2(says(said, language.how_to), qPrintable(said));
             scrollTo(note);
             expectWhole(note, "the settings line's reason");
+            // Its lines start where the language starts them: at the right in Arabic.
+            QCOMPARE(note->property("effectiveHorizontalAlignment").toInt(),
+                     int(QLatin1String(language.locale) == QLatin1String("ar_SA") ? Qt::AlignRight : Qt::AlignLeft));
             save(tag + QStringLiteral("-settings"));
 
             driver->click(named("optimisationSwitch"));

@@ -1027,6 +1027,8 @@ Quorvel_Page {
                         color: "#878D97"
                         font.family: main.textFont
                         font.pixelSize: 13
+                        // Set, so that a mirrored window mirrors it: to the right in Arabic.
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         Layout.fillWidth: true
                         Layout.bottomMargin: 8

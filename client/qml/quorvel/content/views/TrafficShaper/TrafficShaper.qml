@@ -125,6 +125,8 @@ Quorvel_Page {
             color: "#878D97"
             font.family: main.textFont
             font.pixelSize: Math.max(14 * root.ratio, 12)
+            // Set, so that a mirrored window mirrors it.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.bottomMargin: visible ? 16 * root.ratio : 0
