@@ -37,6 +37,7 @@
 #include "tests/client/window/window_driver.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -830,6 +831,27 @@ private slots:
         flickable->setProperty("contentY", std::clamp<qreal>(wanted, 0, most));
     }
 
+    // Where the last line of the text's picture has ink: the pixels of its bottom line that are
+    // brighter than the dark page behind it, in window coordinates.
+    QRect lastLineInk(QQuickItem* text) {
+        const QImage picture = driver->window()->grabWindow();
+        const qreal ratio = picture.width() / qreal(driver->window()->width());
+        const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        const int bottom = int((box.bottom() - 2) * ratio);
+        const int top = int((box.bottom() - 16) * ratio);
+        int left = INT_MAX;
+        int right = -1;
+        for (int y = std::max(top, 0); y <= bottom && y < picture.height(); ++y) {
+            for (int x = std::max(int(box.left() * ratio), 0); x < std::min(int(box.right() * ratio), picture.width()); ++x) {
+                if (qGray(picture.pixel(x, y)) > 90) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right < 0 ? QRect() : QRect(QPoint(int(left / ratio), top), QPoint(int(right / ratio), bottom));
+    }
+
     // The text stands whole in its item: wrapped inside its width, its lines not cut.
     void expectWhole(QQuickItem* text, const char* what) {
         QVERIFY2(text != nullptr, what);
@@ -992,9 +1014,15 @@ private slots:
             QVERIFY2(says(said, language.how_to), qPrintable(said));
             scrollTo(note);
             expectWhole(note, "the settings line's reason");
-            // Its lines start where the language starts them: at the right in Arabic.
-            QCOMPARE(note->property("effectiveHorizontalAlignment").toInt(),
-                     int(QLatin1String(language.locale) == QLatin1String("ar_SA") ? Qt::AlignRight : Qt::AlignLeft));
+            // Its lines start where the language starts them: the short last line of the text
+            // ends at the item's right edge in Arabic, and starts at its left one otherwise.
+            const QRect ink = lastLineInk(note);
+            const QRect box = note->mapRectToScene(QRectF(0, 0, note->width(), note->height())).toAlignedRect();
+            qInfo("%s: the last line's ink %d..%d in %d..%d", language.locale, ink.left(), ink.right(), box.left(),
+                  box.right());
+            QVERIFY(!ink.isEmpty());
+            const bool right_aligned = box.right() - ink.right() < ink.left() - box.left();
+            QCOMPARE(right_aligned, QLatin1String(language.locale) == QLatin1String("ar_SA"));
             save(tag + QStringLiteral("-settings"));
 
             driver->click(named("optimisationSwitch"));
