@@ -79,7 +79,8 @@ std::string QuorvelApp::flowFilterRefusal() {
 }
 
 std::string QuorvelApp::captureRefusal() {
-    if (isDivertDriverAvailable(DivertDriver::flow_filter) || isDivertDriverAvailable(DivertDriver::packet_filter)) {
+    if (isDivertDriverAvailable(DivertDriver::flow_filter) ||
+        isDivertDriverAvailable(DivertDriver::packet_filter)) {
         return {};
     }
     if (std::string flow = flowFilterRefusal(); !flow.empty()) {

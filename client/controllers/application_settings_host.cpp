@@ -96,8 +96,9 @@ public:
     }
     [[nodiscard]] QString flowFilterRefusal() const override {
         QuorvelApp* app = QuorvelApp::instance();
-        return QString::fromStdString(app != nullptr ? app->flowFilterRefusal()
-                                                     : process_driver_detection().flow_filter_backend().refusal);
+        return QString::fromStdString(app != nullptr
+                                          ? app->flowFilterRefusal()
+                                          : process_driver_detection().flow_filter_backend().refusal);
     }
     [[nodiscard]] QString packetFilterRefusal() const override {
         return QString::fromStdString(process_driver_detection().backends().packet_filter_refusal());

@@ -3,8 +3,8 @@
 #include "client/app/command_line.h"
 #include "client/app/error_interface.h"
 #include "client/app/gui_thread.h"
-#include "client/app/log_format.h"
 #include "client/app/language_change_watch.h"
+#include "client/app/log_format.h"
 #include "client/app/notifications.h"
 #include "client/app/platform_text.h"
 #include "client/app/windows_startup.h"
@@ -159,18 +159,20 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString& val) {
         if (!host->isDriverAvailable(*requested)) {
             if (*requested == DivertDriver::flow_filter) {
                 const QString why = host->flowFilterRefusal();
-                refuseMethod(why.isEmpty() ? tr("Netfilter is not available")
-                                           : tr("Netfilter is not available: %1").arg(shown_platform_text(
-                                                 why.toStdString())),
-                             old);
+                refuseMethod(
+                    why.isEmpty()
+                        ? tr("Netfilter is not available")
+                        : tr("Netfilter is not available: %1").arg(shown_platform_text(why.toStdString())),
+                    old);
             } else if (ndis_requires_reboot && old) {
                 post_to_gui_thread(this, [this, val, in_use = *old] { offerRestart(val, in_use); });
             } else {
                 const QString why = host->packetFilterRefusal();
-                refuseMethod(why.isEmpty() ? tr("The TUN pair is not available")
-                                           : tr("The TUN pair is not available: %1").arg(shown_platform_text(
-                                                 why.toStdString())),
-                             old);
+                refuseMethod(
+                    why.isEmpty()
+                        ? tr("The TUN pair is not available")
+                        : tr("The TUN pair is not available: %1").arg(shown_platform_text(why.toStdString())),
+                    old);
             }
             return;
         }
@@ -230,8 +232,9 @@ QString GeneralSettingsController::redirectionNote() const {
         return {};
     }
     const QString why = host->flowFilterRefusal();
-    return why.isEmpty() ? QString()
-                         : tr("Netfilter cannot be chosen now: %1").arg(shown_platform_text(why.toStdString()));
+    return why.isEmpty()
+               ? QString()
+               : tr("Netfilter cannot be chosen now: %1").arg(shown_platform_text(why.toStdString()));
 }
 
 void GeneralSettingsController::recheckDrivers() {

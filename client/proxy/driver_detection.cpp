@@ -88,7 +88,8 @@ bool DriverDetection::recheck() {
     lock.unlock();
     detect();
     lock.lock();
-    return flow_filter_available || packet_filter_available != packet_before || !(flow_backend == backend_before);
+    return flow_filter_available || packet_filter_available != packet_before ||
+           !(flow_backend == backend_before);
 }
 
 platform::FlowFilterBackend DriverDetection::flow_filter_backend() {

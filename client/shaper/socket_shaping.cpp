@@ -107,7 +107,8 @@ bool SocketShaping::open(const QStringList& interfaces) {
     // In the platform's own words: the note translates them each time it is shown.
     QStringList refusals;
     for (const auto& [device, refusal] : opening.refusals) {
-        refusals << QStringLiteral("%1: %2").arg(QString::fromStdString(device), QString::fromStdString(refusal));
+        refusals << QStringLiteral("%1: %2").arg(QString::fromStdString(device),
+                                                 QString::fromStdString(refusal));
     }
     if (!opening.failure.empty()) {
         refusals << QString::fromStdString(opening.failure);
@@ -115,17 +116,19 @@ bool SocketShaping::open(const QStringList& interfaces) {
     if (!opening.control) {
         // What stands in the way is the reason's own (the service, the user's group), not this
         // platform's.
-        shaper.setBackendNote(QT_TRANSLATE_NOOP("quorvel::TrafficShaper", "Traffic shaping has no effect: %1"),
-                              refusals.join(u"; "));
+        shaper.setBackendNote(
+            QT_TRANSLATE_NOOP("quorvel::TrafficShaper", "Traffic shaping has no effect: %1"),
+            refusals.join(u"; "));
         return false;
     }
     group = std::move(opening.control);
     if (!shaper.initFlowControl(group.get())) {
         group.reset();
-        shaper.setBackendNote(QT_TRANSLATE_NOOP("quorvel::TrafficShaper",
-                                                "Traffic shaping has no effect on this platform: the "
-                                                "traffic control of the network interfaces could not be set up"),
-                              {});
+        shaper.setBackendNote(
+            QT_TRANSLATE_NOOP("quorvel::TrafficShaper",
+                              "Traffic shaping has no effect on this platform: the "
+                              "traffic control of the network interfaces could not be set up"),
+            {});
         return false;
     }
     watcher = std::make_unique<SocketWatcher>(shaper, *group, environment.tables, environment.own_process_id);
@@ -139,7 +142,8 @@ bool SocketShaping::open(const QStringList& interfaces) {
         shaper.setBackendNote(QString());
     } else {
         shaper.setBackendNote(
-            QT_TRANSLATE_NOOP("quorvel::TrafficShaper", "Traffic shaping has no effect on some network interfaces: %1"),
+            QT_TRANSLATE_NOOP("quorvel::TrafficShaper",
+                              "Traffic shaping has no effect on some network interfaces: %1"),
             refusals.join(u"; "));
     }
     return true;

@@ -173,7 +173,9 @@ void TrafficShaper::setBackendNote(const char* source, const QString& detail) {
     }
     noteSource = source;
     note = detail;
-    log_info("[TrafficShaper] " + QString::fromUtf8(source).arg(detail).toStdString());
+    const QString written = QString::fromUtf8(source);
+    log_info("[TrafficShaper] " +
+             (written.contains(QStringLiteral("%1")) ? written.arg(detail) : written).toStdString());
     emit backendNoteChanged(backendNote());
 }
 

@@ -411,7 +411,8 @@ CaptureHelperAnswer ask_capture_helper(const fs::path& socket) {
     (void)reader.u32();
     std::string refusal = reader.text();
     if (!reader.done()) {
-        return {QUORVEL_TRANSLATABLE("platform", "the capture helper gave an answer that does not read"), true};
+        return {QUORVEL_TRANSLATABLE("platform", "the capture helper gave an answer that does not read"),
+                true};
     }
     return {std::move(refusal), true};
 }

@@ -319,8 +319,8 @@ private slots:
         QVERIFY(!harness.app.startProxy());
         QCOMPARE(harness.dialogs.size(), 1);
         QCOMPARE(harness.dialogs.front().mid(0, 3),
-                 (QStringList{"Proxy error", "Game traffic cannot be captured: " + QString::fromStdString(why),
-                              "error"}));
+                 (QStringList{"Proxy error",
+                              "Game traffic cannot be captured: " + QString::fromStdString(why), "error"}));
         QCOMPARE(QString::fromStdString(harness.app.shapingRefusal()), QString::fromStdString(why));
         QCOMPARE(changed.count(), 0);
 

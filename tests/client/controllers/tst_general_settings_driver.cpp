@@ -151,8 +151,9 @@ private slots:
 
         controller.setPacketRedirectionMethod(QStringLiteral("nfsdk"));
         QTRY_COMPARE(dialogs.shown.count(), 1);
-        QCOMPARE(dialogs.texts(0).mid(0, 2), (QStringList{QStringLiteral("Cannot change packet redirection method"),
-                                                          QStringLiteral("Netfilter is not available: ") + why}));
+        QCOMPARE(dialogs.texts(0).mid(0, 2),
+                 (QStringList{QStringLiteral("Cannot change packet redirection method"),
+                              QStringLiteral("Netfilter is not available: ") + why}));
         QTRY_COMPARE(changes(changed), QStringList{QStringLiteral("auto")});
         QVERIFY(fixture.stored().isEmpty());
 

@@ -279,8 +279,8 @@ private slots:
     }
 
     // While the capture helper serves this user nothing, the controller says so before the
-    // switch: switching on changes nothing and starts no test. The reason is kept in the platform's words and read in the language of the moment, as is
-    // the engine's note; a language change tells the page.
+    // switch: switching on changes nothing and starts no test. The reason is kept in the platform's words and
+    // read in the language of the moment, as is the engine's note; a language change tells the page.
     void whileNothingCanBeShapedTheSwitchStaysOffAndSaysWhy() {
         Page page;
         page.settings().limits_tstamp.set(1);
@@ -317,8 +317,9 @@ private slots:
         controller.recheck();
         QCOMPARE(rechecks, 1);
 
-        page.rig.engine->setBackendNote(QT_TRANSLATE_NOOP("quorvel::TrafficShaper", "Traffic shaping has no effect: %1"),
-                                        QStringLiteral("eth0: there is no network device \"eth0\""));
+        page.rig.engine->setBackendNote(
+            QT_TRANSLATE_NOOP("quorvel::TrafficShaper", "Traffic shaping has no effect: %1"),
+            QStringLiteral("eth0: there is no network device \"eth0\""));
         QCOMPARE(controller.shapingNote(),
                  QStringLiteral("Traffic shaping has no effect: eth0: there is no network device \"eth0\""));
         notes.clear();
@@ -331,9 +332,10 @@ private slots:
             QCOMPARE(controller.shapingNote(),
                      QStringLiteral("«Traffic shaping has no effect: «eth0: «there is no network device "
                                     "\"eth0\"»»»"));
-            QVERIFY2(controller.unavailableReason().startsWith(QStringLiteral("«the capture helper service is "
-                                                                              "not running")),
-                     qPrintable(controller.unavailableReason()));
+            QVERIFY2(
+                controller.unavailableReason().startsWith(QStringLiteral("«the capture helper service is "
+                                                                         "not running")),
+                qPrintable(controller.unavailableReason()));
             QCoreApplication::removeTranslator(&marking);
         }
         QCOMPARE(controller.shapingNote(),

@@ -27,8 +27,8 @@
 #include "platform/capture_backends.h"
 #include "platform/helper_client/capture_helper_launch.h"
 #include "testing/descendant_guard.h"
-#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/command_line_support.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/network_requests.h"
 #include "tests/client/app/simulated_capture.h"
 #include "tests/client/apps/service_session.h"
@@ -827,7 +827,8 @@ private slots:
         QVERIFY(item != nullptr && flickable != nullptr);
         const QPointF top = item->mapToItem(flickable, QPointF(0, 0));
         const qreal wanted = flickable->property("contentY").toReal() + top.y() - flickable->height() / 3;
-        const qreal most = std::max<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
+        const qreal most =
+            std::max<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
         flickable->setProperty("contentY", std::clamp<qreal>(wanted, 0, most));
     }
 
@@ -842,14 +843,16 @@ private slots:
         int left = INT_MAX;
         int right = -1;
         for (int y = std::max(top, 0); y <= bottom && y < picture.height(); ++y) {
-            for (int x = std::max(int(box.left() * ratio), 0); x < std::min(int(box.right() * ratio), picture.width()); ++x) {
+            for (int x = std::max(int(box.left() * ratio), 0);
+                 x < std::min(int(box.right() * ratio), picture.width()); ++x) {
                 if (qGray(picture.pixel(x, y)) > 90) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
             }
         }
-        return right < 0 ? QRect() : QRect(QPoint(int(left / ratio), top), QPoint(int(right / ratio), bottom));
+        return right < 0 ? QRect()
+                         : QRect(QPoint(int(left / ratio), top), QPoint(int(right / ratio), bottom));
     }
 
     // The text stands whole in its item: wrapped inside its width, its lines not cut.
@@ -859,11 +862,13 @@ private slots:
         QVERIFY(QQuickTest::qWaitForPolish(driver->window(), wait_ms));
         QVERIFY2(!text->property("truncated").toBool(), what);
         QVERIFY2(text->property("contentWidth").toReal() <= text->width() + 1,
-                 qPrintable(QStringLiteral("%1: %2 px of text in %3").arg(QLatin1String(what))
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3")
+                                .arg(QLatin1String(what))
                                 .arg(text->property("contentWidth").toReal())
                                 .arg(text->width())));
         QVERIFY2(text->property("contentHeight").toReal() <= text->height() + 1,
-                 qPrintable(QStringLiteral("%1: %2 px of text in %3").arg(QLatin1String(what))
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3")
+                                .arg(QLatin1String(what))
                                 .arg(text->property("contentHeight").toReal())
                                 .arg(text->height())));
         // Inside the window, left and right, once what slides in has come to rest.
@@ -873,11 +878,11 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(inside(), 10000);
         const QPointF left = text->mapToScene(QPointF(0, 0));
-        QVERIFY2(inside(),
-                 qPrintable(QStringLiteral("%1: from %2, %3 px wide in %4").arg(QLatin1String(what))
-                                .arg(left.x())
-                                .arg(text->width())
-                                .arg(driver->window()->width())));
+        QVERIFY2(inside(), qPrintable(QStringLiteral("%1: from %2, %3 px wide in %4")
+                                          .arg(QLatin1String(what))
+                                          .arg(left.x())
+                                          .arg(text->width())
+                                          .arg(driver->window()->width())));
     }
 
     // The capture helper serves this run nothing, for the machine's reason the parent set up: the
@@ -896,10 +901,12 @@ private slots:
         // or the group's command for this very user and the new login.
         const QString helper = QString::fromStdString(platform::capture_helper_program().string());
         QVERIFY2(helper.startsWith(QLatin1Char('/')), qPrintable(helper));
-        const QStringList how_to =
-            service_case ? QStringList{QStringLiteral("\"sudo %1 --listen %2\"").arg(helper, QString::fromStdString(socket))}
-                         : QStringList{QStringLiteral("\"sudo usermod -aG quorvel %1\"").arg(QString::fromLocal8Bit(me->pw_name)),
-                                       QStringLiteral("log in again")};
+        const QStringList how_to = service_case
+                                       ? QStringList{QStringLiteral("\"sudo %1 --listen %2\"")
+                                                         .arg(helper, QString::fromStdString(socket))}
+                                       : QStringList{QStringLiteral("\"sudo usermod -aG quorvel %1\"")
+                                                         .arg(QString::fromLocal8Bit(me->pw_name)),
+                                                     QStringLiteral("log in again")};
         const auto says = [&](const QString& text, const QStringList& wanted) {
             for (const QString& piece : wanted) {
                 if (!text.contains(piece, Qt::CaseInsensitive)) {
@@ -983,12 +990,15 @@ private slots:
             QStringList how_to;
         };
         const QStringList german_how_to =
-            service_case ? QStringList{QStringLiteral("der Dienst des Capture-Helfers läuft nicht"), how_to.at(0)}
-                         : QStringList{QStringLiteral("„sudo usermod -aG quorvel %1“").arg(QString::fromLocal8Bit(me->pw_name)),
-                                       QStringLiteral("melden Sie sich neu an")};
+            service_case
+                ? QStringList{QStringLiteral("der Dienst des Capture-Helfers läuft nicht"), how_to.at(0)}
+                : QStringList{QStringLiteral("„sudo usermod -aG quorvel %1“")
+                                  .arg(QString::fromLocal8Bit(me->pw_name)),
+                              QStringLiteral("melden Sie sich neu an")};
         const QStringList arabic_how_to =
             service_case ? QStringList{QStringLiteral("خدمة مساعد الالتقاط لا تعمل"), how_to.at(0)}
-                         : QStringList{QStringLiteral("\"sudo usermod -aG quorvel %1\"").arg(QString::fromLocal8Bit(me->pw_name)),
+                         : QStringList{QStringLiteral("\"sudo usermod -aG quorvel %1\"")
+                                           .arg(QString::fromLocal8Bit(me->pw_name)),
                                        QStringLiteral("لست عضوًا في المجموعة")};
         const Language languages[] = {
             {"de_DE", QStringLiteral("Der Traffic Shaper kann derzeit keinen Datenverkehr steuern"),
@@ -1017,9 +1027,10 @@ private slots:
             // Its lines start where the language starts them: the short last line of the text
             // ends at the item's right edge in Arabic, and starts at its left one otherwise.
             const QRect ink = lastLineInk(note);
-            const QRect box = note->mapRectToScene(QRectF(0, 0, note->width(), note->height())).toAlignedRect();
-            qInfo("%s: the last line's ink %d..%d in %d..%d", language.locale, ink.left(), ink.right(), box.left(),
-                  box.right());
+            const QRect box =
+                note->mapRectToScene(QRectF(0, 0, note->width(), note->height())).toAlignedRect();
+            qInfo("%s: the last line's ink %d..%d in %d..%d", language.locale, ink.left(), ink.right(),
+                  box.left(), box.right());
             QVERIFY(!ink.isEmpty());
             const bool right_aligned = box.right() - ink.right() < ink.left() - box.left();
             QCOMPARE(right_aligned, QLatin1String(language.locale) == QLatin1String("ar_SA"));
@@ -1059,8 +1070,8 @@ class WindowEndToEndTest : public QObject {
 
     // Runs the scenario as a new program on the folders below `home`; true when it passed. With
     // `user` the program runs as that user, without capabilities, as a user's session starts it.
-    bool runProgram(const QString& scenario, const QTemporaryDir& home,
-                    const QProcessEnvironment& extra = {}, const passwd* user = nullptr) {
+    bool runProgram(const QString& scenario, const QTemporaryDir& home, const QProcessEnvironment& extra = {},
+                    const passwd* user = nullptr) {
         QProcess program;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert(extra);
@@ -1094,11 +1105,12 @@ class WindowEndToEndTest : public QObject {
         if (user != nullptr) {
             folders.mkpath(QStringLiteral("pictures"));
             QProcess::execute(QStringLiteral("chown"),
-                              {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(user->pw_uid).arg(user->pw_gid),
-                               home.path()});
+                              {QStringLiteral("-R"),
+                               QStringLiteral("%1:%2").arg(user->pw_uid).arg(user->pw_gid), home.path()});
             program.start(QStringLiteral("setpriv"),
-                          {QStringLiteral("--reuid=%1").arg(user->pw_uid), QStringLiteral("--regid=%1").arg(user->pw_gid),
-                           QStringLiteral("--clear-groups"), QStringLiteral("--inh-caps=-all"), QStringLiteral("--"),
+                          {QStringLiteral("--reuid=%1").arg(user->pw_uid),
+                           QStringLiteral("--regid=%1").arg(user->pw_gid), QStringLiteral("--clear-groups"),
+                           QStringLiteral("--inh-caps=-all"), QStringLiteral("--"),
                            QCoreApplication::applicationFilePath(), scenario});
         } else {
             program.start(QCoreApplication::applicationFilePath(), {scenario});
@@ -1171,7 +1183,8 @@ private slots:
         }
         const QTemporaryDir sockets;
         QVERIFY(sockets.isValid());
-        const std::string path = QDir(sockets.path()).filePath(QStringLiteral("capture-helper.socket")).toStdString();
+        const std::string path =
+            QDir(sockets.path()).filePath(QStringLiteral("capture-helper.socket")).toStdString();
         const int listening = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
         QVERIFY(listening >= 0);
         sockaddr_un address{};
@@ -1185,7 +1198,8 @@ private slots:
         const QTemporaryDir user;
         QVERIFY(user.isValid());
         QProcessEnvironment extra;
-        extra.insert(QString::fromLatin1(platform::capture_helper_socket_variable), QString::fromStdString(path));
+        extra.insert(QString::fromLatin1(platform::capture_helper_socket_variable),
+                     QString::fromStdString(path));
         extra.insert(capture_case_variable, QStringLiteral("group"));
         const bool passed = runProgram(QStringLiteral("captureReasons"), user, extra, outsider);
         ::close(listening);
