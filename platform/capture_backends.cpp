@@ -83,13 +83,22 @@ FlowFilterBackend SystemCaptureBackends::flow_filter_backend() {
         return {"simulator", {}};
     }
     const std::lock_guard lock(mutex);
-    if (!netfilter_refusal) {
-        netfilter_refusal = config.netfilter_refusal ? config.netfilter_refusal() : capture_helper_refusal();
+    if (!netfilter_answer) {
+        if (config.netfilter_refusal) {
+            netfilter_answer = CaptureHelperAnswer{config.netfilter_refusal(), true};
+        } else {
+            netfilter_answer = config.helper_answer ? config.helper_answer() : ask_capture_helper();
+        }
     }
-    if (netfilter_refusal->empty()) {
+    if (netfilter_answer->refusal.empty()) {
         return {"netfilter", {}};
     }
-    return {{}, *netfilter_refusal};
+    return {{}, netfilter_answer->refusal, !netfilter_answer->reached};
+}
+
+void SystemCaptureBackends::forget() {
+    const std::lock_guard lock(mutex);
+    netfilter_answer.reset();
 }
 
 bool tun_device_opens() noexcept {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/flow_driver.h"
+#include "platform/helper_client/capture_helper_launch.h"
 #include "platform/packet_driver.h"
 
 #include <filesystem>
@@ -15,10 +16,12 @@
 namespace platform {
 
 // Which backend carries the flow-filter role: its name ("netfilter", "simulator"), or, when none
-// can, an empty name and why not.
+// can, an empty name and why not; whether why is that the capture helper serves this user nothing
+// (not running, or this user outside its group), which leaves the traffic shaper without a way too.
 struct FlowFilterBackend {
     std::string name;
     std::string refusal;
+    bool helper_unreachable = false;
 
     bool operator==(const FlowFilterBackend&) const = default;
 };
@@ -40,6 +43,8 @@ public:
     virtual int start_flow_filter_service() = 0;
     // What stands behind that service here.
     [[nodiscard]] virtual FlowFilterBackend flow_filter_backend() = 0;
+    // Forgets what was probed, so that the next question asks again (a service started since).
+    virtual void forget() {}
 };
 
 struct SystemCaptureBackendsConfig {
@@ -50,8 +55,10 @@ struct SystemCaptureBackendsConfig {
     // A flow-filter simulator stands for the driver's service when set.
     std::shared_ptr<FlowDriver> flow_simulator;
     // Why the netfilter backend cannot run here (empty: it can); the capture helper's answer
-    // (capture_helper_refusal) when unset.
+    // (ask_capture_helper) when unset.
     std::function<std::string()> netfilter_refusal;
+    // Stands for the capture helper's answer when set (and netfilter_refusal is not).
+    std::function<CaptureHelperAnswer()> helper_answer;
 };
 
 // What this machine has. The flow filter is the netfilter backend, whose service is running
@@ -69,12 +76,13 @@ public:
     FlowServiceStatus flow_filter_service() override;
     int start_flow_filter_service() override;
     FlowFilterBackend flow_filter_backend() override;
+    void forget() override;
 
 private:
     SystemCaptureBackendsConfig config;
-    // The netfilter probe's answer, asked once.
+    // The netfilter probe's answer, asked once until forgotten.
     std::mutex mutex;
-    std::optional<std::string> netfilter_refusal;
+    std::optional<CaptureHelperAnswer> netfilter_answer;
 };
 
 // Whether the TUN device can be opened by this process (it is closed again at once).

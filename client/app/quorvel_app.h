@@ -240,6 +240,17 @@ public:
     std::optional<DivertDriver> selectDivertDriver();
     // Whether this machine offers the driver (probed once per detection).
     [[nodiscard]] bool isDivertDriverAvailable(DivertDriver driver);
+    // Why no capture method can be used now, as the platform layer said it (untranslated, for
+    // shown_platform_text at display); empty while one can, or when nothing is known.
+    [[nodiscard]] std::string captureRefusal();
+    // Why the flow filter cannot be used now, as the platform layer said it; empty while it can.
+    [[nodiscard]] std::string flowFilterRefusal();
+    // Why the traffic shaper cannot shape now: the capture helper, which every way of shaping
+    // here goes through, serves this user nothing; empty when nothing stands in its way.
+    [[nodiscard]] std::string shapingRefusal();
+    // Asks the machine again while the flow filter is refused, announcing a change with
+    // captureAvailabilityChanged (and divertDriverChanged when a driver became usable).
+    void recheckCapture();
     // Restarts redirection with the driver the setting now selects; the caller stores it first.
     void changeDivertDriver();
     // Whether a driver installation waits for a restart of the computer (cached).
@@ -353,6 +364,7 @@ signals:
     void newLogLine(const QString& msg);
     void enableMultiInternetChanged(bool val);
     void divertDriverChanged(quorvel::DivertDriver driver);
+    void captureAvailabilityChanged();
     void dnsOptimizerInUseChanged(bool in_use);
     void quorvelStatsJsonChanged(const QString& stats);
     // Passed on from the running redirection, so that other parts can connect to its pieces.

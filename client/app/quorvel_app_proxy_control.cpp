@@ -6,6 +6,7 @@
 #include "client/app/log.h"
 #include "client/app/log_format.h"
 #include "client/app/notifications.h"
+#include "client/app/platform_text.h"
 #include "client/app/quorvel_app.h"
 #include "client/apps/app.h"
 #include "client/apps/connection.h"
@@ -70,6 +71,42 @@ bool QuorvelApp::isDivertDriverAvailable(DivertDriver driver) {
     return driverDetection().is_available(driver);
 }
 
+std::string QuorvelApp::flowFilterRefusal() {
+    if (isDivertDriverAvailable(DivertDriver::flow_filter)) {
+        return {};
+    }
+    return driverDetection().flow_filter_backend().refusal;
+}
+
+std::string QuorvelApp::captureRefusal() {
+    if (isDivertDriverAvailable(DivertDriver::flow_filter) ||
+        isDivertDriverAvailable(DivertDriver::packet_filter)) {
+        return {};
+    }
+    if (std::string flow = flowFilterRefusal(); !flow.empty()) {
+        return flow;
+    }
+    return driverDetection().backends().packet_filter_refusal();
+}
+
+std::string QuorvelApp::shapingRefusal() {
+    const platform::FlowFilterBackend backend = driverDetection().flow_filter_backend();
+    return backend.helper_unreachable ? backend.refusal : std::string();
+}
+
+void QuorvelApp::recheckCapture() {
+    if (!driverDetection().recheck()) {
+        return;
+    }
+    if (const std::optional<DivertDriver> driver = selectDivertDriver()) {
+        emit divertDriverChanged(*driver);
+    }
+    // A shaper switched on before could not reach the service: it tries again now.
+    stopSocketShaping();
+    syncSocketShaping();
+    emit captureAvailabilityChanged();
+}
+
 void QuorvelApp::sendEventError(const QString& text) {
     if (event_error_sink) {
         event_error_sink(text);
@@ -109,6 +146,10 @@ bool QuorvelApp::startProxy() {
     if (status() == AppStatus::do_logout || status() == AppStatus::logout || proxy) {
         return false;
     }
+    // A service started since the last look is taken at once.
+    if (!selectDivertDriver()) {
+        recheckCapture();
+    }
     const std::optional<DivertDriver> driver = selectDivertDriver();
     if (!driver) {
         if (isRebootRequired() && is_winpkfilter_driver_loaded(false, driverDetection().backends())) {
@@ -122,6 +163,13 @@ bool QuorvelApp::startProxy() {
                     restart_computer();
                 }
             });
+            return false;
+        }
+        // This machine's reason, and what the user does about it, where the platform knows one.
+        if (const std::string why = captureRefusal(); !why.empty()) {
+            show_error(tr("Proxy error"),
+                       tr("Game traffic cannot be captured: %1").arg(shown_platform_text(why)));
+            log_error("No packet redirection method can be used: " + why);
             return false;
         }
         show_error(tr("Proxy error"), tr("No packet redirection methods available"));

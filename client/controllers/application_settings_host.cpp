@@ -91,13 +91,27 @@ public:
         return app != nullptr ? app->selectDivertDriver() : std::nullopt;
     }
     [[nodiscard]] bool isDriverAvailable(DivertDriver driver) const override {
-        return is_divert_driver_available(driver);
+        QuorvelApp* app = QuorvelApp::instance();
+        return app != nullptr ? app->isDivertDriverAvailable(driver) : is_divert_driver_available(driver);
     }
     [[nodiscard]] QString flowFilterRefusal() const override {
-        return shown_platform_text(process_driver_detection().flow_filter_backend().refusal);
+        QuorvelApp* app = QuorvelApp::instance();
+        return QString::fromStdString(app != nullptr
+                                          ? app->flowFilterRefusal()
+                                          : process_driver_detection().flow_filter_backend().refusal);
     }
     [[nodiscard]] QString packetFilterRefusal() const override {
-        return shown_platform_text(process_driver_detection().backends().packet_filter_refusal());
+        return QString::fromStdString(process_driver_detection().backends().packet_filter_refusal());
+    }
+    void recheckDrivers() override {
+        if (QuorvelApp* app = QuorvelApp::instance()) {
+            app->recheckCapture();
+        }
+    }
+    void onDriversChanged(QObject* context, std::function<void()> handler) override {
+        if (QuorvelApp* app = QuorvelApp::instance()) {
+            QObject::connect(app, &QuorvelApp::captureAvailabilityChanged, context, std::move(handler));
+        }
     }
     [[nodiscard]] bool isPacketFilterLoaded() const override {
         return is_winpkfilter_driver_loaded(false, process_driver_detection().backends());

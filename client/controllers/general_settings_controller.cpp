@@ -3,8 +3,10 @@
 #include "client/app/command_line.h"
 #include "client/app/error_interface.h"
 #include "client/app/gui_thread.h"
+#include "client/app/language_change_watch.h"
 #include "client/app/log_format.h"
 #include "client/app/notifications.h"
+#include "client/app/platform_text.h"
 #include "client/app/windows_startup.h"
 #include "client/pcboost/reset_network_config.h"
 #include "client/ping/ping_protocols.h"
@@ -53,6 +55,11 @@ GeneralSettingsController::GeneralSettingsController(std::unique_ptr<GeneralSett
     network_reset = new ResetNetworkConfig(host->networkResetRunner(), this);
     host->onProxyStarted(this, [this](DivertDriver driver) { onProxyStarted(driver); });
     probeDriver();
+    host->onDriversChanged(this, [this] {
+        probeDriver();
+        emit redirectionNoteChanged();
+    });
+    new LanguageChangeWatch(this, [this] { emit redirectionNoteChanged(); });
     repairAutostart();
     connect(network_reset, &ResetNetworkConfig::success, this,
             &GeneralSettingsController::networkResetSuccess);
@@ -139,7 +146,7 @@ QString GeneralSettingsController::packetRedirectionMethod() const {
 
 void GeneralSettingsController::setPacketRedirectionMethod(const QString& val) {
     const std::optional<DivertDriver> old = host->selectDivertDriver();
-    if (!old) {
+    if (!old && val == automatic) {
         return;
     }
     if (val != automatic) {
@@ -147,20 +154,29 @@ void GeneralSettingsController::setPacketRedirectionMethod(const QString& val) {
         if (!requested) {
             return;
         }
+        // Refused with its reason also where no driver runs at all: the list must not keep
+        // showing a choice that was not taken.
         if (!host->isDriverAvailable(*requested)) {
             if (*requested == DivertDriver::flow_filter) {
                 const QString why = host->flowFilterRefusal();
-                refuseMethod(why.isEmpty() ? tr("Netfilter is not available")
-                                           : tr("Netfilter is not available: %1").arg(why),
-                             *old);
-            } else if (ndis_requires_reboot) {
+                refuseMethod(
+                    why.isEmpty()
+                        ? tr("Netfilter is not available")
+                        : tr("Netfilter is not available: %1").arg(shown_platform_text(why.toStdString())),
+                    old);
+            } else if (ndis_requires_reboot && old) {
                 post_to_gui_thread(this, [this, val, in_use = *old] { offerRestart(val, in_use); });
             } else {
                 const QString why = host->packetFilterRefusal();
-                refuseMethod(why.isEmpty() ? tr("The TUN pair is not available")
-                                           : tr("The TUN pair is not available: %1").arg(why),
-                             *old);
+                refuseMethod(
+                    why.isEmpty()
+                        ? tr("The TUN pair is not available")
+                        : tr("The TUN pair is not available: %1").arg(shown_platform_text(why.toStdString())),
+                    old);
             }
+            return;
+        }
+        if (!old) {
             return;
         }
     }
@@ -185,7 +201,7 @@ void GeneralSettingsController::resetPacketRedirectionMethod() {
     }
 }
 
-void GeneralSettingsController::refuseMethod(const QString& detail, DivertDriver in_use) {
+void GeneralSettingsController::refuseMethod(const QString& detail, std::optional<DivertDriver> in_use) {
     post_to_gui_thread(this, [this, detail, in_use] {
         show_error(tr("Cannot change packet redirection method"), detail);
         revertMethod(in_use);
@@ -205,10 +221,24 @@ void GeneralSettingsController::offerRestart(const QString& requested, DivertDri
     connect(dialog, &DialogCallback::dismissed, this, [this, in_use] { revertMethod(in_use); });
 }
 
-void GeneralSettingsController::revertMethod(DivertDriver in_use) {
+void GeneralSettingsController::revertMethod(std::optional<DivertDriver> in_use) {
     if (!restart_chosen) {
-        emit packetRedirectionMethodChanged(divert_driver_name(in_use));
+        emit packetRedirectionMethodChanged(in_use ? divert_driver_name(*in_use) : packetRedirectionMethod());
     }
+}
+
+QString GeneralSettingsController::redirectionNote() const {
+    if (host->isDriverAvailable(DivertDriver::flow_filter)) {
+        return {};
+    }
+    const QString why = host->flowFilterRefusal();
+    return why.isEmpty()
+               ? QString()
+               : tr("Netfilter cannot be chosen now: %1").arg(shown_platform_text(why.toStdString()));
+}
+
+void GeneralSettingsController::recheckDrivers() {
+    host->recheckDrivers();
 }
 
 void GeneralSettingsController::onProxyStarted(DivertDriver driver) {

@@ -71,6 +71,7 @@ class GeneralSettingsController : public AsyncController {
     Q_PROPERTY(bool ndisInstalled READ ndisInstalled NOTIFY ndisInstalledChanged)
     Q_PROPERTY(bool ndisInstallInProgress READ ndisInstallInProgress NOTIFY ndisInstallInProgressChanged)
     Q_PROPERTY(bool ndisRequiresReboot READ ndisRequiresReboot NOTIFY ndisRequiresRebootChanged)
+    Q_PROPERTY(QString redirectionNote READ redirectionNote NOTIFY redirectionNoteChanged)
 
 public:
     // Takes the settings database from the host now. Throws std::invalid_argument without a
@@ -101,6 +102,11 @@ public:
     [[nodiscard]] bool ndisInstalled() const noexcept { return ndis_installed; }
     [[nodiscard]] bool ndisInstallInProgress() const noexcept { return installer != nullptr; }
     [[nodiscard]] bool ndisRequiresReboot() const noexcept { return ndis_requires_reboot; }
+    // Why Netfilter cannot be chosen now and what the user does about it, in the user's language
+    // as it is when read; empty while it can be, or when nothing is known. GUI thread.
+    [[nodiscard]] QString redirectionNote() const;
+    // Asks the machine again while a driver is refused, as the page opens. GUI thread.
+    Q_INVOKABLE void recheckDrivers();
 
     // Starts the packet-filter driver's installer; false when one runs, the driver is installed
     // or there is no installer. The outcome arrives through ndisInstallFinished. GUI thread.
@@ -168,6 +174,7 @@ signals:
     void newFeatureAvailableChanged(bool value);
     void ndisInstalledChanged(bool value);
     void ndisRequiresRebootChanged(bool value);
+    void redirectionNoteChanged();
     void networkResetSuccess();
     void networkResetError(const QString& error);
     void networkResetProgress(int step);
@@ -181,9 +188,9 @@ private:
     // The capture started with `driver`: a view that shows a fixed choice shows the driver in use.
     void onProxyStarted(DivertDriver driver);
     // The requested driver is not available: tell the user and show the driver in use again.
-    void refuseMethod(const QString& detail, DivertDriver in_use);
+    void refuseMethod(const QString& detail, std::optional<DivertDriver> in_use);
     void offerRestart(const QString& requested, DivertDriver in_use);
-    void revertMethod(DivertDriver in_use);
+    void revertMethod(std::optional<DivertDriver> in_use);
     void onInstallerFinished(QProcess* process, int exit_code, bool normal_exit);
     void repairAutostart();
 

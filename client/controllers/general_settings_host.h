@@ -60,12 +60,19 @@ public:
     [[nodiscard]] virtual std::optional<DivertDriver> selectDivertDriver() const = 0;
     // Found once per process: a driver installed meanwhile counts from the next start.
     [[nodiscard]] virtual bool isDriverAvailable(DivertDriver driver) const = 0;
-    // Why the flow filter cannot run here, with what the user can do about it; empty when it can
-    // or when nothing is known.
+    // Why the flow filter cannot run here, with what the user can do about it, as the platform
+    // layer said it (translated where shown); empty when it can or when nothing is known.
     [[nodiscard]] virtual QString flowFilterRefusal() const { return {}; }
-    // Why the configured TUN pair cannot open for this user, with what to do about it; empty when
-    // it can or when nothing is known.
+    // Why the configured TUN pair cannot open for this user, with what to do about it, as the
+    // platform layer said it; empty when it can or when nothing is known.
     [[nodiscard]] virtual QString packetFilterRefusal() const { return {}; }
+    // Asks the machine again while a driver is refused (a service started since). GUI thread.
+    virtual void recheckDrivers() {}
+    // Calls `handler` whenever what the machine offers changed, while `context` lives.
+    virtual void onDriversChanged(QObject* context, std::function<void()> handler) {
+        (void)context;
+        (void)handler;
+    }
     // The packet-filter backend opens, whatever a pending restart.
     [[nodiscard]] virtual bool isPacketFilterLoaded() const = 0;
     [[nodiscard]] virtual bool isRebootRequired() const = 0;

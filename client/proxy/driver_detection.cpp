@@ -69,6 +69,29 @@ bool DriverDetection::is_available(DivertDriver driver) {
     return false;
 }
 
+bool DriverDetection::recheck() {
+    {
+        const std::lock_guard lock(mutex);
+        if (done && flow_filter_available) {
+            return false;
+        }
+    }
+    detect();
+    std::unique_lock lock(mutex);
+    if (flow_filter_available) {
+        return false;
+    }
+    const bool packet_before = packet_filter_available;
+    const platform::FlowFilterBackend backend_before = flow_backend;
+    capture_backends->forget();
+    done = false;
+    lock.unlock();
+    detect();
+    lock.lock();
+    return flow_filter_available || packet_filter_available != packet_before ||
+           !(flow_backend == backend_before);
+}
+
 platform::FlowFilterBackend DriverDetection::flow_filter_backend() {
     detect();
     const std::lock_guard lock(mutex);

@@ -11,7 +11,8 @@
 namespace quorvel {
 
 // Which capture backends this machine offers, probed once and then answered from the cache:
-// installing or removing a driver takes effect at the next start of the program.
+// installing or removing a driver takes effect at the next start of the program. A flow filter
+// refused is asked again on recheck: a service started since is seen at once.
 class DriverDetection {
 public:
     using Sleeper = std::function<void(std::chrono::milliseconds)>;
@@ -28,6 +29,10 @@ public:
     [[nodiscard]] bool is_available(DivertDriver driver);
     // Detects first: the backend behind the flow filter, or why there is none.
     [[nodiscard]] platform::FlowFilterBackend flow_filter_backend();
+
+    // Probes again when the flow filter was refused (cheap: one connect to the service's socket);
+    // true when what is available changed.
+    bool recheck();
 
     // Starts the flow-filter service when it is installed and not running.
     void start_flow_filter_service();

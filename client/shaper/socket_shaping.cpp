@@ -1,7 +1,6 @@
 #include "client/shaper/socket_shaping.h"
 
 #include "client/app/log.h"
-#include "client/app/platform_text.h"
 #include "client/shaper/traffic_shaper.h"
 #include "platform/default_route_devices.h"
 #include "platform/helper_client/helper_traffic_control.h"
@@ -90,8 +89,10 @@ void SocketShaping::followDefaultRoutes() {
     routed = devices;
     close();
     if (devices.isEmpty()) {
-        shaper.setBackendNote(TrafficShaper::tr("Traffic shaping has no effect on this platform: no network "
-                                                "interface carries a default route"));
+        shaper.setBackendNote(QT_TRANSLATE_NOOP("quorvel::TrafficShaper",
+                                                "Traffic shaping has no effect on this platform: no network "
+                                                "interface carries a default route"),
+                              {});
         return;
     }
     (void)open(devices);
@@ -103,25 +104,31 @@ bool SocketShaping::open(const QStringList& interfaces) {
         names.push_back(name.toStdString());
     }
     auto opening = environment.open_devices(names);
+    // In the platform's own words: the note translates them each time it is shown.
     QStringList refusals;
     for (const auto& [device, refusal] : opening.refusals) {
         refusals << QStringLiteral("%1: %2").arg(QString::fromStdString(device),
-                                                 shown_platform_text(refusal));
+                                                 QString::fromStdString(refusal));
     }
     if (!opening.failure.empty()) {
-        refusals << shown_platform_text(opening.failure);
+        refusals << QString::fromStdString(opening.failure);
     }
     if (!opening.control) {
-        shaper.setBackendNote(TrafficShaper::tr("Traffic shaping has no effect on this platform: %1")
-                                  .arg(refusals.join(u"; ")));
+        // What stands in the way is the reason's own (the service, the user's group), not this
+        // platform's.
+        shaper.setBackendNote(
+            QT_TRANSLATE_NOOP("quorvel::TrafficShaper", "Traffic shaping has no effect: %1"),
+            refusals.join(u"; "));
         return false;
     }
     group = std::move(opening.control);
     if (!shaper.initFlowControl(group.get())) {
         group.reset();
         shaper.setBackendNote(
-            TrafficShaper::tr("Traffic shaping has no effect on this platform: the "
-                              "traffic control of the network interfaces could not be set up"));
+            QT_TRANSLATE_NOOP("quorvel::TrafficShaper",
+                              "Traffic shaping has no effect on this platform: the "
+                              "traffic control of the network interfaces could not be set up"),
+            {});
         return false;
     }
     watcher = std::make_unique<SocketWatcher>(shaper, *group, environment.tables, environment.own_process_id);
@@ -131,10 +138,14 @@ bool SocketShaping::open(const QStringList& interfaces) {
         devices += (devices.empty() ? "" : ", ") + name;
     }
     log_info("[TrafficShaper] Shaping the flows of this machine's sockets on " + devices);
-    shaper.setBackendNote(
-        refusals.isEmpty() ? QString()
-                           : TrafficShaper::tr("Traffic shaping has no effect on some network interfaces: %1")
-                                 .arg(refusals.join(u"; ")));
+    if (refusals.isEmpty()) {
+        shaper.setBackendNote(QString());
+    } else {
+        shaper.setBackendNote(
+            QT_TRANSLATE_NOOP("quorvel::TrafficShaper",
+                              "Traffic shaping has no effect on some network interfaces: %1"),
+            refusals.join(u"; "));
+    }
     return true;
 }
 

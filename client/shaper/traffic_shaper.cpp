@@ -4,6 +4,7 @@
 #include "client/app/client_base.h"
 #include "client/app/log.h"
 #include "client/app/log_format.h"
+#include "client/app/platform_text.h"
 #include "client/app/quorvel_app.h"
 #include "client/proxy/driver_detection.h"
 #include "client/shaper/shaper_settings.h"
@@ -155,14 +156,36 @@ void TrafficShaper::blockingMayHaveChanged() {
 }
 
 void TrafficShaper::setBackendNote(const QString& text) {
-    if (note == text) {
+    if (note == text && noteSource == nullptr) {
         return;
     }
     note = text;
+    noteSource = nullptr;
     if (!text.isEmpty()) {
         log_info("[TrafficShaper] " + text.toStdString());
     }
-    emit backendNoteChanged(note);
+    emit backendNoteChanged(backendNote());
+}
+
+void TrafficShaper::setBackendNote(const char* source, const QString& detail) {
+    if (noteSource == source && note == detail) {
+        return;
+    }
+    noteSource = source;
+    note = detail;
+    const QString written = QString::fromUtf8(source);
+    log_info("[TrafficShaper] " +
+             (written.contains(QStringLiteral("%1")) ? written.arg(detail) : written).toStdString());
+    emit backendNoteChanged(backendNote());
+}
+
+QString TrafficShaper::backendNote() const {
+    if (noteSource == nullptr) {
+        return note;
+    }
+    const QString translated = tr(noteSource);
+    return translated.contains(QStringLiteral("%1")) ? translated.arg(shown_platform_text(note.toStdString()))
+                                                     : translated;
 }
 
 void TrafficShaper::setDownloadLimit(std::uint64_t kbps) {

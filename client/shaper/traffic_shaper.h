@@ -104,9 +104,13 @@ public:
     [[nodiscard]] platform::FlowControl* currentFlowControl() const noexcept { return flowControl.load(); }
 
     // Qt main thread. Empty while flows can be shaped; otherwise why the switch has no effect
-    // (no flow control reaches the network), for the user.
-    [[nodiscard]] QString backendNote() const { return note; }
+    // (no flow control reaches the network), for the user, in the user's language as it is when
+    // read.
+    [[nodiscard]] QString backendNote() const;
     void setBackendNote(const QString& text);
+    // A note kept in the words it was written in, translated when read: `source` a text of this
+    // class's marked with QT_TRANSLATE_NOOP, its %1 the platform's words `detail`.
+    void setBackendNote(const char* source, const QString& detail);
 
     // Flows, from the driver's callback threads. Protocol 1 is TCP, 0 UDP.
     virtual std::shared_ptr<ShapingClass> bindEndpoint(std::uint64_t endpoint_id, int protocol,
@@ -239,6 +243,7 @@ private:
     std::atomic<platform::FlowControl*> flowControl{nullptr};
 
     QString note;
+    const char* noteSource = nullptr;
 
     mutable std::mutex classesMutex;
     QHash<QString, std::shared_ptr<ShapingClass>> classes;

@@ -1,5 +1,7 @@
 #include "client/shaper/traffic_shaper_controller.h"
 
+#include "client/app/language_change_watch.h"
+#include "client/app/platform_text.h"
 #include "client/shaper/changed_value.h"
 #include "client/shaper/shaper_settings.h"
 #include "client/shaper/traffic_shaper.h"
@@ -34,6 +36,33 @@ TrafficShaperController::TrafficShaperController(TrafficShaperHost host_, QObjec
     reload();
     host.onEngineLoaded(this, [this] { reload(); });
     host.onDivertDriverChanged(this, [this] { emit hasDrWebConflictChanged(hasDrWebConflict()); });
+    host.onCaptureChanged(this, [this] { emit canShapeChanged(); });
+    // The notes are kept in the words they were written in: each language change reads them anew.
+    new LanguageChangeWatch(this, [this] {
+        updateShapingNote(host.engine());
+        emit canShapeChanged();
+    });
+}
+
+bool TrafficShaperController::canShape() const {
+    return host.shapingRefusal().isEmpty();
+}
+
+QString TrafficShaperController::unavailableReason() const {
+    const QString why = host.shapingRefusal();
+    if (why.isEmpty()) {
+        return {};
+    }
+    // The platform's words are a clause; on the page they stand as a sentence of their own.
+    QString shown = shown_platform_text(why.toStdString());
+    shown[0] = shown[0].toUpper();
+    return shown;
+}
+
+void TrafficShaperController::recheck() {
+    if (!canShape()) {
+        host.recheck();
+    }
 }
 
 TrafficShaperController::~TrafficShaperController() = default;
@@ -105,6 +134,11 @@ bool TrafficShaperController::enabled() const {
 void TrafficShaperController::setEnabled(bool val) {
     const auto engine = host.engine();
     if (!engine) {
+        return;
+    }
+    // Nothing would be shaped: the switch stays off rather than claim otherwise.
+    if (val && !canShape()) {
+        emit enabledChanged(false);
         return;
     }
     // The engine answers false when it refuses to switch on; the views fall back to off.

@@ -55,6 +55,8 @@ class TrafficShaperController : public QObject {
                    resetNewFeatureAvailable NOTIFY newFeatureAvailableChanged)
     Q_PROPERTY(bool hasDrWebConflict READ hasDrWebConflict NOTIFY hasDrWebConflictChanged)
     Q_PROPERTY(QString shapingNote READ shapingNote NOTIFY shapingNoteChanged)
+    Q_PROPERTY(bool canShape READ canShape NOTIFY canShapeChanged)
+    Q_PROPERTY(QString unavailableReason READ unavailableReason NOTIFY canShapeChanged)
     Q_PROPERTY(QVariantList exceptions READ exceptions NOTIFY exceptionsChanged)
 
 public:
@@ -87,6 +89,14 @@ public:
     [[nodiscard]] bool newFeatureAvailable() const;
     [[nodiscard]] bool hasDrWebConflict() const;
     [[nodiscard]] const QString& shapingNote() const noexcept { return note; }
+    // Whether anything stands in the way of shaping at all; until it can, switching the shaper on
+    // is refused.
+    [[nodiscard]] bool canShape() const;
+    // Why it cannot, and what the user does about it, in the user's language as it is when read;
+    // empty while it can.
+    [[nodiscard]] QString unavailableReason() const;
+    // Asks the machine again while the shaper cannot shape, as the page opens.
+    Q_INVOKABLE void recheck();
     // The programs the shaper never limits, in the order added: {name, type, path, dummy}, the
     // path a local one.
     [[nodiscard]] QVariantList exceptions() const;
@@ -141,6 +151,7 @@ signals:
     void speedtestError(QString err);
     void hasDrWebConflictChanged(bool value);
     void shapingNoteChanged(QString value);
+    void canShapeChanged();
     void exceptionsChanged();
 
 private:

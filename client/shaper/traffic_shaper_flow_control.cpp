@@ -120,9 +120,10 @@ bool TrafficShaper::buildTree(platform::FlowControl& control) {
         step(control.chain(secondary, queue_params(primary, true)), "configure secondary flow control");
     if (!built) {
         (void)control.remove(0);
-        setBackendNote(tr("The traffic shaper could not set up traffic control on the network devices (%1). "
-                          "The log says more.")
-                           .arg(failed));
+        setBackendNote(QT_TRANSLATE_NOOP("quorvel::TrafficShaper",
+                                         "The traffic shaper could not set up traffic control on the network "
+                                         "devices (%1). The log says more."),
+                       failed);
         return false;
     }
     globalHandle.store(global);

@@ -41,6 +41,19 @@ TrafficShaperHost TrafficShaperHost::application() {
         }
     };
     host.divertDriver = [guarded] { return guarded ? guarded->selectDivertDriver() : std::nullopt; };
+    host.shapingRefusal = [guarded] {
+        return guarded ? QString::fromStdString(guarded->shapingRefusal()) : QString();
+    };
+    host.recheck = [guarded] {
+        if (guarded) {
+            guarded->recheckCapture();
+        }
+    };
+    host.onCaptureChanged = [guarded](QObject* context, std::function<void()> handler) {
+        if (guarded) {
+            QObject::connect(guarded, &QuorvelApp::captureAvailabilityChanged, context, std::move(handler));
+        }
+    };
     if (app->diskStorage() != nullptr) {
         host.settings = &app->diskStorage()->traffic_shaper;
     }

@@ -34,6 +34,13 @@ struct TrafficShaperHost {
     std::function<bool()> drwebDetected = [] { return false; };
     // What the engine says about how it shapes on this system; empty when nothing.
     std::function<QString(const TrafficShaper&)> backendNote = [](const TrafficShaper&) { return QString(); };
+    // Why the shaper cannot shape at all now, as the platform layer said it (untranslated); empty
+    // when nothing stands in its way.
+    std::function<QString()> shapingRefusal = [] { return QString(); };
+    // Asks the machine again while the shaper cannot shape (a service started since).
+    std::function<void()> recheck = [] {};
+    // Calls the handler whenever what the machine offers changed.
+    Subscribe onCaptureChanged = [](QObject*, std::function<void()>) {};
     // The traffic_shaper settings group; null keeps the defaults and stores nothing.
     TrafficShaperSettings* settings = nullptr;
     // The title of a process's main window; empty when it has none.

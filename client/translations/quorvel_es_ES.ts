@@ -952,67 +952,67 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Application</source>
         <translation>Aplicación</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Quorvel Server</source>
         <translation>Servidor de Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Game Server</source>
         <translation>Servidor del juego</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Received</source>
         <translation>Recibido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Details</source>
         <translation>Detalles</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="406"/>
         <source>Multi internet inactive</source>
         <translation>Multi Internet inactivo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="406"/>
         <source>Multi internet enabled</source>
         <translation>Multi Internet activado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="408"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Requiere atención. Solo hay una interfaz con servicio activo; Multi Internet está inactivo. Necesitas 2 o más interfaces.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="392"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="409"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Estamos usando más de una conexión a la vez para optimizar tus aplicaciones y evitar interrupciones en tus sesiones.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="442"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="460"/>
         <source>Connection details</source>
         <translation>Detalles de la conexión</translation>
     </message>
@@ -1790,37 +1790,37 @@
         <translation>¿Descargas sin límites? &lt;a href=&quot;#&quot;&gt; Añadir app &lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Application</source>
         <translation>Aplicación</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Local</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="391"/>
         <source>Clear Exceptions</source>
         <translation>Borrar excepciones</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="392"/>
         <source>Are you sure you want to clear all exceptions?</source>
         <translation>¿Seguro que quieres borrar todas las excepciones?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="393"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="379"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="394"/>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
@@ -2450,13 +2450,13 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="112"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="250"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="117"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="254"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="256"/>
         <source>Something went wrong!</source>
         <translation>¡Algo ha salido mal!</translation>
     </message>
@@ -2471,45 +2471,45 @@
         <translation>Ajustes generales</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="235"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="237"/>
         <source>Installation successful!</source>
         <translation>¡Instalación completada!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="250"/>
         <source>Restart your PC to apply the changes</source>
         <translation>Reinicia el PC para aplicar los cambios</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="268"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
         <source>Apply shortcut to restart all connections</source>
         <translation>Aplicar atajo para reiniciar todas las conexiones</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="269"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="271"/>
         <source>Are you sure you want to create a shortcut to quickly restart all Quorvel connections?</source>
         <translation>¿Seguro que quieres crear un atajo para reiniciar rápidamente todas las conexiones de Quorvel?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="272"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="309"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="407"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="273"/>
         <source>Yes, apply</source>
         <translation>Sí, aplicar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="288"/>
         <source>Shortcut applied!</source>
         <translation>¡Atajo aplicado!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="287"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="289"/>
         <source>A shortcut has been created to restart all Quorvel connections.</source>
         <translation>Se ha creado un atajo para reiniciar todas las conexiones de Quorvel.</translation>
     </message>
@@ -2529,27 +2529,27 @@
         <translation>Te avisaremos cuando se haya restablecido tu configuración de red.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="238"/>
         <source>You need to restart your PC to use the TUN pair.</source>
         <translation>Tienes que reiniciar el PC para usar el par TUN.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="251"/>
         <source>After restarting, the reset of your network settings will be fully applied.</source>
         <translation>Después de reiniciar, el restablecimiento de la configuración de red se aplicará por completo.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="257"/>
         <source>Unable to reset your network settings. Please try again or contact support.</source>
         <translation>No se pudo restablecer la configuración de red. Vuelve a intentarlo o contacta con soporte.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="304"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
         <source>The TUN pair is not set up</source>
         <translation>El par TUN no está configurado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="305"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
         <source>The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,
 and it does not support Multi Internet.
 We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</source>
@@ -2558,136 +2558,136 @@ y no es compatible con Multi Internet.
 Te recomendamos Netfilter; usa el par TUN solo si Netfilter no funciona aquí.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
         <source>Do you want to set up the TUN pair now?</source>
         <translation>¿Quieres configurar el par TUN ahora?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="310"/>
         <source>Setting up the TUN pair</source>
         <translation>Configurando el par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="310"/>
         <source>Set up the TUN pair</source>
         <translation>Configurar el par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="329"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
         <translation>Tu conexión a internet se reiniciará temporalmente para aplicar estos cambios. </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="330"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
         <source>Do you want to continue?</source>
         <translation>¿Quieres continuar?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="334"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="408"/>
         <source>Yes, reset</source>
         <translation>Sí, restablecer</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="368"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="370"/>
         <source>Reset to default</source>
         <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="403"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
         <source>Reset all settings to default</source>
         <translation>Restablecer todos los ajustes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
         <source>Are you sure you want to reset all settings to default?</source>
         <translation>¿Seguro que quieres restablecer todos los ajustes a los valores predeterminados?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="445"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="447"/>
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="514"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="516"/>
         <source>Max. (1440 x 810)</source>
         <translation>Máx. (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="520"/>
         <source>Min. (1080 x 607)</source>
         <translation>Mín. (1080 x 607)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="530"/>
         <source>Window Size changed</source>
         <translation>Tamaño de la ventana cambiado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="552"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="554"/>
         <source>Application behavior</source>
         <translation>Comportamiento de la aplicación</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
         <source>Launch on Windows startup</source>
         <translation>Iniciar con Windows</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
         <source>Launch at login</source>
         <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="561"/>
         <source>Quorvel starts automatically when you boot up
 your PC.</source>
         <translation>Quorvel se inicia automáticamente al encender
 tu PC.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="567"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="569"/>
         <source>Minimize to tray on close</source>
         <translation>Minimizar a la bandeja al cerrar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="570"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
         <source>Closing the window keeps Quorvel running
 in the background.</source>
         <translation>Al cerrar la ventana, Quorvel sigue funcionando
 en segundo plano.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="571"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="573"/>
         <source>This desktop has no system tray:
 closing the window quits Quorvel.</source>
         <translation>Este escritorio no tiene bandeja del sistema:
 cerrar la ventana cierra Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="582"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="584"/>
         <source>Optimization options</source>
         <translation>Opciones de optimización</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="586"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="588"/>
         <source>Real-time optimization</source>
         <translation>Optimización en tiempo real</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="587"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="589"/>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
         <translation>Monitoriza tu red en tiempo real y cambia de ruta
 automáticamente cuando detecta un camino mejor.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="596"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="598"/>
         <source>Smart optimization</source>
         <translation>Optimización inteligente</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="597"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="599"/>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
@@ -2696,12 +2696,12 @@ solo en las que de verdad pueden mejorar tu conexión.
 Así la optimización es más rápida y eficiente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="606"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="608"/>
         <source>Use dual routes</source>
         <translation>Usar rutas dobles</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="607"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="609"/>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
@@ -2712,155 +2712,155 @@ el ping, pero este salto adicional puede aumentar
 la probabilidad de pérdida de paquetes.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="629"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="631"/>
         <source>Optimization accuracy level</source>
         <translation>Nivel de precisión de la optimización</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="643"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="645"/>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
         <translation>Una optimización más precisa comprueba más caminos
 para fijar la mejor ruta, pero puede tardar un poco más.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="658"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="660"/>
         <source>Low</source>
         <translation>Bajo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="661"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="663"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="664"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="666"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
         <source>[Optimization accuracy level] set as [%1]</source>
         <translation>[Nivel de precisión de la optimización] establecido en [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="671"/>
         <source>Configuration successfully changed.</source>
         <translation>Configuración cambiada correctamente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="687"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="689"/>
         <source>Route analysis protocol</source>
         <translation>Protocolo de análisis de rutas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="767"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1004"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="708"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="769"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1006"/>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="709"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="711"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="712"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="714"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="715"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="717"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="718"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="720"/>
         <source>UDP/TCP</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="741"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="743"/>
         <source>IP version for route analysis</source>
         <translation>Versión de IP para el análisis de rutas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="770"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="772"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="773"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="775"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
         <source>Notifications</source>
         <translation>Notificaciones</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="794"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="796"/>
         <source>Receive an alert when a connection starts</source>
         <translation>Recibir un aviso al iniciarse una conexión</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="795"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="797"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Recibe una notificación cuando se inicie una conexión de Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
         <source>Receive server unavailable alerts</source>
         <translation>Recibir avisos de servidor no disponible</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="804"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="806"/>
         <source>Get notified if your server goes down.</source>
         <translation>Recibe una notificación si tu servidor se cae.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="816"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="818"/>
         <source>Advanced options</source>
         <translation>Opciones avanzadas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="853"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="855"/>
         <source>Hardware data monitoring</source>
         <translation>Monitorización de datos del hardware</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="867"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="869"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>Muestra el rendimiento del PC en la página de inicio
 (CPU, GPU, RAM).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="906"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="908"/>
         <source>Shortcut to restart all connections</source>
         <translation>Atajo para reiniciar todas las conexiones</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="920"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="922"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>Al pulsar el atajo, la conexión
 se reiniciará rápidamente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="940"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="942"/>
         <source>Select a key</source>
         <translation>Selecciona una tecla</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="972"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="974"/>
         <source>Redirection method</source>
         <translation>Método de redirección</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="986"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="988"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2881,30 +2881,30 @@ Par TUN: dos dispositivos TUN indicados en “tun-pair.conf”, para sistemas
 sin las colas de Netfilter. No es compatible con Multi Internet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1007"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1009"/>
         <source>TUN pair</source>
         <translation>par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1011"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1013"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1048"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1064"/>
         <source>Network settings</source>
         <translation>Configuración de red</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1062"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1078"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>Restablece la configuración de red del sistema
 a los valores predeterminados.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1076"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="330"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1092"/>
         <source>Reset network settings</source>
         <translation>Restablecer configuración de red</translation>
     </message>
@@ -7305,22 +7305,22 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
 <context>
     <name>TasksTable</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Process</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Detected</source>
         <translation>Detectado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Packets Sent</source>
         <translation>Paquetes enviados</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Packets Received</source>
         <translation>Paquetes recibidos</translation>
     </message>
@@ -7336,57 +7336,57 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
 <context>
     <name>TrafficShaper</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
         <source>Set your bandwidth first</source>
         <translation>Primero establece tu ancho de banda</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="75"/>
         <source>Priority changed!</source>
         <translation>¡Prioridad cambiada!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="75"/>
         <source>Your preferences have been saved.</source>
         <translation>Tus preferencias se han guardado.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="78"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="81"/>
         <source>Traffic shaper</source>
         <translation>Gestor de tráfico</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="186"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="192"/>
         <source>Reset priorities to default</source>
         <translation>Restablecer prioridades predeterminadas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="187"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="193"/>
         <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
         <translation>Se restablecerán las prioridades de todas las aplicaciones a la predeterminada (prioridad secundaria). Se eliminarán tus ajustes de &apos;Mis prioridades&apos;.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="188"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="194"/>
         <source>Do you want to continue?</source>
         <translation>¿Quieres continuar?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="189"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="195"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="190"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="196"/>
         <source>Yes, reset</source>
         <translation>Sí, restablecer</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="204"/>
         <source>Priorities reset to default!</source>
         <translation>¡Prioridades restablecidas!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="204"/>
         <source>Your preferences have been removed.</source>
         <translation>Tus preferencias se han eliminado.</translation>
     </message>
@@ -7463,11 +7463,16 @@ Al optimizar estas rutas, reducimos los retrasos y garantizamos partidas fluidas
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="33"/>
+        <source>Traffic Shaper cannot shape traffic now</source>
+        <translation>El gestor de tráfico no puede gestionar el tráfico ahora</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="37"/>
         <source>Click to turn on Traffic Shaper</source>
         <translation>Haz clic para activar el Gestor de tráfico</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="34"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="38"/>
         <source>Reduce congestion and improve stability.</source>
         <translation>Reduce la congestión y mejora la estabilidad.</translation>
     </message>
@@ -8345,11 +8350,6 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>hilo de reenvío: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="269"/>
-        <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
-        <translation>el servicio del asistente de captura no está en marcha: inícialo con &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (sin systemd, root ejecuta &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</translation>
-    </message>
-    <message>
         <location filename="../../platform/network_adapters.cpp" line="98"/>
         <source>%1: no network device of this network namespace</source>
         <translation>%1: ningún dispositivo de red de este espacio de nombres de red</translation>
@@ -8736,51 +8736,61 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>no es miembro del grupo «%1», cuyos miembros pueden capturar: ejecute «sudo usermod -aG %1 %2» y vuelva a iniciar sesión</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="309"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="293"/>
+        <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot;</source>
+        <translation>el servicio del asistente de captura no se está ejecutando: inícialo con &quot;sudo systemctl start quorvel-capture-helper.socket&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="296"/>
+        <source>the capture helper service is not running: start it with &quot;sudo %1 --listen %2&quot;</source>
+        <translation>el servicio del asistente de captura no se está ejecutando: inícialo con &quot;sudo %1 --listen %2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="336"/>
         <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
         <translation>este usuario no puede usar el socket %1 del asistente de captura: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="314"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="341"/>
         <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
         <translation>el asistente de captura no acepta más llamadas ahora (su socket %1 está lleno): inténtelo más tarde</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="319"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="346"/>
         <source>cannot reach the capture helper at %1: %2</source>
         <translation>no se puede contactar con el asistente de captura en %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="332"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="359"/>
         <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
         <translation>la ruta de socket «%1» del asistente de captura no es una ruta de socket Unix</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="354"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="371"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="381"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="398"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>el asistente de captura rechazó el programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="397"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>el asistente de captura rechazó el programa</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="405"/>
         <source>the capture helper did not answer</source>
         <translation>el asistente de captura no respondió</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="378"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="406"/>
         <source>the capture helper did not answer: %1</source>
         <translation>el asistente de captura no respondió: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="385"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="414"/>
         <source>the capture helper gave an answer that does not read</source>
         <translation>el asistente de captura dio una respuesta ilegible</translation>
     </message>
@@ -9028,22 +9038,22 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>el asistente de captura se inició con la política de planificación idle, que retrasaría las comprobaciones que hace a tiempo, y no puede salir de ella: inicie Quorvel sin ella</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="134"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>el asistente de captura no puede soltar los grupos con los que se inició: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="140"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>el asistente de captura se inició con un valor nice que no puede abandonar: inícielo con nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="146"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>el asistente de captura se inició con una política de planificación que no puede abandonar: inícielo con la normal</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="154"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>el asistente de captura no puede restablecer su prioridad de E/S: %1</translation>
     </message>
@@ -9134,7 +9144,7 @@ Abre Multi Internet para comprobarlo.</translation>
     </message>
     <message>
         <location filename="../../helper/service_socket.cpp" line="144"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="340"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="367"/>
         <source>cannot make the capture helper&apos;s socket: %1</source>
         <translation>no se puede crear el socket del asistente de captura: %1</translation>
     </message>
@@ -9280,12 +9290,12 @@ Abre Multi Internet para comprobarlo.</translation>
         <translation>el asistente de captura no pasó a ser %1</translation>
     </message>
     <message>
-        <location filename="../app/platform_text.cpp" line="101"/>
+        <location filename="../app/platform_text.cpp" line="90"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../app/platform_text.cpp" line="102"/>
+        <location filename="../app/platform_text.cpp" line="91"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -9765,52 +9775,57 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::GeneralSettingsController</name>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="153"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="162"/>
         <source>Netfilter is not available</source>
         <translation>Netfilter no está disponible</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="154"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="163"/>
         <source>Netfilter is not available: %1</source>
         <translation>Netfilter no está disponible: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="160"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="170"/>
         <source>The TUN pair is not available</source>
         <translation>El par TUN no está disponible</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="161"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="171"/>
         <source>The TUN pair is not available: %1</source>
         <translation>El par TUN no está disponible: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="190"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="204"/>
         <source>Cannot change packet redirection method</source>
         <translation>No se puede cambiar el método de redirección de paquetes</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="211"/>
         <source>Restart needed</source>
         <translation>Reinicio necesario</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="211"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Reinicia el sistema para usar el controlador NDIS</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="212"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="212"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="315"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="234"/>
+        <source>Netfilter cannot be chosen now: %1</source>
+        <translation>Netfilter no se puede elegir ahora: %1</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="342"/>
         <source>Cannot modify startup</source>
         <translation>No se puede cambiar el inicio automático</translation>
     </message>
@@ -9882,117 +9897,123 @@ o ábrela en el instalador de software de tu escritorio.</translation>
         <translation>Conexión rechazada</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="116"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="156"/>
         <source>Restart needed</source>
         <translation>Reinicio necesario</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="116"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="156"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Reinicia el sistema para usar el controlador NDIS</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="157"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="157"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="268"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="278"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="169"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="174"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="315"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="325"/>
         <source>Proxy error</source>
         <translation>Error del proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="170"/>
+        <source>Game traffic cannot be captured: %1</source>
+        <translation>No se puede capturar el tráfico de los juegos: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="174"/>
         <source>No packet redirection methods available</source>
         <translation>No hay métodos de redirección de paquetes disponibles</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="132"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="179"/>
         <source>Starting Proxy</source>
         <translation>Iniciando el proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="232"/>
         <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>Turn off Quorvel optimization</source>
         <translation>Desactivar la optimización de Quorvel</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="233"/>
         <location filename="../app/quorvel_app_stop.cpp" line="95"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
         <translation>Se detendrán todas las conexiones activas. No podrás optimizar ninguna aplicación hasta que vuelvas a activar el interruptor.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Do you want to continue?</source>
         <translation>¿Quieres continuar?</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Yes, turn off?</source>
         <translation>Sí, desactivar</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="241"/>
         <location filename="../app/quorvel_app_stop.cpp" line="158"/>
         <source>Stopping Proxy</source>
         <translation>Deteniendo el proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="251"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="298"/>
         <source>Changing Packet Redirection</source>
         <translation>Cambiando la redirección de paquetes</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="252"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="299"/>
         <source>to %1</source>
         <translation>a %1</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="279"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="326"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
         <translation>El controlador de Quorvel no está instalado o no se ha podido cargar. Reinicia el equipo y vuelve a instalar Quorvel; si el error continúa, contacta con nuestro soporte.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="289"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="336"/>
         <source>Proxy is inactive</source>
         <translation>El proxy está inactivo</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="293"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="340"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
         <translation>Parece que un cortafuegos está bloqueando el controlador de Quorvel. Se cambiará el método de redirección de paquetes para intentar solucionar el problema.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="305"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="348"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="352"/>
         <source>Firewall blocked Quorvel.</source>
         <translation>El cortafuegos ha bloqueado Quorvel.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="306"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="353"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
         <translation>Desactiva el cortafuegos o añade Quorvel a las excepciones. Si el error continúa, contacta con nuestro soporte.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="365"/>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="365"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
         <translation>Se ha detectado una versión incorrecta del controlador. Vuelve a instalar Quorvel y, si el problema continúa, contacta con nuestro soporte.</translation>
     </message>
@@ -10083,17 +10104,17 @@ o ábrela en el instalador de software de tu escritorio.</translation>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="93"/>
+        <location filename="../shaper/socket_shaping.cpp" line="92"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>La gestión de tráfico no tiene efecto en esta plataforma: ninguna interfaz de red tiene una ruta predeterminada</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="115"/>
-        <source>Traffic shaping has no effect on this platform: %1</source>
-        <translation>La gestión de tráfico no tiene efecto en esta plataforma: %1</translation>
+        <location filename="../shaper/socket_shaping.cpp" line="118"/>
+        <source>Traffic shaping has no effect: %1</source>
+        <translation>La gestión de tráfico no tiene efecto: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="123"/>
+        <location filename="../shaper/socket_shaping.cpp" line="125"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>La gestión de tráfico no tiene efecto en esta plataforma: no se ha podido configurar el control de tráfico de las interfaces de red</translation>
     </message>
@@ -10103,7 +10124,7 @@ o ábrela en el instalador de software de tu escritorio.</translation>
         <translation>La gestión de tráfico no pudo configurar el control de tráfico de los dispositivos de red (%1). El registro da más detalles.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="136"/>
+        <location filename="../shaper/socket_shaping.cpp" line="142"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>La gestión de tráfico no tiene efecto en algunas interfaces de red: %1</translation>
     </message>

@@ -952,67 +952,67 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Application</source>
         <translation>Aplicativo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Quorvel Server</source>
         <translation>Servidor do Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Game Server</source>
         <translation>Servidor do jogo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Protocol</source>
         <translation>Protocolo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Sent</source>
         <translation>Enviado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Received</source>
         <translation>Recebido</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Details</source>
         <translation>Detalhes</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="406"/>
         <source>Multi internet inactive</source>
         <translation>Multi Internet inativo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="406"/>
         <source>Multi internet enabled</source>
         <translation>Multi Internet ativado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="408"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Requer atenção. Só uma interface com serviço ativo; o Multi Internet está inativo. Você precisa de 2 ou mais interfaces.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="392"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="409"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Estamos usando mais de uma conexão ao mesmo tempo para otimizar seus aplicativos e evitar interrupções nas suas sessões.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="442"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="460"/>
         <source>Connection details</source>
         <translation>Detalhes da conexão</translation>
     </message>
@@ -1790,37 +1790,37 @@
         <translation>Downloads sem limite? &lt;a href=&quot;#&quot;&gt; Adicionar app &lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Application</source>
         <translation>Aplicativo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="391"/>
         <source>Clear Exceptions</source>
         <translation>Limpar exceções</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="392"/>
         <source>Are you sure you want to clear all exceptions?</source>
         <translation>Tem certeza de que deseja limpar todas as exceções?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="393"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="379"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="394"/>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
@@ -2450,13 +2450,13 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="112"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="250"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="117"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="254"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="256"/>
         <source>Something went wrong!</source>
         <translation>Algo deu errado!</translation>
     </message>
@@ -2471,45 +2471,45 @@
         <translation>Configurações gerais</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="235"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="237"/>
         <source>Installation successful!</source>
         <translation>Instalação concluída!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="250"/>
         <source>Restart your PC to apply the changes</source>
         <translation>Reinicie o PC para aplicar as alterações</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="268"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
         <source>Apply shortcut to restart all connections</source>
         <translation>Aplicar atalho para reiniciar todas as conexões</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="269"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="271"/>
         <source>Are you sure you want to create a shortcut to quickly restart all Quorvel connections?</source>
         <translation>Tem certeza de que deseja criar um atalho para reiniciar rapidamente todas as conexões do Quorvel?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="272"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="309"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="407"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="273"/>
         <source>Yes, apply</source>
         <translation>Sim, aplicar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="288"/>
         <source>Shortcut applied!</source>
         <translation>Atalho aplicado!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="287"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="289"/>
         <source>A shortcut has been created to restart all Quorvel connections.</source>
         <translation>Foi criado um atalho para reiniciar todas as conexões do Quorvel.</translation>
     </message>
@@ -2529,27 +2529,27 @@
         <translation>Avisaremos você quando suas configurações de rede forem redefinidas.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="238"/>
         <source>You need to restart your PC to use the TUN pair.</source>
         <translation>Você precisa reiniciar o PC para usar o par TUN.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="251"/>
         <source>After restarting, the reset of your network settings will be fully applied.</source>
         <translation>Depois de reiniciar, a redefinição das configurações de rede será aplicada por completo.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="257"/>
         <source>Unable to reset your network settings. Please try again or contact support.</source>
         <translation>Não foi possível redefinir as configurações de rede. Tente novamente ou entre em contato com o suporte.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="304"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
         <source>The TUN pair is not set up</source>
         <translation>O par TUN não está configurado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="305"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
         <source>The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,
 and it does not support Multi Internet.
 We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</source>
@@ -2558,136 +2558,136 @@ e não oferece suporte ao Multi Internet.
 Recomendamos o Netfilter; use o par TUN apenas se o Netfilter não funcionar aqui.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
         <source>Do you want to set up the TUN pair now?</source>
         <translation>Deseja configurar o par TUN agora?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="310"/>
         <source>Setting up the TUN pair</source>
         <translation>Configurando o par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="310"/>
         <source>Set up the TUN pair</source>
         <translation>Configurar o par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="329"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
         <translation>Sua conexão com a internet será reiniciada temporariamente para aplicar estas alterações. </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="330"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
         <source>Do you want to continue?</source>
         <translation>Deseja continuar?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="334"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="408"/>
         <source>Yes, reset</source>
         <translation>Sim, redefinir</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="368"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="370"/>
         <source>Reset to default</source>
         <translation>Restaurar padrão</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="403"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
         <source>Reset all settings to default</source>
         <translation>Restaurar todas as configurações padrão</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
         <source>Are you sure you want to reset all settings to default?</source>
         <translation>Tem certeza de que deseja restaurar todas as configurações para o padrão?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="445"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="447"/>
         <source>Preferences</source>
         <translation>Preferências</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="514"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="516"/>
         <source>Max. (1440 x 810)</source>
         <translation>Máx. (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="520"/>
         <source>Min. (1080 x 607)</source>
         <translation>Mín. (1080 x 607)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="530"/>
         <source>Window Size changed</source>
         <translation>Tamanho da janela alterado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="552"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="554"/>
         <source>Application behavior</source>
         <translation>Comportamento do aplicativo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
         <source>Launch on Windows startup</source>
         <translation>Iniciar com o Windows</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
         <source>Launch at login</source>
         <translation>Abrir ao fazer login</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="561"/>
         <source>Quorvel starts automatically when you boot up
 your PC.</source>
         <translation>O Quorvel inicia automaticamente quando você liga
 o PC.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="567"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="569"/>
         <source>Minimize to tray on close</source>
         <translation>Minimizar para a bandeja ao fechar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="570"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
         <source>Closing the window keeps Quorvel running
 in the background.</source>
         <translation>Fechar a janela mantém o Quorvel em execução
 em segundo plano.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="571"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="573"/>
         <source>This desktop has no system tray:
 closing the window quits Quorvel.</source>
         <translation>Esta área de trabalho não tem bandeja do sistema:
 fechar a janela encerra o Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="582"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="584"/>
         <source>Optimization options</source>
         <translation>Opções de otimização</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="586"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="588"/>
         <source>Real-time optimization</source>
         <translation>Otimização em tempo real</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="587"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="589"/>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
         <translation>Monitora sua rede em tempo real e troca de rota
 automaticamente quando detecta um caminho melhor.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="596"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="598"/>
         <source>Smart optimization</source>
         <translation>Otimização inteligente</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="597"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="599"/>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
@@ -2696,12 +2696,12 @@ só naquelas que podem realmente melhorar sua conexão.
 Isso deixa a otimização mais rápida e eficiente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="606"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="608"/>
         <source>Use dual routes</source>
         <translation>Usar rotas duplas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="607"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="609"/>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
@@ -2712,155 +2712,155 @@ o ping, mas esse salto adicional pode aumentar a chance
 de perda de pacotes.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="629"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="631"/>
         <source>Optimization accuracy level</source>
         <translation>Nível de precisão da otimização</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="643"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="645"/>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
         <translation>Uma otimização mais precisa verifica mais caminhos
 para garantir a melhor rota, mas pode demorar um pouco mais.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="658"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="660"/>
         <source>Low</source>
         <translation>Baixo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="661"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="663"/>
         <source>Medium</source>
         <translation>Médio</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="664"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="666"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
         <source>[Optimization accuracy level] set as [%1]</source>
         <translation>[Nível de precisão da otimização] definido como [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="671"/>
         <source>Configuration successfully changed.</source>
         <translation>Configuração alterada com sucesso.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="687"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="689"/>
         <source>Route analysis protocol</source>
         <translation>Protocolo de análise de rotas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="767"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1004"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="708"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="769"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1006"/>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="709"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="711"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="712"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="714"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="715"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="717"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="718"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="720"/>
         <source>UDP/TCP</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="741"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="743"/>
         <source>IP version for route analysis</source>
         <translation>Versão de IP para análise de rotas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="770"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="772"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="773"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="775"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
         <source>Notifications</source>
         <translation>Notificações</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="794"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="796"/>
         <source>Receive an alert when a connection starts</source>
         <translation>Receber um alerta quando uma conexão iniciar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="795"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="797"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Seja notificado quando uma conexão do Quorvel iniciar.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
         <source>Receive server unavailable alerts</source>
         <translation>Receber alertas de servidor indisponível</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="804"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="806"/>
         <source>Get notified if your server goes down.</source>
         <translation>Seja notificado se o seu servidor cair.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="816"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="818"/>
         <source>Advanced options</source>
         <translation>Opções avançadas</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="853"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="855"/>
         <source>Hardware data monitoring</source>
         <translation>Monitoramento de dados de hardware</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="867"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="869"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>Mostra o desempenho do PC na página inicial
 (CPU, GPU, RAM).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="906"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="908"/>
         <source>Shortcut to restart all connections</source>
         <translation>Atalho para reiniciar todas as conexões</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="920"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="922"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>Ao pressionar o atalho, a conexão
 será reiniciada rapidamente.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="940"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="942"/>
         <source>Select a key</source>
         <translation>Selecione uma tecla</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="972"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="974"/>
         <source>Redirection method</source>
         <translation>Método de redirecionamento</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="986"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="988"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2881,30 +2881,30 @@ Par TUN: dois dispositivos TUN indicados no “tun-pair.conf”, para sistemas
 sem as filas do Netfilter. Não oferece suporte ao Multi Internet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1007"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1009"/>
         <source>TUN pair</source>
         <translation>par TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1011"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1013"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1048"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1064"/>
         <source>Network settings</source>
         <translation>Configurações de rede</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1062"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1078"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>Redefine as configurações de rede do sistema
 para o padrão.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1076"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="330"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1092"/>
         <source>Reset network settings</source>
         <translation>Redefinir configurações de rede</translation>
     </message>
@@ -7305,22 +7305,22 @@ Ao otimizar essas rotas, reduzimos os atrasos e garantimos uma jogabilidade flui
 <context>
     <name>TasksTable</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Process</source>
         <translation>Processo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Detected</source>
         <translation>Detectado</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Packets Sent</source>
         <translation>Pacotes enviados</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Packets Received</source>
         <translation>Pacotes recebidos</translation>
     </message>
@@ -7336,57 +7336,57 @@ Ao otimizar essas rotas, reduzimos os atrasos e garantimos uma jogabilidade flui
 <context>
     <name>TrafficShaper</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
         <source>Set your bandwidth first</source>
         <translation>Defina sua largura de banda primeiro</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="75"/>
         <source>Priority changed!</source>
         <translation>Prioridade alterada!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="75"/>
         <source>Your preferences have been saved.</source>
         <translation>Suas preferências foram salvas.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="78"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="81"/>
         <source>Traffic shaper</source>
         <translation>Gerenciador de tráfego</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="186"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="192"/>
         <source>Reset priorities to default</source>
         <translation>Redefinir prioridades para o padrão</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="187"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="193"/>
         <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
         <translation>Isso redefinirá as prioridades de todos os aplicativos para o padrão (prioridade secundária). Suas configurações em &apos;Minhas prioridades&apos; serão removidas.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="188"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="194"/>
         <source>Do you want to continue?</source>
         <translation>Deseja continuar?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="189"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="195"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="190"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="196"/>
         <source>Yes, reset</source>
         <translation>Sim, redefinir</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="204"/>
         <source>Priorities reset to default!</source>
         <translation>Prioridades redefinidas para o padrão!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="204"/>
         <source>Your preferences have been removed.</source>
         <translation>Suas preferências foram removidas.</translation>
     </message>
@@ -7463,11 +7463,16 @@ Ao otimizar essas rotas, reduzimos os atrasos e garantimos uma jogabilidade flui
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="33"/>
+        <source>Traffic Shaper cannot shape traffic now</source>
+        <translation>O gerenciador de tráfego não pode gerenciar o tráfego agora</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="37"/>
         <source>Click to turn on Traffic Shaper</source>
         <translation>Clique para ativar o Gerenciador de tráfego</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="34"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="38"/>
         <source>Reduce congestion and improve stability.</source>
         <translation>Reduza o congestionamento e melhore a estabilidade.</translation>
     </message>
@@ -8345,11 +8350,6 @@ Abra o Multi Internet para verificar.</translation>
         <translation>thread de encaminhamento: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="269"/>
-        <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
-        <translation>o serviço do auxiliar de captura não está em execução: inicie-o com &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (sem systemd, o root executa &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</translation>
-    </message>
-    <message>
         <location filename="../../platform/network_adapters.cpp" line="98"/>
         <source>%1: no network device of this network namespace</source>
         <translation>%1: nenhum dispositivo de rede deste namespace de rede</translation>
@@ -8736,51 +8736,61 @@ Abra o Multi Internet para verificar.</translation>
         <translation>você não é membro do grupo &quot;%1&quot;, cujos membros podem capturar: execute &quot;sudo usermod -aG %1 %2&quot; e entre novamente</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="309"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="293"/>
+        <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot;</source>
+        <translation>o serviço do auxiliar de captura não está em execução: inicie-o com &quot;sudo systemctl start quorvel-capture-helper.socket&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="296"/>
+        <source>the capture helper service is not running: start it with &quot;sudo %1 --listen %2&quot;</source>
+        <translation>o serviço do auxiliar de captura não está em execução: inicie-o com &quot;sudo %1 --listen %2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="336"/>
         <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
         <translation>este usuário não pode usar o socket %1 do auxiliar de captura: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="314"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="341"/>
         <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
         <translation>o auxiliar de captura não aceita mais chamadas agora (seu socket %1 está cheio): tente novamente mais tarde</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="319"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="346"/>
         <source>cannot reach the capture helper at %1: %2</source>
         <translation>não é possível alcançar o auxiliar de captura em %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="332"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="359"/>
         <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
         <translation>o caminho de socket &quot;%1&quot; do auxiliar de captura não é um caminho de socket Unix</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="354"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="371"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="381"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="398"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>o auxiliar de captura recusou o programa: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="397"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>o auxiliar de captura recusou o programa</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="405"/>
         <source>the capture helper did not answer</source>
         <translation>o auxiliar de captura não respondeu</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="378"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="406"/>
         <source>the capture helper did not answer: %1</source>
         <translation>o auxiliar de captura não respondeu: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="385"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="414"/>
         <source>the capture helper gave an answer that does not read</source>
         <translation>o auxiliar de captura deu uma resposta ilegível</translation>
     </message>
@@ -9028,22 +9038,22 @@ Abra o Multi Internet para verificar.</translation>
         <translation>o auxiliar de captura foi iniciado sob a política de escalonamento idle, que atrasaria as verificações que faz no tempo certo, e não consegue sair dela: inicie o Quorvel sem ela</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="134"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>o auxiliar de captura não consegue descartar os grupos com que foi iniciado: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="140"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>o auxiliar de captura foi iniciado com um valor nice que não consegue deixar: inicie-o com nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="146"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>o auxiliar de captura foi iniciado sob uma política de escalonamento que não consegue deixar: inicie-o sob a normal</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="154"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>o auxiliar de captura não consegue redefinir sua prioridade de E/S: %1</translation>
     </message>
@@ -9134,7 +9144,7 @@ Abra o Multi Internet para verificar.</translation>
     </message>
     <message>
         <location filename="../../helper/service_socket.cpp" line="144"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="340"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="367"/>
         <source>cannot make the capture helper&apos;s socket: %1</source>
         <translation>não é possível criar o socket do auxiliar de captura: %1</translation>
     </message>
@@ -9280,12 +9290,12 @@ Abra o Multi Internet para verificar.</translation>
         <translation>o auxiliar de captura não se tornou %1</translation>
     </message>
     <message>
-        <location filename="../app/platform_text.cpp" line="101"/>
+        <location filename="../app/platform_text.cpp" line="90"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../app/platform_text.cpp" line="102"/>
+        <location filename="../app/platform_text.cpp" line="91"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -9765,52 +9775,57 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::GeneralSettingsController</name>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="153"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="162"/>
         <source>Netfilter is not available</source>
         <translation>O Netfilter não está disponível</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="154"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="163"/>
         <source>Netfilter is not available: %1</source>
         <translation>O Netfilter não está disponível: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="160"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="170"/>
         <source>The TUN pair is not available</source>
         <translation>O par TUN não está disponível</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="161"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="171"/>
         <source>The TUN pair is not available: %1</source>
         <translation>O par TUN não está disponível: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="190"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="204"/>
         <source>Cannot change packet redirection method</source>
         <translation>Não é possível alterar o método de redirecionamento de pacotes</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="211"/>
         <source>Restart needed</source>
         <translation>Reinicialização necessária</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="211"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Reinicie o sistema para usar o driver NDIS</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="212"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="212"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="315"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="234"/>
+        <source>Netfilter cannot be chosen now: %1</source>
+        <translation>O Netfilter não pode ser escolhido agora: %1</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="342"/>
         <source>Cannot modify startup</source>
         <translation>Não é possível alterar a inicialização automática</translation>
     </message>
@@ -9882,117 +9897,123 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <translation>Conexão recusada</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="116"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="156"/>
         <source>Restart needed</source>
         <translation>Reinicialização necessária</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="116"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="156"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Reinicie o sistema para usar o driver NDIS</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="157"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="157"/>
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="268"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="278"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="169"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="174"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="315"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="325"/>
         <source>Proxy error</source>
         <translation>Erro no proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="170"/>
+        <source>Game traffic cannot be captured: %1</source>
+        <translation>Não é possível capturar o tráfego dos jogos: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="174"/>
         <source>No packet redirection methods available</source>
         <translation>Nenhum método de redirecionamento de pacotes disponível</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="132"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="179"/>
         <source>Starting Proxy</source>
         <translation>Iniciando o proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="232"/>
         <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>Turn off Quorvel optimization</source>
         <translation>Desativar a otimização do Quorvel</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="233"/>
         <location filename="../app/quorvel_app_stop.cpp" line="95"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
         <translation>Todas as conexões ativas serão interrompidas. Você não poderá otimizar nenhum aplicativo até ativar a chave novamente.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Do you want to continue?</source>
         <translation>Deseja continuar?</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Yes, turn off?</source>
         <translation>Sim, desativar</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="241"/>
         <location filename="../app/quorvel_app_stop.cpp" line="158"/>
         <source>Stopping Proxy</source>
         <translation>Parando o proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="251"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="298"/>
         <source>Changing Packet Redirection</source>
         <translation>Alterando o redirecionamento de pacotes</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="252"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="299"/>
         <source>to %1</source>
         <translation>para %1</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="279"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="326"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
         <translation>O driver do Quorvel não está instalado ou falhou ao carregar. Reinicie o computador e reinstale o Quorvel; se o erro persistir, fale com nosso suporte.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="289"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="336"/>
         <source>Proxy is inactive</source>
         <translation>O proxy está inativo</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="293"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="340"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
         <translation>Parece que um firewall está bloqueando o driver do Quorvel. O método de redirecionamento de pacotes será alterado para tentar resolver o problema.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="305"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="348"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="352"/>
         <source>Firewall blocked Quorvel.</source>
         <translation>O firewall bloqueou o Quorvel.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="306"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="353"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
         <translation>Desative o firewall ou adicione o Quorvel às exceções. Se o erro persistir, fale com nosso suporte.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="365"/>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="365"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
         <translation>Foi detectada uma versão incorreta do driver. Reinstale o Quorvel e, se o problema persistir, fale com nosso suporte.</translation>
     </message>
@@ -10083,17 +10104,17 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="93"/>
+        <location filename="../shaper/socket_shaping.cpp" line="92"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: nenhuma interface de rede tem uma rota padrão</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="115"/>
-        <source>Traffic shaping has no effect on this platform: %1</source>
-        <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: %1</translation>
+        <location filename="../shaper/socket_shaping.cpp" line="118"/>
+        <source>Traffic shaping has no effect: %1</source>
+        <translation>O gerenciamento de tráfego não tem efeito: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="123"/>
+        <location filename="../shaper/socket_shaping.cpp" line="125"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>O gerenciamento de tráfego não tem efeito nesta plataforma: não foi possível configurar o controle de tráfego das interfaces de rede</translation>
     </message>
@@ -10103,7 +10124,7 @@ ou abra-a no instalador de software da sua área de trabalho.</translation>
         <translation>O gerenciamento de tráfego não conseguiu configurar o controle de tráfego dos dispositivos de rede (%1). O registro tem mais detalhes.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="136"/>
+        <location filename="../shaper/socket_shaping.cpp" line="142"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>O gerenciamento de tráfego não tem efeito em algumas interfaces de rede: %1</translation>
     </message>

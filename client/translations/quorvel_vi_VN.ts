@@ -951,67 +951,67 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Application</source>
         <translation>Ứng dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Quorvel Server</source>
         <translation>Máy chủ Quorvel</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Game Server</source>
         <translation>Máy chủ game</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Protocol</source>
         <translation>Giao thức</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Sent</source>
         <translation>Đã gửi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Received</source>
         <translation>Đã nhận</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Ping</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Details</source>
         <translation>Chi tiết</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="406"/>
         <source>Multi internet inactive</source>
         <translation>Multi Internet không hoạt động</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="406"/>
         <source>Multi internet enabled</source>
         <translation>Multi Internet đã bật</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="408"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>Cần chú ý. Chỉ có một giao diện mạng có dịch vụ hoạt động; Multi Internet hiện không hoạt động. Bạn cần từ 2 giao diện trở lên.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="392"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="409"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>Chúng tôi đang dùng đồng thời nhiều kết nối để tối ưu ứng dụng của bạn, tránh gián đoạn trong phiên chơi.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="442"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="460"/>
         <source>Connection details</source>
         <translation>Chi tiết kết nối</translation>
     </message>
@@ -1788,37 +1788,37 @@
         <translation>Tải xuống không giới hạn? &lt;a href=&quot;#&quot;&gt; Thêm ứng dụng &lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Application</source>
         <translation>Ứng dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Type</source>
         <translation>Loại</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Local</source>
         <translation>Vị trí</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="391"/>
         <source>Clear Exceptions</source>
         <translation>Xóa ngoại lệ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="392"/>
         <source>Are you sure you want to clear all exceptions?</source>
         <translation>Bạn có chắc muốn xóa tất cả ngoại lệ không?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="393"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="379"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="394"/>
         <source>Confirm</source>
         <translation>Xác nhận</translation>
     </message>
@@ -2447,13 +2447,13 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="112"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="250"/>
         <source>Restart</source>
         <translation>Khởi động lại</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="117"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="254"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="256"/>
         <source>Something went wrong!</source>
         <translation>Đã xảy ra lỗi!</translation>
     </message>
@@ -2468,45 +2468,45 @@
         <translation>Cài đặt chung</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="235"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="237"/>
         <source>Installation successful!</source>
         <translation>Cài đặt thành công!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="250"/>
         <source>Restart your PC to apply the changes</source>
         <translation>Khởi động lại PC để áp dụng thay đổi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="268"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
         <source>Apply shortcut to restart all connections</source>
         <translation>Áp dụng phím tắt để khởi động lại mọi kết nối</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="269"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="271"/>
         <source>Are you sure you want to create a shortcut to quickly restart all Quorvel connections?</source>
         <translation>Bạn có chắc muốn tạo phím tắt để nhanh chóng khởi động lại mọi kết nối Quorvel không?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="272"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="309"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="407"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="273"/>
         <source>Yes, apply</source>
         <translation>Có, áp dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="288"/>
         <source>Shortcut applied!</source>
         <translation>Đã áp dụng phím tắt!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="287"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="289"/>
         <source>A shortcut has been created to restart all Quorvel connections.</source>
         <translation>Đã tạo phím tắt để khởi động lại mọi kết nối Quorvel.</translation>
     </message>
@@ -2526,27 +2526,27 @@
         <translation>Chúng tôi sẽ thông báo khi cài đặt mạng của bạn đã được đặt lại.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="238"/>
         <source>You need to restart your PC to use the TUN pair.</source>
         <translation>Bạn cần khởi động lại PC để sử dụng cặp TUN.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="251"/>
         <source>After restarting, the reset of your network settings will be fully applied.</source>
         <translation>Sau khi khởi động lại, việc đặt lại cài đặt mạng sẽ được áp dụng hoàn toàn.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="257"/>
         <source>Unable to reset your network settings. Please try again or contact support.</source>
         <translation>Không thể đặt lại cài đặt mạng. Vui lòng thử lại hoặc liên hệ hỗ trợ.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="304"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
         <source>The TUN pair is not set up</source>
         <translation>Cặp TUN chưa được thiết lập</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="305"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
         <source>The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,
 and it does not support Multi Internet.
 We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</source>
@@ -2555,136 +2555,136 @@ và không hỗ trợ Multi Internet.
 Chúng tôi khuyên dùng Netfilter; chỉ dùng cặp TUN nếu Netfilter không hoạt động ở đây.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
         <source>Do you want to set up the TUN pair now?</source>
         <translation>Bạn có muốn thiết lập cặp TUN ngay bây giờ không?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="310"/>
         <source>Setting up the TUN pair</source>
         <translation>Đang thiết lập cặp TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="310"/>
         <source>Set up the TUN pair</source>
         <translation>Thiết lập cặp TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="329"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
         <translation>Kết nối internet của bạn sẽ tạm thời khởi động lại để áp dụng các thay đổi này. </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="330"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
         <source>Do you want to continue?</source>
         <translation>Bạn có muốn tiếp tục không?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="334"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="408"/>
         <source>Yes, reset</source>
         <translation>Có, đặt lại</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="368"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="370"/>
         <source>Reset to default</source>
         <translation>Khôi phục mặc định</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="403"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
         <source>Reset all settings to default</source>
         <translation>Khôi phục mọi cài đặt về mặc định</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
         <source>Are you sure you want to reset all settings to default?</source>
         <translation>Bạn có chắc muốn khôi phục mọi cài đặt về mặc định không?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="445"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="447"/>
         <source>Preferences</source>
         <translation>Tùy chọn</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="514"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="516"/>
         <source>Max. (1440 x 810)</source>
         <translation>Tối đa (1440 x 810)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="520"/>
         <source>Min. (1080 x 607)</source>
         <translation>Tối thiểu (1080 x 607)</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="530"/>
         <source>Window Size changed</source>
         <translation>Đã đổi kích thước cửa sổ</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="552"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="554"/>
         <source>Application behavior</source>
         <translation>Hành vi ứng dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
         <source>Launch on Windows startup</source>
         <translation>Khởi chạy cùng Windows</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
         <source>Launch at login</source>
         <translation>Khởi chạy khi đăng nhập</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="561"/>
         <source>Quorvel starts automatically when you boot up
 your PC.</source>
         <translation>Quorvel tự động khởi chạy khi bạn bật
 PC.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="567"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="569"/>
         <source>Minimize to tray on close</source>
         <translation>Thu nhỏ xuống khay khi đóng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="570"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
         <source>Closing the window keeps Quorvel running
 in the background.</source>
         <translation>Đóng cửa sổ vẫn giữ Quorvel chạy
 ở chế độ nền.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="571"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="573"/>
         <source>This desktop has no system tray:
 closing the window quits Quorvel.</source>
         <translation>Màn hình nền này không có khay hệ thống:
 đóng cửa sổ sẽ thoát Quorvel.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="582"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="584"/>
         <source>Optimization options</source>
         <translation>Tùy chọn tối ưu hóa</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="586"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="588"/>
         <source>Real-time optimization</source>
         <translation>Tối ưu hóa thời gian thực</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="587"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="589"/>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
         <translation>Giám sát mạng theo thời gian thực và tự động
 chuyển tuyến khi phát hiện đường đi tốt hơn.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="596"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="598"/>
         <source>Smart optimization</source>
         <translation>Tối ưu hóa thông minh</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="597"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="599"/>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
@@ -2693,12 +2693,12 @@ vào những tuyến thực sự có thể cải thiện kết nối của bạn
 Nhờ đó, tối ưu hóa nhanh và hiệu quả hơn.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="606"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="608"/>
         <source>Use dual routes</source>
         <translation>Dùng tuyến kép</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="607"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="609"/>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
@@ -2709,155 +2709,155 @@ nhưng chặng bổ sung này có thể làm tăng khả năng
 mất gói.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="629"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="631"/>
         <source>Optimization accuracy level</source>
         <translation>Mức độ chính xác của tối ưu hóa</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="643"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="645"/>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
         <translation>Tối ưu hóa với độ chính xác cao hơn sẽ kiểm tra nhiều đường đi hơn
 để chốt tuyến tốt nhất nhưng có thể mất thêm chút thời gian.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="658"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="660"/>
         <source>Low</source>
         <translation>Thấp</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="661"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="663"/>
         <source>Medium</source>
         <translation>Trung bình</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="664"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="666"/>
         <source>High</source>
         <translation>Cao</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
         <source>[Optimization accuracy level] set as [%1]</source>
         <translation>Đã đặt [Mức độ chính xác của tối ưu hóa] thành [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="671"/>
         <source>Configuration successfully changed.</source>
         <translation>Đã thay đổi cấu hình thành công.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="687"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="689"/>
         <source>Route analysis protocol</source>
         <translation>Giao thức phân tích tuyến</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="767"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1004"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="708"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="769"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1006"/>
         <source>Automatic</source>
         <translation>Tự động</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="709"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="711"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="712"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="714"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="715"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="717"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="718"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="720"/>
         <source>UDP/TCP</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="741"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="743"/>
         <source>IP version for route analysis</source>
         <translation>Phiên bản IP để phân tích tuyến</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="770"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="772"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="773"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="775"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
         <source>Notifications</source>
         <translation>Thông báo</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="794"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="796"/>
         <source>Receive an alert when a connection starts</source>
         <translation>Nhận cảnh báo khi kết nối bắt đầu</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="795"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="797"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Nhận thông báo khi một kết nối Quorvel bắt đầu.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
         <source>Receive server unavailable alerts</source>
         <translation>Nhận cảnh báo máy chủ không khả dụng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="804"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="806"/>
         <source>Get notified if your server goes down.</source>
         <translation>Nhận thông báo nếu máy chủ của bạn ngừng hoạt động.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="816"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="818"/>
         <source>Advanced options</source>
         <translation>Tùy chọn nâng cao</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="853"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="855"/>
         <source>Hardware data monitoring</source>
         <translation>Giám sát dữ liệu phần cứng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="867"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="869"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>Hiển thị hiệu năng PC trên trang chủ
 (CPU, GPU, RAM).</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="906"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="908"/>
         <source>Shortcut to restart all connections</source>
         <translation>Phím tắt khởi động lại mọi kết nối</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="920"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="922"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>Khi bạn nhấn phím tắt, kết nối
 sẽ được khởi động lại nhanh chóng.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="940"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="942"/>
         <source>Select a key</source>
         <translation>Chọn một phím</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="972"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="974"/>
         <source>Redirection method</source>
         <translation>Phương thức chuyển hướng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="986"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="988"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2878,30 +2878,30 @@ Cặp TUN: hai thiết bị TUN khai báo trong “tun-pair.conf”, cho hệ th
 không có hàng đợi của Netfilter. Không hỗ trợ Multi Internet.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1007"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1009"/>
         <source>TUN pair</source>
         <translation>cặp TUN</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1011"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1013"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1048"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1064"/>
         <source>Network settings</source>
         <translation>Cài đặt mạng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1062"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1078"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>Đặt lại cài đặt mạng của hệ thống
 về mặc định.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1076"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="330"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1092"/>
         <source>Reset network settings</source>
         <translation>Đặt lại cài đặt mạng</translation>
     </message>
@@ -7301,22 +7301,22 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
 <context>
     <name>TasksTable</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Process</source>
         <translation>Tiến trình</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Detected</source>
         <translation>Đã phát hiện</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Packets Sent</source>
         <translation>Gói tin đã gửi</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Packets Received</source>
         <translation>Gói tin đã nhận</translation>
     </message>
@@ -7332,57 +7332,57 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
 <context>
     <name>TrafficShaper</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
         <source>Set your bandwidth first</source>
         <translation>Hãy đặt băng thông trước</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="75"/>
         <source>Priority changed!</source>
         <translation>Đã thay đổi mức ưu tiên!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="75"/>
         <source>Your preferences have been saved.</source>
         <translation>Tùy chọn của bạn đã được lưu.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="78"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="81"/>
         <source>Traffic shaper</source>
         <translation>Điều phối lưu lượng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="186"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="192"/>
         <source>Reset priorities to default</source>
         <translation>Đặt lại mức ưu tiên về mặc định</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="187"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="193"/>
         <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
         <translation>Thao tác này sẽ đặt lại mức ưu tiên của mọi ứng dụng về mặc định (ưu tiên phụ). Các cài đặt trong &apos;Ưu tiên của tôi&apos; sẽ bị xóa.</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="188"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="194"/>
         <source>Do you want to continue?</source>
         <translation>Bạn có muốn tiếp tục không?</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="189"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="195"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="190"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="196"/>
         <source>Yes, reset</source>
         <translation>Có, đặt lại</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="204"/>
         <source>Priorities reset to default!</source>
         <translation>Đã đặt lại mức ưu tiên về mặc định!</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="204"/>
         <source>Your preferences have been removed.</source>
         <translation>Tùy chọn của bạn đã bị xóa.</translation>
     </message>
@@ -7459,11 +7459,16 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, đảm
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="33"/>
+        <source>Traffic Shaper cannot shape traffic now</source>
+        <translation>Bộ điều phối lưu lượng hiện không thể điều phối lưu lượng</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="37"/>
         <source>Click to turn on Traffic Shaper</source>
         <translation>Bấm để bật Điều phối lưu lượng</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="34"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="38"/>
         <source>Reduce congestion and improve stability.</source>
         <translation>Giảm tắc nghẽn và tăng độ ổn định.</translation>
     </message>
@@ -8340,11 +8345,6 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>luồng chuyển tiếp: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="269"/>
-        <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
-        <translation>dịch vụ trình hỗ trợ bắt gói không chạy: khởi động bằng &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (không có systemd thì root chạy &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</translation>
-    </message>
-    <message>
         <location filename="../../platform/network_adapters.cpp" line="98"/>
         <source>%1: no network device of this network namespace</source>
         <translation>%1: không có thiết bị mạng nào như vậy trong không gian tên mạng này</translation>
@@ -8731,51 +8731,61 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>bạn không phải thành viên nhóm &quot;%1&quot;, nhóm có quyền bắt gói: hãy chạy &quot;sudo usermod -aG %1 %2&quot;, rồi đăng nhập lại</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="309"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="293"/>
+        <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot;</source>
+        <translation>dịch vụ trình trợ giúp bắt gói không chạy: hãy khởi động bằng &quot;sudo systemctl start quorvel-capture-helper.socket&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="296"/>
+        <source>the capture helper service is not running: start it with &quot;sudo %1 --listen %2&quot;</source>
+        <translation>dịch vụ trình trợ giúp bắt gói không chạy: hãy khởi động bằng &quot;sudo %1 --listen %2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="336"/>
         <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
         <translation>người dùng này không được dùng socket %1 của trình trợ giúp bắt gói: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="314"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="341"/>
         <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
         <translation>trình trợ giúp bắt gói hiện không nhận thêm yêu cầu (socket %1 của nó đã đầy): hãy thử lại sau</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="319"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="346"/>
         <source>cannot reach the capture helper at %1: %2</source>
         <translation>không liên lạc được với trình trợ giúp bắt gói tại %1: %2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="332"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="359"/>
         <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
         <translation>đường dẫn socket &quot;%1&quot; của trình trợ giúp bắt gói không phải đường dẫn socket Unix</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="354"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="371"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="381"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="398"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>trình trợ giúp bắt gói đã từ chối chương trình: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="397"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>trình trợ giúp bắt gói đã từ chối chương trình</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="405"/>
         <source>the capture helper did not answer</source>
         <translation>trình trợ giúp bắt gói không trả lời</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="378"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="406"/>
         <source>the capture helper did not answer: %1</source>
         <translation>trình trợ giúp bắt gói không trả lời: %1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="385"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="414"/>
         <source>the capture helper gave an answer that does not read</source>
         <translation>trình trợ giúp bắt gói đưa ra câu trả lời không đọc được</translation>
     </message>
@@ -9023,22 +9033,22 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>trình trợ giúp bắt gói được khởi động theo chính sách lập lịch idle, vốn sẽ làm chậm các kiểm tra đúng giờ của nó, và không thể thoát ra: hãy khởi động Quorvel mà không có chính sách đó</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="134"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>trình trợ giúp bắt gói không bỏ được các nhóm mà nó được khởi động cùng: %1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="140"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>trình trợ giúp bắt gói được khởi động với giá trị nice mà nó không thể thoát: hãy khởi động nó với nice 0</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="146"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>trình trợ giúp bắt gói được khởi động theo chính sách lập lịch mà nó không thể thoát: hãy khởi động nó theo chính sách thông thường</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="154"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>trình trợ giúp bắt gói không đặt lại được mức ưu tiên I/O: %1</translation>
     </message>
@@ -9129,7 +9139,7 @@ Mở Multi Internet để kiểm tra.</translation>
     </message>
     <message>
         <location filename="../../helper/service_socket.cpp" line="144"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="340"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="367"/>
         <source>cannot make the capture helper&apos;s socket: %1</source>
         <translation>không tạo được socket của trình trợ giúp bắt gói: %1</translation>
     </message>
@@ -9275,12 +9285,12 @@ Mở Multi Internet để kiểm tra.</translation>
         <translation>trình trợ giúp bắt gói đã không trở thành %1</translation>
     </message>
     <message>
-        <location filename="../app/platform_text.cpp" line="101"/>
+        <location filename="../app/platform_text.cpp" line="90"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
     <message>
-        <location filename="../app/platform_text.cpp" line="102"/>
+        <location filename="../app/platform_text.cpp" line="91"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -9760,52 +9770,57 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
 <context>
     <name>quorvel::GeneralSettingsController</name>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="153"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="162"/>
         <source>Netfilter is not available</source>
         <translation>Netfilter không khả dụng</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="154"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="163"/>
         <source>Netfilter is not available: %1</source>
         <translation>Netfilter không khả dụng: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="160"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="170"/>
         <source>The TUN pair is not available</source>
         <translation>Cặp TUN không khả dụng</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="161"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="171"/>
         <source>The TUN pair is not available: %1</source>
         <translation>Cặp TUN không khả dụng: %1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="190"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="204"/>
         <source>Cannot change packet redirection method</source>
         <translation>Không thể thay đổi phương thức chuyển hướng gói tin</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="211"/>
         <source>Restart needed</source>
         <translation>Cần khởi động lại</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="211"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Vui lòng khởi động lại hệ thống để dùng driver NDIS</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="212"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="212"/>
         <source>Restart</source>
         <translation>Khởi động lại</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="315"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="234"/>
+        <source>Netfilter cannot be chosen now: %1</source>
+        <translation>Hiện không thể chọn Netfilter: %1</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="342"/>
         <source>Cannot modify startup</source>
         <translation>Không thể thay đổi cài đặt tự khởi động</translation>
     </message>
@@ -9877,117 +9892,123 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
         <translation>Kết nối bị từ chối</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="116"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="156"/>
         <source>Restart needed</source>
         <translation>Cần khởi động lại</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="116"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="156"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>Vui lòng khởi động lại hệ thống để dùng driver NDIS</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="157"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="157"/>
         <source>Restart</source>
         <translation>Khởi động lại</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="268"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="278"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="169"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="174"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="315"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="325"/>
         <source>Proxy error</source>
         <translation>Lỗi proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="170"/>
+        <source>Game traffic cannot be captured: %1</source>
+        <translation>Không thể bắt lưu lượng trò chơi: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="174"/>
         <source>No packet redirection methods available</source>
         <translation>Không có phương thức chuyển hướng gói tin nào khả dụng</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="132"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="179"/>
         <source>Starting Proxy</source>
         <translation>Đang khởi động proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="232"/>
         <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>Turn off Quorvel optimization</source>
         <translation>Tắt tối ưu hóa Quorvel</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="233"/>
         <location filename="../app/quorvel_app_stop.cpp" line="95"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
         <translation>Mọi kết nối đang hoạt động sẽ bị dừng. Bạn sẽ không thể tối ưu ứng dụng nào cho đến khi bật lại công tắc.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Do you want to continue?</source>
         <translation>Bạn có muốn tiếp tục không?</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Yes, turn off?</source>
         <translation>Có, tắt</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="241"/>
         <location filename="../app/quorvel_app_stop.cpp" line="158"/>
         <source>Stopping Proxy</source>
         <translation>Đang dừng proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="251"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="298"/>
         <source>Changing Packet Redirection</source>
         <translation>Đang thay đổi phương thức chuyển hướng gói tin</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="252"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="299"/>
         <source>to %1</source>
         <translation>sang %1</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="279"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="326"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
         <translation>Driver Quorvel chưa được cài đặt hoặc không tải được. Vui lòng khởi động lại máy và cài đặt lại Quorvel; nếu lỗi vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="289"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="336"/>
         <source>Proxy is inactive</source>
         <translation>Proxy không hoạt động</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="293"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="340"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
         <translation>Có vẻ tường lửa đang chặn driver Quorvel. Phương thức chuyển hướng gói tin sẽ được thay đổi để thử khắc phục sự cố.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="305"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="348"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="352"/>
         <source>Firewall blocked Quorvel.</source>
         <translation>Tường lửa đã chặn Quorvel.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="306"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="353"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
         <translation>Vui lòng tắt tường lửa hoặc thêm Quorvel vào danh sách ngoại lệ. Nếu lỗi vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="365"/>
         <source>Proxy</source>
         <translation>Proxy</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="365"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
         <translation>Phát hiện phiên bản driver không hợp lệ. Vui lòng cài đặt lại Quorvel, nếu sự cố vẫn tiếp diễn, hãy liên hệ bộ phận hỗ trợ.</translation>
     </message>
@@ -10078,17 +10099,17 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="93"/>
+        <location filename="../shaper/socket_shaping.cpp" line="92"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: không giao diện mạng nào có tuyến mặc định</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="115"/>
-        <source>Traffic shaping has no effect on this platform: %1</source>
-        <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: %1</translation>
+        <location filename="../shaper/socket_shaping.cpp" line="118"/>
+        <source>Traffic shaping has no effect: %1</source>
+        <translation>Điều phối lưu lượng không có tác dụng: %1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="123"/>
+        <location filename="../shaper/socket_shaping.cpp" line="125"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>Điều phối lưu lượng không có tác dụng trên nền tảng này: không thể thiết lập kiểm soát lưu lượng cho các giao diện mạng</translation>
     </message>
@@ -10098,7 +10119,7 @@ hoặc mở bằng trình cài đặt phần mềm của máy tính.</translatio
         <translation>Bộ điều phối lưu lượng không thể thiết lập kiểm soát lưu lượng cho các thiết bị mạng (%1). Nhật ký có thêm chi tiết.</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="136"/>
+        <location filename="../shaper/socket_shaping.cpp" line="142"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>Điều phối lưu lượng không có tác dụng trên một số giao diện mạng: %1</translation>
     </message>

@@ -951,67 +951,67 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Application</source>
         <translation>应用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Quorvel Server</source>
         <translation>Quorvel 服务器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Game Server</source>
         <translation>游戏服务器</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Protocol</source>
         <translation>协议</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="89"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="92"/>
         <source>Sent</source>
         <translation>已发送</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Received</source>
         <translation>已接收</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Ping</source>
         <translation>延迟</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="90"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="93"/>
         <source>Details</source>
         <translation>详情</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="406"/>
         <source>Multi internet inactive</source>
         <translation>多网络未激活</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="389"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="406"/>
         <source>Multi internet enabled</source>
         <translation>多网络已启用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="391"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="408"/>
         <source>Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.</source>
         <translation>需要注意：只有一个接口有可用服务，多网络目前未激活。你需要 2 个或更多接口。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="392"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="409"/>
         <source>We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.</source>
         <translation>我们正在同时使用多个连接来优化你的应用，避免会话中断。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="442"/>
+        <location filename="../qml/quorvel/content/views/ConnectionPage/Connections/ConnectionsClosed.qml" line="460"/>
         <source>Connection details</source>
         <translation>连接详情</translation>
     </message>
@@ -1788,37 +1788,37 @@
         <translation>想要不限速下载？&lt;a href=&quot;#&quot;&gt; 添加应用 &lt;/a&gt;</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Application</source>
         <translation>应用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Type</source>
         <translation>类型</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="238"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="241"/>
         <source>Local</source>
         <translation>位置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="376"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="391"/>
         <source>Clear Exceptions</source>
         <translation>清除例外</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="377"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="392"/>
         <source>Are you sure you want to clear all exceptions?</source>
         <translation>确定要清除所有例外吗？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="378"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="393"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="379"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/Exceptions.qml" line="394"/>
         <source>Confirm</source>
         <translation>确认</translation>
     </message>
@@ -2447,13 +2447,13 @@
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="112"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="250"/>
         <source>Restart</source>
         <translation>重启</translation>
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="117"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="254"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="256"/>
         <source>Something went wrong!</source>
         <translation>出错了！</translation>
     </message>
@@ -2468,45 +2468,45 @@
         <translation>通用设置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="235"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="237"/>
         <source>Installation successful!</source>
         <translation>安装成功！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="248"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="250"/>
         <source>Restart your PC to apply the changes</source>
         <translation>重启电脑以应用更改</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="268"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
         <source>Apply shortcut to restart all connections</source>
         <translation>设置重启所有连接的快捷键</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="269"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="271"/>
         <source>Are you sure you want to create a shortcut to quickly restart all Quorvel connections?</source>
         <translation>确定要创建用于快速重启所有 Quorvel 连接的快捷键吗？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="270"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="272"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="309"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="333"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="407"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="271"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="273"/>
         <source>Yes, apply</source>
         <translation>是，应用</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="286"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="288"/>
         <source>Shortcut applied!</source>
         <translation>快捷键已应用！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="287"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="289"/>
         <source>A shortcut has been created to restart all Quorvel connections.</source>
         <translation>已创建用于重启所有 Quorvel 连接的快捷键。</translation>
     </message>
@@ -2526,27 +2526,27 @@
         <translation>网络设置重置完成后我们会通知你。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="236"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="238"/>
         <source>You need to restart your PC to use the TUN pair.</source>
         <translation>需要重启电脑才能使用 TUN 对。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="249"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="251"/>
         <source>After restarting, the reset of your network settings will be fully applied.</source>
         <translation>重启后，网络设置的重置将完全生效。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="255"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="257"/>
         <source>Unable to reset your network settings. Please try again or contact support.</source>
         <translation>无法重置网络设置。请重试或联系客服。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="304"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
         <source>The TUN pair is not set up</source>
         <translation>TUN 对尚未设置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="305"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="307"/>
         <source>The TUN pair needs two TUN devices named in “tun-pair.conf” in Quorvel’s data folder,
 and it does not support Multi Internet.
 We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</source>
@@ -2555,136 +2555,136 @@ We recommend Netfilter; use the TUN pair only if Netfilter does not work here.</
 我们推荐使用 Netfilter；仅当 Netfilter 无法使用时才使用 TUN 对。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="306"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
         <source>Do you want to set up the TUN pair now?</source>
         <translation>现在要设置 TUN 对吗？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="310"/>
         <source>Setting up the TUN pair</source>
         <translation>正在设置 TUN 对</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="308"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="310"/>
         <source>Set up the TUN pair</source>
         <translation>设置 TUN 对</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="329"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="331"/>
         <source>Your internet connection will be temporarily restarted to apply these changes. </source>
         <translation>为应用这些更改，你的网络连接将暂时重启。 </translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="330"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
         <source>Do you want to continue?</source>
         <translation>是否继续？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="332"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="334"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="408"/>
         <source>Yes, reset</source>
         <translation>是，重置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="368"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="370"/>
         <source>Reset to default</source>
         <translation>恢复默认</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="403"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="405"/>
         <source>Reset all settings to default</source>
         <translation>将所有设置恢复为默认值</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="404"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="406"/>
         <source>Are you sure you want to reset all settings to default?</source>
         <translation>确定要将所有设置恢复为默认值吗？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="445"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="447"/>
         <source>Preferences</source>
         <translation>偏好设置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="514"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="516"/>
         <source>Max. (1440 x 810)</source>
         <translation>最大（1440 x 810）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="518"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="520"/>
         <source>Min. (1080 x 607)</source>
         <translation>最小（1080 x 607）</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="528"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="530"/>
         <source>Window Size changed</source>
         <translation>窗口大小已更改</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="552"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="554"/>
         <source>Application behavior</source>
         <translation>应用行为</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
         <source>Launch on Windows startup</source>
         <translation>Windows 启动时运行</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="558"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="560"/>
         <source>Launch at login</source>
         <translation>登录时启动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="559"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="561"/>
         <source>Quorvel starts automatically when you boot up
 your PC.</source>
         <translation>开机后 Quorvel 将自动
 启动。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="567"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="569"/>
         <source>Minimize to tray on close</source>
         <translation>关闭时最小化到托盘</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="570"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="572"/>
         <source>Closing the window keeps Quorvel running
 in the background.</source>
         <translation>关闭窗口后 Quorvel 将继续
 在后台运行。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="571"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="573"/>
         <source>This desktop has no system tray:
 closing the window quits Quorvel.</source>
         <translation>此桌面没有系统托盘：
 关闭窗口将退出 Quorvel。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="582"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="584"/>
         <source>Optimization options</source>
         <translation>优化选项</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="586"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="588"/>
         <source>Real-time optimization</source>
         <translation>实时优化</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="587"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="589"/>
         <source>Monitors your network in real time and automatically
 switches routes when a better path is detected.</source>
         <translation>实时监控你的网络，检测到更优路径时
 自动切换线路。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="596"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="598"/>
         <source>Smart optimization</source>
         <translation>智能优化</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="597"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="599"/>
         <source>Ignores routes with low performance potential, focusing
 only on those that can truly improve your connection.
 This makes optimization faster and more efficient.</source>
@@ -2693,12 +2693,12 @@ This makes optimization faster and more efficient.</source>
 让优化更快、更高效。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="606"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="608"/>
         <source>Use dual routes</source>
         <translation>使用双线路</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="607"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="609"/>
         <source>Your connection gains an extra bridge along the way,
 allowing you to reach your destination faster and reduce
 ping, but this additional hop may increase the chance
@@ -2709,155 +2709,155 @@ of packet loss.</source>
 丢包的几率。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="629"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="631"/>
         <source>Optimization accuracy level</source>
         <translation>优化精度等级</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="643"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="645"/>
         <source>Higher precision optimization checks more paths
 to lock in the best route but can take a bit longer.</source>
         <translation>更高精度的优化会检查更多路径
 以锁定最佳线路，但可能稍微耗时。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="658"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="660"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="661"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="663"/>
         <source>Medium</source>
         <translation>中</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="664"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="666"/>
         <source>High</source>
         <translation>高</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="667"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
         <source>[Optimization accuracy level] set as [%1]</source>
         <translation>[优化精度等级] 已设为 [%1]</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="669"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="671"/>
         <source>Configuration successfully changed.</source>
         <translation>配置已成功更改。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="687"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="689"/>
         <source>Route analysis protocol</source>
         <translation>线路分析协议</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="706"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="767"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1004"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="708"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="769"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1006"/>
         <source>Automatic</source>
         <translation>自动</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="709"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="711"/>
         <source>ICMP</source>
         <translation>ICMP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="712"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="714"/>
         <source>TCP</source>
         <translation>TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="715"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="717"/>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="718"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="720"/>
         <source>UDP/TCP</source>
         <translation>UDP/TCP</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="741"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="743"/>
         <source>IP version for route analysis</source>
         <translation>线路分析 IP 版本</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="770"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="772"/>
         <source>IPv4</source>
         <translation>IPv4</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="773"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="775"/>
         <source>IPv4/IPv6</source>
         <translation>IPv4/IPv6</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="790"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="792"/>
         <source>Notifications</source>
         <translation>通知</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="794"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="796"/>
         <source>Receive an alert when a connection starts</source>
         <translation>连接开始时接收提醒</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="795"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="797"/>
         <source>Get notified when an Quorvel connection starts.</source>
         <translation>Quorvel 连接开始时通知你。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="803"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="805"/>
         <source>Receive server unavailable alerts</source>
         <translation>接收服务器不可用提醒</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="804"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="806"/>
         <source>Get notified if your server goes down.</source>
         <translation>服务器宕机时通知你。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="816"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="818"/>
         <source>Advanced options</source>
         <translation>高级选项</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="853"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="855"/>
         <source>Hardware data monitoring</source>
         <translation>硬件数据监控</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="867"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="869"/>
         <source>Show the PC performance on the home page
 (CPU, GPU, RAM).</source>
         <translation>在主页显示电脑性能
 （CPU、GPU、RAM）。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="906"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="908"/>
         <source>Shortcut to restart all connections</source>
         <translation>重启所有连接的快捷键</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="920"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="922"/>
         <source>When you press the shortcut, the connection
 will quickly restart.</source>
         <translation>按下快捷键后，连接将
 快速重启。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="940"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="942"/>
         <source>Select a key</source>
         <translation>选择按键</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="972"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="974"/>
         <source>Redirection method</source>
         <translation>重定向方式</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="986"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="988"/>
         <source>Defines how Quorvel redirects and optimizes your
 network data.
 
@@ -2878,30 +2878,30 @@ TUN 对：“tun-pair.conf”中指定的两个 TUN 设备，
 适用于没有 Netfilter 队列的系统。不支持多网络。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1007"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1009"/>
         <source>TUN pair</source>
         <translation>TUN 对</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1011"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1013"/>
         <source>Netfilter</source>
         <translation>Netfilter</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1048"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1064"/>
         <source>Network settings</source>
         <translation>网络设置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1062"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1078"/>
         <source>Resets your system&apos;s network settings
 to default.</source>
         <translation>将系统网络设置恢复为
 默认值。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="328"/>
-        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1076"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="330"/>
+        <location filename="../qml/quorvel/content/views/GeneralSettings/GeneralSettings.qml" line="1092"/>
         <source>Reset network settings</source>
         <translation>重置网络设置</translation>
     </message>
@@ -7301,22 +7301,22 @@ MTR 等工具会追踪这条路径，找出可能拖慢你的瓶颈。
 <context>
     <name>TasksTable</name>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Process</source>
         <translation>进程</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Detected</source>
         <translation>检测到</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Packets Sent</source>
         <translation>已发送数据包</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="32"/>
+        <location filename="../qml/quorvel/content/views/GamesLibrary/TasksTable.qml" line="35"/>
         <source>Packets Received</source>
         <translation>已接收数据包</translation>
     </message>
@@ -7332,57 +7332,57 @@ MTR 等工具会追踪这条路径，找出可能拖慢你的瓶颈。
 <context>
     <name>TrafficShaper</name>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="69"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
         <source>Set your bandwidth first</source>
         <translation>请先设置带宽</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="75"/>
         <source>Priority changed!</source>
         <translation>优先级已更改！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="72"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="75"/>
         <source>Your preferences have been saved.</source>
         <translation>你的偏好已保存。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="78"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="81"/>
         <source>Traffic shaper</source>
         <translation>流量整形</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="186"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="192"/>
         <source>Reset priorities to default</source>
         <translation>将优先级恢复为默认</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="187"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="193"/>
         <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
         <translation>这会将所有应用的优先级恢复为默认（次要优先级），并移除你在“我的优先级”中的设置。</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="188"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="194"/>
         <source>Do you want to continue?</source>
         <translation>是否继续？</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="189"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="195"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="190"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="196"/>
         <source>Yes, reset</source>
         <translation>是，重置</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="204"/>
         <source>Priorities reset to default!</source>
         <translation>优先级已恢复默认！</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="198"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaper.qml" line="204"/>
         <source>Your preferences have been removed.</source>
         <translation>你的偏好已移除。</translation>
     </message>
@@ -7459,11 +7459,16 @@ MTR 等工具会追踪这条路径，找出可能拖慢你的瓶颈。
     </message>
     <message>
         <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="33"/>
+        <source>Traffic Shaper cannot shape traffic now</source>
+        <translation>流量整形器现在无法整形流量</translation>
+    </message>
+    <message>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="37"/>
         <source>Click to turn on Traffic Shaper</source>
         <translation>点击开启流量整形</translation>
     </message>
     <message>
-        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="34"/>
+        <location filename="../qml/quorvel/content/views/TrafficShaper/TrafficShaperInitialState.qml" line="38"/>
         <source>Reduce congestion and improve stability.</source>
         <translation>减少拥塞，提升稳定性。</translation>
     </message>
@@ -8340,11 +8345,6 @@ Open Multi Internet to check.</source>
         <translation>转发线程：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="269"/>
-        <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot; (without systemd, root runs &quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;)</source>
-        <translation>捕获助手服务未运行：请用&quot;sudo systemctl start quorvel-capture-helper.socket&quot;启动（没有 systemd 时，由 root 运行&quot;quorvel-capture-helper --listen /run/quorvel/capture-helper.socket&quot;）</translation>
-    </message>
-    <message>
         <location filename="../../platform/network_adapters.cpp" line="98"/>
         <source>%1: no network device of this network namespace</source>
         <translation>%1：不是此网络命名空间的网络设备</translation>
@@ -8731,51 +8731,61 @@ Open Multi Internet to check.</source>
         <translation>您不是组“%1”的成员，只有其成员可以捕获：请运行“sudo usermod -aG %1 %2”，然后重新登录</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="309"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="293"/>
+        <source>the capture helper service is not running: start it with &quot;sudo systemctl start quorvel-capture-helper.socket&quot;</source>
+        <translation>捕获助手服务未运行：请用 &quot;sudo systemctl start quorvel-capture-helper.socket&quot; 启动它</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="296"/>
+        <source>the capture helper service is not running: start it with &quot;sudo %1 --listen %2&quot;</source>
+        <translation>捕获助手服务未运行：请用 &quot;sudo %1 --listen %2&quot; 启动它</translation>
+    </message>
+    <message>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="336"/>
         <source>the capture helper&apos;s socket %1 may not be used by this user: %2</source>
         <translation>此用户不能使用捕获助手的套接字 %1：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="314"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="341"/>
         <source>the capture helper takes no more callers now (its socket %1 is full): try again later</source>
         <translation>捕获助手现在不再接受调用（其套接字 %1 已满）：请稍后重试</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="319"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="346"/>
         <source>cannot reach the capture helper at %1: %2</source>
         <translation>无法连接位于 %1 的捕获助手：%2</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="332"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="359"/>
         <source>the capture helper&apos;s socket path &quot;%1&quot; is no Unix socket path</source>
         <translation>捕获助手的套接字路径“%1”不是 Unix 套接字路径</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="354"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="371"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="381"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="398"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="134"/>
         <location filename="../../platform/helper_client/helper_traffic_control.cpp" line="72"/>
         <source>the capture helper refused the program: %1</source>
         <translation>捕获助手拒绝了程序：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="370"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="397"/>
         <location filename="../../platform/helper_client/helper_machine_settings.cpp" line="136"/>
         <source>the capture helper refused the program</source>
         <translation>捕获助手拒绝了程序</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="377"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="405"/>
         <source>the capture helper did not answer</source>
         <translation>捕获助手没有应答</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="378"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="406"/>
         <source>the capture helper did not answer: %1</source>
         <translation>捕获助手没有应答：%1</translation>
     </message>
     <message>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="385"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="414"/>
         <source>the capture helper gave an answer that does not read</source>
         <translation>捕获助手给出的应答无法读取</translation>
     </message>
@@ -9023,22 +9033,22 @@ Open Multi Internet to check.</source>
         <translation>捕获助手在 idle 调度策略下启动，该策略会拖延其按时进行的检查，且无法退出：请不使用该策略启动 Quorvel</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="132"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="134"/>
         <source>the capture helper cannot drop the groups it was started with: %1</source>
         <translation>捕获助手无法放弃启动时所带的组：%1</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="137"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="140"/>
         <source>the capture helper was started at a nice value it cannot leave: start it at nice 0</source>
         <translation>捕获助手以无法更改的 nice 值启动：请以 nice 0 启动</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="143"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="146"/>
         <source>the capture helper was started under a scheduling policy it cannot leave: start it under the normal one</source>
         <translation>捕获助手在无法退出的调度策略下启动：请在普通策略下启动</translation>
     </message>
     <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="151"/>
+        <location filename="../../helper/inherited_process_state.cpp" line="154"/>
         <source>the capture helper cannot reset its I/O priority: %1</source>
         <translation>捕获助手无法重置其 I/O 优先级：%1</translation>
     </message>
@@ -9129,7 +9139,7 @@ Open Multi Internet to check.</source>
     </message>
     <message>
         <location filename="../../helper/service_socket.cpp" line="144"/>
-        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="340"/>
+        <location filename="../../platform/helper_client/capture_helper_launch.cpp" line="367"/>
         <source>cannot make the capture helper&apos;s socket: %1</source>
         <translation>无法创建捕获助手的套接字：%1</translation>
     </message>
@@ -9275,12 +9285,12 @@ Open Multi Internet to check.</source>
         <translation>捕获助手未能成为 %1</translation>
     </message>
     <message>
-        <location filename="../app/platform_text.cpp" line="101"/>
+        <location filename="../app/platform_text.cpp" line="90"/>
         <source>%1; %2</source>
         <translation>%1；%2</translation>
     </message>
     <message>
-        <location filename="../app/platform_text.cpp" line="102"/>
+        <location filename="../app/platform_text.cpp" line="91"/>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
@@ -9760,52 +9770,57 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::GeneralSettingsController</name>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="153"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="162"/>
         <source>Netfilter is not available</source>
         <translation>Netfilter 不可用</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="154"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="163"/>
         <source>Netfilter is not available: %1</source>
         <translation>Netfilter 不可用：%1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="160"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="170"/>
         <source>The TUN pair is not available</source>
         <translation>TUN 对不可用</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="161"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="171"/>
         <source>The TUN pair is not available: %1</source>
         <translation>TUN 对不可用：%1</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="190"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="204"/>
         <source>Cannot change packet redirection method</source>
         <translation>无法更改数据包重定向方式</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="211"/>
         <source>Restart needed</source>
         <translation>需要重启</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="197"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="211"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>请重启系统以使用 NDIS 驱动</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="212"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="198"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="212"/>
         <source>Restart</source>
         <translation>重启</translation>
     </message>
     <message>
-        <location filename="../controllers/general_settings_controller.cpp" line="315"/>
+        <location filename="../controllers/general_settings_controller.cpp" line="234"/>
+        <source>Netfilter cannot be chosen now: %1</source>
+        <translation>现在无法选择 Netfilter：%1</translation>
+    </message>
+    <message>
+        <location filename="../controllers/general_settings_controller.cpp" line="342"/>
         <source>Cannot modify startup</source>
         <translation>无法修改开机自启动</translation>
     </message>
@@ -9877,117 +9892,123 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>连接被拒绝</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="116"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="156"/>
         <source>Restart needed</source>
         <translation>需要重启</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="116"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="156"/>
         <source>Please restart the system to use the NDIS driver</source>
         <translation>请重启系统以使用 NDIS 驱动</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="157"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="117"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="157"/>
         <source>Restart</source>
         <translation>重启</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="268"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="278"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="169"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="174"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="315"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="325"/>
         <source>Proxy error</source>
         <translation>代理错误</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="127"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="170"/>
+        <source>Game traffic cannot be captured: %1</source>
+        <translation>无法捕获游戏流量：%1</translation>
+    </message>
+    <message>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="174"/>
         <source>No packet redirection methods available</source>
         <translation>没有可用的数据包重定向方式</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="132"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="179"/>
         <source>Starting Proxy</source>
         <translation>正在启动代理</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="185"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="232"/>
         <location filename="../app/quorvel_app_stop.cpp" line="94"/>
         <source>Turn off Quorvel optimization</source>
         <translation>关闭 Quorvel 优化</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="186"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="233"/>
         <location filename="../app/quorvel_app_stop.cpp" line="95"/>
         <source>All active connections will be stopped. You won’t be able to optimize any applications until the toggle is turned back on.</source>
         <translation>所有活动连接都将停止。在重新打开开关之前，你将无法优化任何应用。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Do you want to continue?</source>
         <translation>是否继续？</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="188"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="235"/>
         <location filename="../app/quorvel_app_stop.cpp" line="97"/>
         <source>Yes, turn off?</source>
         <translation>是，关闭</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="194"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="241"/>
         <location filename="../app/quorvel_app_stop.cpp" line="158"/>
         <source>Stopping Proxy</source>
         <translation>正在停止代理</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="251"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="298"/>
         <source>Changing Packet Redirection</source>
         <translation>正在更改数据包重定向</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="252"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="299"/>
         <source>to %1</source>
         <translation>为 %1</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="279"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="326"/>
         <source>Quorvel driver is not installed or failed to load. Please reboot your machine and reinstall Quorvel, if the error persists, contact our support.</source>
         <translation>Quorvel 驱动未安装或加载失败。请重启电脑并重新安装 Quorvel，如果错误仍然存在，请联系我们的客服。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="289"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="336"/>
         <source>Proxy is inactive</source>
         <translation>代理未激活</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="293"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="340"/>
         <source>Seems that a Firewall is blocking Quorvel driver. The packet redirection method will be changed in an attempt to solve the problem.</source>
         <translation>防火墙似乎阻止了 Quorvel 驱动。将尝试更改数据包重定向方式以解决此问题。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="301"/>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="305"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="348"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="352"/>
         <source>Firewall blocked Quorvel.</source>
         <translation>防火墙阻止了 Quorvel。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="306"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="353"/>
         <source>Please disable Firewall or add Quorvel to exceptions. If error persist contact our support.</source>
         <translation>请禁用防火墙或将 Quorvel 添加到例外。如果错误仍然存在，请联系我们的客服。</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="365"/>
         <source>Proxy</source>
         <translation>代理</translation>
     </message>
     <message>
-        <location filename="../app/quorvel_app_proxy_control.cpp" line="318"/>
+        <location filename="../app/quorvel_app_proxy_control.cpp" line="365"/>
         <source>A bad driver version was detected. Please reinstall Quorvel, and if the problem persists, contact our support.</source>
         <translation>检测到驱动版本异常。请重新安装 Quorvel，如果问题仍然存在，请联系我们的客服。</translation>
     </message>
@@ -10078,17 +10099,17 @@ or open it in your desktop&apos;s software installer.</source>
 <context>
     <name>quorvel::TrafficShaper</name>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="93"/>
+        <location filename="../shaper/socket_shaping.cpp" line="92"/>
         <source>Traffic shaping has no effect on this platform: no network interface carries a default route</source>
         <translation>流量整形在此平台上无效：没有承载默认路由的网络接口</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="115"/>
-        <source>Traffic shaping has no effect on this platform: %1</source>
-        <translation>流量整形在此平台上无效：%1</translation>
+        <location filename="../shaper/socket_shaping.cpp" line="118"/>
+        <source>Traffic shaping has no effect: %1</source>
+        <translation>流量整形无效：%1</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="123"/>
+        <location filename="../shaper/socket_shaping.cpp" line="125"/>
         <source>Traffic shaping has no effect on this platform: the traffic control of the network interfaces could not be set up</source>
         <translation>流量整形在此平台上无效：无法设置网络接口的流量控制</translation>
     </message>
@@ -10098,7 +10119,7 @@ or open it in your desktop&apos;s software installer.</source>
         <translation>流量整形器无法设置网络设备的流量控制（%1）。详情请查看日志。</translation>
     </message>
     <message>
-        <location filename="../shaper/socket_shaping.cpp" line="136"/>
+        <location filename="../shaper/socket_shaping.cpp" line="142"/>
         <source>Traffic shaping has no effect on some network interfaces: %1</source>
         <translation>流量整形在部分网络接口上无效：%1</translation>
     </message>

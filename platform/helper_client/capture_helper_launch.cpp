@@ -265,11 +265,38 @@ std::string capture_group_advice() {
                   {capture_helper_group, user_name(::getuid())});
 }
 
-std::string capture_helper_start_advice() {
-    return QUORVEL_TRANSLATABLE(
-        "platform", "the capture helper service is not running: start it with \"sudo systemctl start "
-                    "quorvel-capture-helper.socket\" (without systemd, root runs \"quorvel-capture-helper "
-                    "--listen /run/quorvel/capture-helper.socket\")");
+fs::path capture_helper_program() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const fs::path folder = program.parent_path();
+        // Installed: /usr/bin/Quorvel beside /usr/libexec/quorvel/; a build tree: client/Quorvel
+        // beside helper/.
+        for (const fs::path& candidate : {folder.parent_path() / "libexec" / "quorvel" / capture_helper_name,
+                                          folder.parent_path() / "helper" / capture_helper_name}) {
+            if (fs::is_regular_file(candidate, error)) {
+                return candidate;
+            }
+        }
+    }
+    return fs::path(installed_capture_helper_program);
+}
+
+std::string capture_helper_start_advice(const fs::path& socket) {
+    std::error_code error;
+    // systemd's own test of a system it runs; only the installed socket is its unit's.
+    const bool by_systemd = socket == fs::path(installed_capture_helper_socket) &&
+                            fs::is_directory("/run/systemd/system", error) &&
+                            (fs::exists("/lib/systemd/system/quorvel-capture-helper.socket", error) ||
+                             fs::exists("/usr/lib/systemd/system/quorvel-capture-helper.socket", error));
+    if (by_systemd) {
+        return QUORVEL_TRANSLATABLE("platform", "the capture helper service is not running: start it with "
+                                                "\"sudo systemctl start quorvel-capture-helper.socket\"");
+    }
+    return filled(QUORVEL_TRANSLATABLE("platform",
+                                       "the capture helper service is not running: start it with \"sudo %1 "
+                                       "--listen %2\""),
+                  {capture_helper_program().string(), socket.string()});
 }
 
 namespace {
@@ -302,7 +329,7 @@ bool may_reach_service() {
 std::string unreachable(const fs::path& socket, int error) {
     std::string why;
     if (error == ENOENT || error == ECONNREFUSED || error == ENOTDIR) {
-        why = capture_helper_start_advice();
+        why = capture_helper_start_advice(socket);
     } else if (error == EACCES || error == EPERM) {
         // Its socket is its group's: a user it refuses is outside the group, whatever this
         // machine's group database says.
@@ -357,34 +384,41 @@ std::variant<CaptureHelperProcess, std::string> start_capture_helper(const fs::p
     return CaptureHelperProcess::connection(std::move(ours));
 }
 
-std::string capture_helper_refusal(const fs::path& socket) {
+CaptureHelperAnswer ask_capture_helper(const fs::path& socket) {
     auto started = start_capture_helper(socket);
     if (auto* why = std::get_if<std::string>(&started)) {
-        return *why;
+        return {*why, false};
     }
     auto& helper = std::get<CaptureHelperProcess>(started);
     std::string refused;
     if (!ask(helper.socket(), HelperWriter(HelperMessage::hello, 1).u32(acting_user_id()).finish(),
              refused)) {
-        return refused.empty()
-                   ? std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program"))
-                   : filled(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program: %1"),
-                            {refused});
+        return {refused.empty()
+                    ? std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program"))
+                    : filled(QUORVEL_TRANSLATABLE("platform", "the capture helper refused the program: %1"),
+                             {refused}),
+                false};
     }
     const auto answer = ask(helper.socket(), HelperWriter(HelperMessage::probe, 2).finish(), refused);
     if (!answer) {
-        return refused.empty()
-                   ? std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper did not answer"))
-                   : filled(QUORVEL_TRANSLATABLE("platform", "the capture helper did not answer: %1"),
-                            {refused});
+        return {refused.empty()
+                    ? std::string(QUORVEL_TRANSLATABLE("platform", "the capture helper did not answer"))
+                    : filled(QUORVEL_TRANSLATABLE("platform", "the capture helper did not answer: %1"),
+                             {refused}),
+                true};
     }
     HelperReader reader(*answer);
     (void)reader.u32();
     std::string refusal = reader.text();
     if (!reader.done()) {
-        return QUORVEL_TRANSLATABLE("platform", "the capture helper gave an answer that does not read");
+        return {QUORVEL_TRANSLATABLE("platform", "the capture helper gave an answer that does not read"),
+                true};
     }
-    return refusal;
+    return {std::move(refusal), true};
+}
+
+std::string capture_helper_refusal(const fs::path& socket) {
+    return ask_capture_helper(socket).refusal;
 }
 
 } // namespace platform

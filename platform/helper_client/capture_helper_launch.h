@@ -109,6 +109,16 @@ greet_capture_helper(int socket, std::uint32_t tag = 1, std::chrono::millisecond
 [[nodiscard]] std::variant<CaptureHelperProcess, std::string>
 start_capture_helper(const std::filesystem::path& socket = capture_helper_socket_path());
 
+// What the service said of the capture here: why it cannot run (empty: it can), with what the user
+// can do about it; and whether the service itself would serve this user at all (false: it is not
+// running, or this user may not use it), which every use of it needs.
+struct CaptureHelperAnswer {
+    std::string refusal;
+    bool reached = false;
+};
+[[nodiscard]] CaptureHelperAnswer
+ask_capture_helper(const std::filesystem::path& socket = capture_helper_socket_path());
+
 // Asks the service whether the capture can run here: empty when it can, else why not, with what
 // the user can do about it.
 [[nodiscard]] std::string
@@ -117,7 +127,13 @@ capture_helper_refusal(const std::filesystem::path& socket = capture_helper_sock
 // The words for a service the user may not reach: not in the group, and how to join it.
 [[nodiscard]] std::string capture_group_advice();
 
-// The one line for a service that is not running: how to start it, installed and without systemd.
-[[nodiscard]] std::string capture_helper_start_advice();
+// The helper program this one would be served by: the installed one beside an installed program,
+// the build tree's beside a built one, else where the package installs it.
+inline constexpr const char* installed_capture_helper_program = "/usr/libexec/quorvel/quorvel-capture-helper";
+[[nodiscard]] std::filesystem::path capture_helper_program();
+
+// The one line for a service at `socket` that is not running: how to start it, by systemd where
+// it runs that service's unit, else by root with the helper's full path.
+[[nodiscard]] std::string capture_helper_start_advice(const std::filesystem::path& socket);
 
 } // namespace platform

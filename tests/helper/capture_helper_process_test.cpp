@@ -84,14 +84,14 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     });
     EXPECT_NE(unshaped.find("sudo usermod -aG quorvel nobody"), std::string::npos) << unshaped;
 
-    // Nothing listens: the one line that says how to start it, installed and without systemd.
+    // Nothing listens: how root starts it, with the full path of the helper this program reaches.
     testing_support::TempDir nowhere;
     const std::string stopped = capture_helper_refusal(nowhere.path() / "capture-helper.socket");
-    EXPECT_NE(stopped.find("sudo systemctl start quorvel-capture-helper.socket"), std::string::npos)
-        << stopped;
-    EXPECT_NE(stopped.find("quorvel-capture-helper --listen /run/quorvel/capture-helper.socket"),
+    EXPECT_NE(stopped.find("sudo " + platform::capture_helper_program().string() + " --listen " +
+                           (nowhere.path() / "capture-helper.socket").string()),
               std::string::npos)
         << stopped;
+    EXPECT_TRUE(platform::capture_helper_program().is_absolute()) << platform::capture_helper_program();
 
     auto incapable = service_for_nobody(65533, false);
     ASSERT_TRUE(std::holds_alternative<testing_support::HelperService>(incapable))

@@ -302,6 +302,37 @@ private slots:
                  !reboot_pending);
     }
 
+    // Where the machine says why no method can be used (the capture helper's service stopped),
+    // the start's dialog says it with what helps; once the service runs, the next start takes it
+    // without a restart of the program.
+    void theStartSaysWhyAndTakesAServiceStartedSince() {
+        ProxyControlHarness harness(QStringLiteral("auto"), false, false);
+        harness.auto_dismiss = false;
+        auto backends = std::make_shared<platform::FakeCaptureBackends>();
+        const std::string why = "the capture helper service is not running: start it with \"sudo "
+                                "/usr/libexec/quorvel/quorvel-capture-helper --listen /run/x.socket\"";
+        backends->flow_backend = {{}, why, true};
+        harness.app.setDriverDetection(
+            std::make_shared<quorvel::DriverDetection>(backends, [](std::chrono::milliseconds) {}));
+        QSignalSpy changed(&harness.app, &QuorvelApp::captureAvailabilityChanged);
+
+        QVERIFY(!harness.app.startProxy());
+        QCOMPARE(harness.dialogs.size(), 1);
+        QCOMPARE(harness.dialogs.front().mid(0, 3),
+                 (QStringList{"Proxy error",
+                              "Game traffic cannot be captured: " + QString::fromStdString(why), "error"}));
+        QCOMPARE(QString::fromStdString(harness.app.shapingRefusal()), QString::fromStdString(why));
+        QCOMPARE(changed.count(), 0);
+
+        backends->flow_backend = {"netfilter", {}};
+        backends->service = {platform::FlowServiceLookup::found, platform::flow_service_running, 0, 0};
+        QVERIFY(harness.app.startProxy());
+        QCOMPARE(harness.engines.back()->mode, DivertDriver::flow_filter);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(QString::fromStdString(harness.app.shapingRefusal()), QString());
+        QCOMPARE(harness.dialogs.size(), 1);
+    }
+
     void stopAsksOnlyWhileConnectionsLive() {
         ProxyControlHarness harness(QStringLiteral("winpkf"), true, false);
         harness.auto_dismiss = false;

@@ -237,8 +237,8 @@ private slots:
         // Logged out, the shaper tries nothing.
         QCOMPARE(shaper.backendNote(), QString());
         fixture.app->setStatus(AppStatus::running);
-        const QString refusal = QStringLiteral(
-            "Traffic shaping has no effect on this platform: lo: the loopback device is never shaped");
+        const QString refusal =
+            QStringLiteral("Traffic shaping has no effect: lo: the loopback device is never shaped");
         QCOMPARE(shaper.backendNote(), refusal);
         QCOMPARE(shaper.currentFlowControl(), nullptr);
 

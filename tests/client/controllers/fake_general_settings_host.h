@@ -74,6 +74,20 @@ public:
     [[nodiscard]] QString flowFilterRefusal() const override { return flow_filter_refusal; }
     [[nodiscard]] QString packetFilterRefusal() const override { return packet_filter_refusal; }
     [[nodiscard]] bool isPacketFilterLoaded() const override { return packet_filter_loaded; }
+    // A recheck finds what the test has set meanwhile.
+    void recheckDrivers() override {
+        ++rechecks;
+        if (drivers_changed) {
+            drivers_changed();
+        }
+    }
+    void onDriversChanged(QObject* context, std::function<void()> handler) override {
+        drivers_changed = [context = QPointer(context), handler = std::move(handler)] {
+            if (context != nullptr) {
+                handler();
+            }
+        };
+    }
     [[nodiscard]] bool isRebootRequired() const override { return reboot_required; }
     bool setRebootRequired() override {
         record(QStringLiteral("mark reboot"));
@@ -117,6 +131,8 @@ public:
     bool proxy_running = false;
     std::function<std::optional<DivertDriver>()> chosen_driver;
     std::function<void(DivertDriver)> proxy_started;
+    std::function<void()> drivers_changed;
+    int rechecks = 0;
     std::optional<InstallerCommand> installer;
     // The user's configuration directory: never the real one.
     QTemporaryDir config_dir;

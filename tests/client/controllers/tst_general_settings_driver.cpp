@@ -132,6 +132,40 @@ private slots:
         QVERIFY(fixture.stored().isEmpty());
     }
 
+    // Where no driver can run at all, choosing Netfilter is refused with the reason too, and the
+    // line shows the stored choice again instead of the one not taken; the line itself says why
+    // before the user chooses, and follows what the machine offers.
+    void withoutAnyDriverTheLineSaysWhy() {
+        GeneralSettingsDriverFixture fixture;
+        fixture.host->packet_filter = false;
+        fixture.host->flow_filter = false;
+        const QString why = QStringLiteral(
+            "you are not a member of the group \"quorvel\", whose members may capture: run \"sudo usermod "
+            "-aG quorvel ann\", then log in again");
+        fixture.host->flow_filter_refusal = why;
+        auto& controller = fixture.make();
+        const Dialogs dialogs;
+        QSignalSpy changed(&controller, &GeneralSettingsController::packetRedirectionMethodChanged);
+        QSignalSpy noted(&controller, &GeneralSettingsController::redirectionNoteChanged);
+        QCOMPARE(controller.redirectionNote(), QStringLiteral("Netfilter cannot be chosen now: ") + why);
+
+        controller.setPacketRedirectionMethod(QStringLiteral("nfsdk"));
+        QTRY_COMPARE(dialogs.shown.count(), 1);
+        QCOMPARE(dialogs.texts(0).mid(0, 2),
+                 (QStringList{QStringLiteral("Cannot change packet redirection method"),
+                              QStringLiteral("Netfilter is not available: ") + why}));
+        QTRY_COMPARE(changes(changed), QStringList{QStringLiteral("auto")});
+        QVERIFY(fixture.stored().isEmpty());
+
+        // The service came: the line says nothing more.
+        fixture.host->flow_filter = true;
+        fixture.host->flow_filter_refusal.clear();
+        controller.recheckDrivers();
+        QCOMPARE(fixture.host->rechecks, 1);
+        QCOMPARE(noted.count(), 1);
+        QCOMPARE(controller.redirectionNote(), QString());
+    }
+
     // Texts are compared exactly; an unknown or wrongly cased text, or a machine without any
     // driver, changes nothing at all.
     void ignoredRequests_data() {

@@ -209,6 +209,33 @@ private slots:
         }
     }
 
+    // A helper that served this user nothing is asked again on a recheck, and a service started
+    // since is taken at once; one that serves is not asked again.
+    void aRecheckAsksTheHelperAgainWhileItServesNothing() {
+        int probes = 0;
+        platform::CaptureHelperAnswer answer{"the capture helper service is not running", false};
+        platform::SystemCaptureBackendsConfig config;
+        config.helper_answer = [&] {
+            ++probes;
+            return answer;
+        };
+        DriverDetection detection(std::make_shared<platform::SystemCaptureBackends>(config),
+                                  [](std::chrono::milliseconds) {});
+        QVERIFY(!detection.is_available(DivertDriver::flow_filter));
+        QVERIFY(detection.flow_filter_backend().helper_unreachable);
+        QCOMPARE(probes, 1);
+        QVERIFY(!detection.recheck());
+        QCOMPARE(probes, 2);
+
+        answer = {{}, true};
+        QVERIFY(detection.recheck());
+        QCOMPARE(probes, 3);
+        QVERIFY(detection.is_available(DivertDriver::flow_filter));
+        QCOMPARE(detection.flow_filter_backend(), (platform::FlowFilterBackend{"netfilter", {}}));
+        QVERIFY(!detection.recheck());
+        QCOMPARE(probes, 3);
+    }
+
     void configuredSimulatorsStandForTheBackends() {
         auto flow = std::make_shared<platform::SimFlowDriver>();
         flow->set_service_status(

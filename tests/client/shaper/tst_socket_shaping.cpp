@@ -510,7 +510,7 @@ private slots:
         SocketShaping shaping(*shaper, std::move(environment));
 
         QVERIFY(!shaping.start(interfaces));
-        QVERIFY(shaper->backendNote().startsWith(u"Traffic shaping has no effect on this platform: "));
+        QVERIFY(shaper->backendNote().startsWith(u"Traffic shaping has no effect"));
         QVERIFY2(shaper->backendNote().contains(reason), qPrintable(shaper->backendNote()));
         QCOMPARE(noted.count(), 1);
         QVERIFY(!shaping.isRunning());

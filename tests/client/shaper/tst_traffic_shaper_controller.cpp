@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTranslator>
 #include <QtTest>
 
 #include <chrono>
@@ -31,6 +32,20 @@ using State = quorvel::Speedtest::State;
 using namespace shaper_test;
 
 namespace {
+
+// A language whose every text of the shaper and the platform reads «text», its values kept.
+class MarkingTranslator : public QTranslator {
+public:
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    [[nodiscard]] QString translate(const char* context, const char* source, const char* = nullptr,
+                                    int = -1) const override {
+        const QByteArray name(context);
+        if (name != "platform" && name != "quorvel::TrafficShaper") {
+            return {};
+        }
+        return QStringLiteral("«") + QString::fromUtf8(source) + QStringLiteral("»");
+    }
+};
 
 // A speed test that moves only when the test moves it.
 class FakeSpeedtest : public Speedtest {
@@ -261,6 +276,82 @@ private slots:
         page.rig.engine->setBackendNote(QString());
         QCOMPARE(changed.size(), 1);
         QCOMPARE(controller.shapingNote(), QString());
+    }
+
+    // While the capture helper serves this user nothing, the controller says so before the
+    // switch: switching on changes nothing and starts no test. The reason is kept in the platform's words and
+    // read in the language of the moment, as is the engine's note; a language change tells the page.
+    void whileNothingCanBeShapedTheSwitchStaysOffAndSaysWhy() {
+        Page page;
+        page.settings().limits_tstamp.set(1);
+        page.rig.load();
+        auto host = page.host();
+        QString refusal = QStringLiteral(
+            "the capture helper service is not running: start it with \"sudo /usr/libexec/quorvel/"
+            "quorvel-capture-helper --listen /run/quorvel/capture-helper.socket\"");
+        host.shapingRefusal = [&refusal] { return refusal; };
+        int rechecks = 0;
+        host.recheck = [&rechecks] { ++rechecks; };
+        std::function<void()> captureChanged;
+        host.onCaptureChanged = [&captureChanged](QObject*, std::function<void()> handler) {
+            captureChanged = std::move(handler);
+        };
+        host.backendNote = [](const quorvel::TrafficShaper& engine) { return engine.backendNote(); };
+        TrafficShaperController controller(std::move(host));
+        QSignalSpy enabled(&controller, &TrafficShaperController::enabledChanged);
+        QSignalSpy reasons(&controller, &TrafficShaperController::canShapeChanged);
+        QSignalSpy notes(&controller, &TrafficShaperController::shapingNoteChanged);
+        QVERIFY(!controller.canShape());
+        QCOMPARE(controller.unavailableReason(),
+                 QStringLiteral("The capture helper service is not running: start it with \"sudo "
+                                "/usr/libexec/quorvel/quorvel-capture-helper --listen "
+                                "/run/quorvel/capture-helper.socket\""));
+
+        controller.setEnabled(true);
+        QCOMPARE(enabled.size(), 1);
+        QCOMPARE(enabled.last().at(0).toBool(), false);
+        QVERIFY(!controller.enabled());
+        QVERIFY(!page.rig.engine->isEnabled());
+        QVERIFY(page.test.isNull());
+        QVERIFY(!controller.speedtestRunning());
+        controller.recheck();
+        QCOMPARE(rechecks, 1);
+
+        page.rig.engine->setBackendNote(
+            QT_TRANSLATE_NOOP("quorvel::TrafficShaper", "Traffic shaping has no effect: %1"),
+            QStringLiteral("eth0: there is no network device \"eth0\""));
+        QCOMPARE(controller.shapingNote(),
+                 QStringLiteral("Traffic shaping has no effect: eth0: there is no network device \"eth0\""));
+        notes.clear();
+        reasons.clear();
+        {
+            MarkingTranslator marking;
+            QCoreApplication::installTranslator(&marking);
+            QCOMPARE(notes.size(), 1);
+            QVERIFY(reasons.size() >= 1);
+            QCOMPARE(controller.shapingNote(),
+                     QStringLiteral("«Traffic shaping has no effect: «eth0: «there is no network device "
+                                    "\"eth0\"»»»"));
+            QVERIFY2(
+                controller.unavailableReason().startsWith(QStringLiteral("«the capture helper service is "
+                                                                         "not running")),
+                qPrintable(controller.unavailableReason()));
+            QCoreApplication::removeTranslator(&marking);
+        }
+        QCOMPARE(controller.shapingNote(),
+                 QStringLiteral("Traffic shaping has no effect: eth0: there is no network device \"eth0\""));
+
+        // The service started: the page hears it, and the switch works again.
+        refusal.clear();
+        reasons.clear();
+        captureChanged();
+        QCOMPARE(reasons.size(), 1);
+        QVERIFY(controller.canShape());
+        QCOMPARE(controller.unavailableReason(), QString());
+        controller.setEnabled(true);
+        QVERIFY(controller.enabled());
+        controller.recheck();
+        QCOMPARE(rechecks, 1);
     }
 
     void limitsNeverSetSwitchTheEngineOffAtEachLoad() {

@@ -129,7 +129,7 @@ TEST_F(PlatformText, ShowsTheSystemsErrorWordsInTheUsersLanguage) {
 // A refusal and the advice that goes with it, joined as the program's side of the capture helper
 // joins them, the refusals of several devices, and a joined text inside a marked one.
 TEST_F(PlatformText, ShowsEachPartOfAJoinedText) {
-    const std::string start = platform::capture_helper_start_advice();
+    const std::string start = platform::capture_helper_start_advice("/run/x/capture-helper.socket");
     const std::string group = platform::capture_group_advice();
     const QString start_shown = shown_platform_text(start);
     const QString group_shown = shown_platform_text(group);

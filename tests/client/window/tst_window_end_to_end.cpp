@@ -21,10 +21,14 @@
 #include "client/app/startup.h"
 #include "client/app/view_engine.h"
 #include "client/controllers/game_request_controller.h"
+#include "client/proxy/driver_detection.h"
 #include "client/shaper/traffic_shaper.h"
 #include "client/storage/disk_storage.h"
+#include "platform/capture_backends.h"
+#include "platform/helper_client/capture_helper_launch.h"
 #include "testing/test_program.h"
 #include "tests/client/app/command_line_support.h"
+#include "tests/client/app/missing_capability.h"
 #include "tests/client/app/network_requests.h"
 #include "tests/client/app/simulated_capture.h"
 #include "tests/client/apps/service_session.h"
@@ -32,9 +36,17 @@
 #include "tests/client/window/program_window.h"
 #include "tests/client/window/window_driver.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <pwd.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 using quorvel::QuorvelApp;
@@ -51,6 +63,11 @@ constexpr const char* service_variable = "QUORVEL_E2E_SERVICE";
 constexpr const char* ca_variable = "QUORVEL_E2E_CA";
 constexpr const char* email_variable = "QUORVEL_E2E_EMAIL";
 constexpr const char* password_variable = "QUORVEL_E2E_PASSWORD";
+// Where a run that is not the parent's user saves its pictures, for the parent to move.
+constexpr const char* pictures_variable = "QUORVEL_E2E_PICTURES";
+// What the capture reasons' run meets: "service" (nothing listens) or "group" (a socket only root
+// may use, the run another user).
+constexpr const char* capture_case_variable = "QUORVEL_E2E_CAPTURE_CASE";
 
 QString environment(const char* name) {
     return qEnvironmentVariable(name);
@@ -100,8 +117,9 @@ private:
     QString currentPage() { return driver->currentPage(); }
 
     void save(const QString& step) {
-        const QString path =
-            driver->screenshot(QStringLiteral(QUORVEL_VIEW_ARTIFACTS_DIR), picture_name(step));
+        const QString folder = environment(pictures_variable);
+        const QString path = driver->screenshot(
+            folder.isEmpty() ? QStringLiteral(QUORVEL_VIEW_ARTIFACTS_DIR) : folder, picture_name(step));
         QVERIFY2(!path.isEmpty(), qPrintable("cannot save the picture of " + step));
         // With the time into the run, for a step that is slow on a loaded machine.
         qInfo("screenshot: %s (%lld ms)", qPrintable(path), static_cast<long long>(clock.elapsed()));
@@ -111,7 +129,7 @@ private:
     // optimisation (the default) the first measurement covers only the continents of enabled apps,
     // and a new user has none: it ends at once; `measure_all_continents` measures every continent.
     void startProgram(bool survey_answered, bool measure_all_continents = false,
-                      bool simulated_capture = false) {
+                      bool simulated_capture = false, bool machine_capture = false) {
         clock.start();
         storage = new quorvel::DiskStorage(&app());
         QString error;
@@ -127,6 +145,11 @@ private:
         if (simulated_capture) {
             shaper = std::make_unique<quorvel::TrafficShaper>();
             client_test::use_simulated_packet_filter(app(), *storage, *shaper);
+        } else if (machine_capture) {
+            // The machine's own probe, of the capture helper's socket the parent named: one that
+            // serves this run nothing.
+            app().setDriverDetection(std::make_shared<quorvel::DriverDetection>(
+                std::make_shared<platform::SystemCaptureBackends>()));
         } else {
             // No backend at all: this run shares the machine's network, where the flow filter's
             // netfilter backend could otherwise hold the connects of every process.
@@ -777,6 +800,254 @@ private slots:
         QCOMPARE(QCoreApplication::translate("Scripts", "interface_order_%1"), QStringLiteral("%1º"));
     }
 
+    // The page current and at rest, in either direction of the language: a mirrored window's page
+    // comes to rest away from x 0.
+    void waitForPageAtRest(const QString& page) {
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), page, wait_ms);
+        QElapsedTimer resting;
+        resting.start();
+        qreal last = pageArea() != nullptr ? pageArea()->x() : -1;
+        // Half a second without a move: the slide is over.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const qreal now = pageArea() != nullptr ? pageArea()->x() : -1;
+                if (now != last) {
+                    last = now;
+                    resting.restart();
+                }
+                return resting.elapsed() >= 500;
+            }(),
+            wait_ms);
+    }
+
+    // The page's flickable scrolled so that the item stands inside it, for its picture.
+    void scrollTo(QQuickItem* item) {
+        QQuickItem* page = driver->currentPageItem();
+        auto* flickable = page != nullptr ? page->property("flickable").value<QQuickItem*>() : nullptr;
+        QVERIFY(item != nullptr && flickable != nullptr);
+        const QPointF top = item->mapToItem(flickable, QPointF(0, 0));
+        const qreal wanted = flickable->property("contentY").toReal() + top.y() - flickable->height() / 3;
+        const qreal most =
+            std::max<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
+        flickable->setProperty("contentY", std::clamp<qreal>(wanted, 0, most));
+    }
+
+    // Where the last line of the text's picture has ink: the pixels of its bottom line that are
+    // brighter than the dark page behind it, in window coordinates.
+    QRect lastLineInk(QQuickItem* text) {
+        const QImage picture = driver->window()->grabWindow();
+        const qreal ratio = picture.width() / qreal(driver->window()->width());
+        const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        const int bottom = int((box.bottom() - 2) * ratio);
+        const int top = int((box.bottom() - 16) * ratio);
+        int left = INT_MAX;
+        int right = -1;
+        for (int y = std::max(top, 0); y <= bottom && y < picture.height(); ++y) {
+            for (int x = std::max(int(box.left() * ratio), 0);
+                 x < std::min(int(box.right() * ratio), picture.width()); ++x) {
+                if (qGray(picture.pixel(x, y)) > 90) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right < 0 ? QRect()
+                         : QRect(QPoint(int(left / ratio), top), QPoint(int(right / ratio), bottom));
+    }
+
+    // The text stands whole in its item: wrapped inside its width, its lines not cut.
+    void expectWhole(QQuickItem* text, const char* what) {
+        QVERIFY2(text != nullptr, what);
+        // As the window shows it: after the layouts that a new text or language set off.
+        QVERIFY(QQuickTest::qWaitForPolish(driver->window(), wait_ms));
+        QVERIFY2(!text->property("truncated").toBool(), what);
+        QVERIFY2(text->property("contentWidth").toReal() <= text->width() + 1,
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3")
+                                .arg(QLatin1String(what))
+                                .arg(text->property("contentWidth").toReal())
+                                .arg(text->width())));
+        QVERIFY2(text->property("contentHeight").toReal() <= text->height() + 1,
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3")
+                                .arg(QLatin1String(what))
+                                .arg(text->property("contentHeight").toReal())
+                                .arg(text->height())));
+        // Inside the window, left and right, once what slides in has come to rest.
+        const auto inside = [&] {
+            const QPointF left = text->mapToScene(QPointF(0, 0));
+            return left.x() >= 0 && left.x() + text->width() <= driver->window()->width() + 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(inside(), 10000);
+        const QPointF left = text->mapToScene(QPointF(0, 0));
+        QVERIFY2(inside(), qPrintable(QStringLiteral("%1: from %2, %3 px wide in %4")
+                                          .arg(QLatin1String(what))
+                                          .arg(left.x())
+                                          .arg(text->width())
+                                          .arg(driver->window()->width())));
+    }
+
+    // The capture helper serves this run nothing, for the machine's reason the parent set up: the
+    // start's dialog, the settings line and the shaper page each say why and the one thing that
+    // helps, whole and in the user's language, and switching the shaper on pretends nothing.
+    void captureReasons() {
+        startProgram(true, false, false, true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const bool service_case = environment(capture_case_variable) == QStringLiteral("service");
+        const std::string socket = platform::capture_helper_socket_path().string();
+        passwd* me = ::getpwuid(::geteuid());
+        QVERIFY(me != nullptr);
+        // What helps, as a user types it: the command with the helper's full path and this socket,
+        // or the group's command for this very user and the new login.
+        const QString helper = QString::fromStdString(platform::capture_helper_program().string());
+        QVERIFY2(helper.startsWith(QLatin1Char('/')), qPrintable(helper));
+        const QStringList how_to = service_case
+                                       ? QStringList{QStringLiteral("\"sudo %1 --listen %2\"")
+                                                         .arg(helper, QString::fromStdString(socket))}
+                                       : QStringList{QStringLiteral("\"sudo usermod -aG quorvel %1\"")
+                                                         .arg(QString::fromLocal8Bit(me->pw_name)),
+                                                     QStringLiteral("log in again")};
+        const auto says = [&](const QString& text, const QStringList& wanted) {
+            for (const QString& piece : wanted) {
+                if (!text.contains(piece, Qt::CaseInsensitive)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+
+        QTRY_VERIFY_WITH_TIMEOUT(started->count() == 1, wait_ms);
+        waitForLoginForm();
+        driver->typeInto(named("textFieldEmail"), environment(email_variable));
+        driver->typeInto(named("textFieldPassword"), environment(password_variable));
+        driver->key(Qt::Key_Return);
+        waitForPage(QStringLiteral("HomePage"));
+
+        // 1. The first dialog after the login: the reason and the how-to, not the bare "No packet
+        // redirection methods available".
+        expectProxyError();
+        QString body = fieldProperty("dialogBodyText", "text").toString();
+        QVERIFY2(body.startsWith(QStringLiteral("Game traffic cannot be captured: ")), qPrintable(body));
+        QVERIFY2(says(body, how_to), qPrintable(body));
+        expectWhole(field("dialogBodyText"), "the dialog's text");
+        save(QStringLiteral("capture-") + environment(capture_case_variable) + QStringLiteral("-1-dialog"));
+        dismissDialog();
+
+        // 2. The settings line says why Netfilter cannot be chosen.
+        QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("sidebar")), wait_ms);
+        driver->click(named("sidebarEntry_settings"));
+        waitForPage(QStringLiteral("GeneralSettings"));
+        QQuickItem* note = driver->onPage(QStringLiteral("redirectionNote"));
+        QVERIFY(note != nullptr);
+        QString said = note->property("text").toString();
+        QVERIFY2(said.startsWith(QStringLiteral("Netfilter cannot be chosen now: ")) && says(said, how_to),
+                 qPrintable(said));
+        scrollTo(note);
+        expectWhole(note, "the settings line's reason");
+        save(QStringLiteral("capture-") + environment(capture_case_variable) + QStringLiteral("-2-settings"));
+
+        // 3. The shaper page, before it is switched on, says it cannot shape and why; the power
+        // button does nothing.
+        QObject* shaperController = views->engine().singletonInstance<QObject*>(
+            qmlTypeId("quorvel", 1, 0, "TrafficShaperController"));
+        QVERIFY(shaperController != nullptr);
+        const auto openShaper = [&] {
+            driver->click(named("sidebarEntry_traffic_shaper"));
+            waitForPageAtRest(QStringLiteral("TrafficShaper"));
+        };
+        openShaper();
+        const auto shaperTexts = [&] {
+            return QStringList{fieldProperty("initialStateTitle", "text").toString(),
+                               fieldProperty("initialStateDescription", "text").toString()};
+        };
+        QCOMPARE(shaperTexts().at(0), QStringLiteral("Traffic Shaper cannot shape traffic now"));
+        QVERIFY2(says(shaperTexts().at(1), how_to), qPrintable(shaperTexts().at(1)));
+        QVERIFY(!shaperTexts().join(u' ').contains(QStringLiteral("this platform")));
+        expectWhole(field("initialStateTitle"), "the shaper's title");
+        expectWhole(field("initialStateDescription"), "the shaper's reason");
+        save(QStringLiteral("capture-") + environment(capture_case_variable) + QStringLiteral("-3-shaper"));
+        driver->click(named("powerButton"));
+        QTest::qWait(500);
+        QVERIFY(!shaperController->property("enabled").toBool());
+        QVERIFY(!shaperController->property("speedtestRunning").toBool());
+        QVERIFY(!driver->isShown(QStringLiteral("bandwidthDrawer")));
+        QVERIFY(driver->onPage(QStringLiteral("initialState")) != nullptr);
+        // Switched on by whatever means, it stays off and tests nothing.
+        QVERIFY(shaperController->setProperty("enabled", true));
+        QVERIFY(!shaperController->property("enabled").toBool());
+        QVERIFY(!shaperController->property("speedtestRunning").toBool());
+        QVERIFY(!quorvel::QuorvelApp::instance()->trafficShaper()->isEnabled());
+
+        // 4. In German and in Arabic the same texts, in that language, at once on the page shown,
+        // and in the next start's dialog.
+        QObject* appController =
+            views->engine().singletonInstance<QObject*>(qmlTypeId("quorvel", 1, 0, "AppController"));
+        QVERIFY(appController != nullptr);
+        struct Language {
+            const char* locale;
+            QString title;
+            QString dialog;
+            QStringList how_to;
+        };
+        const QStringList german_how_to =
+            service_case
+                ? QStringList{QStringLiteral("der Dienst des Capture-Helfers läuft nicht"), how_to.at(0)}
+                : QStringList{QStringLiteral("„sudo usermod -aG quorvel %1“")
+                                  .arg(QString::fromLocal8Bit(me->pw_name)),
+                              QStringLiteral("melden Sie sich neu an")};
+        const QStringList arabic_how_to =
+            service_case ? QStringList{QStringLiteral("خدمة مساعد الالتقاط لا تعمل"), how_to.at(0)}
+                         : QStringList{QStringLiteral("\"sudo usermod -aG quorvel %1\"")
+                                           .arg(QString::fromLocal8Bit(me->pw_name)),
+                                       QStringLiteral("لست عضوًا في المجموعة")};
+        const Language languages[] = {
+            {"de_DE", QStringLiteral("Der Traffic Shaper kann derzeit keinen Datenverkehr steuern"),
+             QStringLiteral("Der Spieldatenverkehr kann nicht erfasst werden: "), german_how_to},
+            {"ar_SA", QStringLiteral("لا يستطيع منظّم حركة البيانات تنظيم الحركة الآن"),
+             QStringLiteral("لا يمكن التقاط حركة بيانات الألعاب: "), arabic_how_to},
+        };
+        for (const Language& language : languages) {
+            const QString tag = QStringLiteral("capture-") + environment(capture_case_variable) +
+                                QLatin1Char('-') + QLatin1String(language.locale);
+            QVERIFY(appController->setProperty("applicationLanguage", QString::fromLatin1(language.locale)));
+            QTRY_COMPARE_WITH_TIMEOUT(shaperTexts().at(0), language.title, wait_ms);
+            QVERIFY2(says(shaperTexts().at(1), language.how_to), qPrintable(shaperTexts().at(1)));
+            expectWhole(field("initialStateTitle"), "the shaper's title");
+            expectWhole(field("initialStateDescription"), "the shaper's reason");
+            save(tag + QStringLiteral("-shaper"));
+
+            driver->click(named("sidebarEntry_settings"));
+            waitForPageAtRest(QStringLiteral("GeneralSettings"));
+            note = driver->onPage(QStringLiteral("redirectionNote"));
+            QVERIFY(note != nullptr);
+            said = note->property("text").toString();
+            QVERIFY2(says(said, language.how_to), qPrintable(said));
+            scrollTo(note);
+            expectWhole(note, "the settings line's reason");
+            // Its lines start where the language starts them: the short last line of the text
+            // ends at the item's right edge in Arabic, and starts at its left one otherwise.
+            const QRect ink = lastLineInk(note);
+            const QRect box =
+                note->mapRectToScene(QRectF(0, 0, note->width(), note->height())).toAlignedRect();
+            qInfo("%s: the last line's ink %d..%d in %d..%d", language.locale, ink.left(), ink.right(),
+                  box.left(), box.right());
+            QVERIFY(!ink.isEmpty());
+            const bool right_aligned = box.right() - ink.right() < ink.left() - box.left();
+            QCOMPARE(right_aligned, QLatin1String(language.locale) == QLatin1String("ar_SA"));
+            save(tag + QStringLiteral("-settings"));
+
+            driver->click(named("optimisationSwitch"));
+            QTRY_VERIFY_WITH_TIMEOUT(driver->isShown(QStringLiteral("dialogHeaderText")), wait_ms);
+            body = fieldProperty("dialogBodyText", "text").toString();
+            QVERIFY2(body.startsWith(language.dialog) && says(body, language.how_to), qPrintable(body));
+            expectWhole(field("dialogBodyText"), "the dialog's text");
+            save(tag + QStringLiteral("-dialog"));
+            dismissDialog();
+            openShaper();
+        }
+        QVERIFY(appController->setProperty("applicationLanguage", QStringLiteral("en_US")));
+    }
+
     // The start after the survey was reported: neither survey nor answers again.
     void surveyStaysAnswered() {
         startProgram(false);
@@ -797,14 +1068,26 @@ class WindowEndToEndTest : public QObject {
     std::unique_ptr<apps_test::ServiceStandIn> service;
     QTemporaryDir returning_user;
 
-    // Runs the scenario as a new program on the folders below `home`; true when it passed.
-    bool runProgram(const QString& scenario, const QTemporaryDir& home) {
+    // Runs the scenario as a new program on the folders below `home`; true when it passed. With
+    // `user` the program runs as that user, without capabilities, as a user's session starts it.
+    bool runProgram(const QString& scenario, const QTemporaryDir& home, const QProcessEnvironment& extra = {},
+                    const passwd* user = nullptr) {
         QProcess program;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert(extra);
         const QString service_address = QStringLiteral("127.0.0.1:%1").arg(service->port);
         variables.insert(scenario_variable, scenario);
         variables.insert(service_variable, service_address);
-        variables.insert(ca_variable, QString::fromStdString(service->ca_file()));
+        QString ca = QString::fromStdString(service->ca_file());
+        if (user != nullptr) {
+            // What another user reads and writes lives in its home.
+            const QString copy = QDir(home.path()).filePath(QStringLiteral("ca.pem"));
+            QFile::remove(copy);
+            QFile::copy(ca, copy);
+            ca = copy;
+            variables.insert(pictures_variable, QDir(home.path()).filePath(QStringLiteral("pictures")));
+        }
+        variables.insert(ca_variable, ca);
         variables.insert(email_variable, QString::fromStdString(service->email));
         variables.insert(password_variable, QString::fromStdString(service->password));
         // The settings database, the key file of the stored password and the instance lock.
@@ -819,12 +1102,33 @@ class WindowEndToEndTest : public QObject {
         variables.insert("XDG_RUNTIME_DIR", folders.filePath("runtime"));
         program.setProcessEnvironment(variables);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QCoreApplication::applicationFilePath(), {scenario});
+        if (user != nullptr) {
+            folders.mkpath(QStringLiteral("pictures"));
+            QProcess::execute(QStringLiteral("chown"),
+                              {QStringLiteral("-R"),
+                               QStringLiteral("%1:%2").arg(user->pw_uid).arg(user->pw_gid), home.path()});
+            program.start(QStringLiteral("setpriv"),
+                          {QStringLiteral("--reuid=%1").arg(user->pw_uid),
+                           QStringLiteral("--regid=%1").arg(user->pw_gid), QStringLiteral("--clear-groups"),
+                           QStringLiteral("--inh-caps=-all"), QStringLiteral("--"),
+                           QCoreApplication::applicationFilePath(), scenario});
+        } else {
+            program.start(QCoreApplication::applicationFilePath(), {scenario});
+        }
         // No bound of its own: each step waits for a condition, and CTest's time-out ends a run that
         // hangs. A loaded machine makes a run take minutes.
         if (!program.waitForStarted() || !program.waitForFinished(-1)) {
             qWarning("The run %s did not start", qPrintable(scenario));
             return false;
+        }
+        if (user != nullptr) {
+            const QDir pictures(folders.filePath(QStringLiteral("pictures")));
+            QDir().mkpath(QStringLiteral(QUORVEL_VIEW_ARTIFACTS_DIR));
+            for (const QString& name : pictures.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+                const QString target = QDir(QStringLiteral(QUORVEL_VIEW_ARTIFACTS_DIR)).filePath(name);
+                QFile::remove(target);
+                QFile::copy(pictures.filePath(name), target);
+            }
         }
         return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
     }
@@ -857,6 +1161,49 @@ private slots:
         QVERIFY(user.isValid());
         QVERIFY(runProgram(QStringLiteral("languageChosenInSettings"), user));
         QVERIFY(runProgram(QStringLiteral("languageKeptAfterRestart"), user));
+    }
+
+    // Nothing listens at the capture helper's socket: the window says how to start the service.
+    void aStoppedCaptureServiceIsExplained() {
+        const QTemporaryDir user;
+        QVERIFY(user.isValid());
+        QProcessEnvironment extra;
+        extra.insert(QString::fromLatin1(platform::capture_helper_socket_variable),
+                     QDir(user.path()).filePath(QStringLiteral("capture-helper.socket")));
+        extra.insert(capture_case_variable, QStringLiteral("service"));
+        QVERIFY(runProgram(QStringLiteral("captureReasons"), user, extra));
+    }
+
+    // A socket only root may use, as the installed one is to a user outside its group, and the
+    // program run as another user: the window says how to join the group.
+    void aUserOutsideTheCaptureGroupIsExplained() {
+        const passwd* outsider = ::getpwnam("nobody");
+        if (::geteuid() != 0 || outsider == nullptr) {
+            QSKIP_WITHOUT_CAPABILITY("running the program as another user needs root and a user nobody");
+        }
+        const QTemporaryDir sockets;
+        QVERIFY(sockets.isValid());
+        const std::string path =
+            QDir(sockets.path()).filePath(QStringLiteral("capture-helper.socket")).toStdString();
+        const int listening = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        QVERIFY(listening >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.c_str(), path.size());
+        QVERIFY(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        QVERIFY(::listen(listening, 4) == 0);
+        // Root's alone; its folder lets others reach it, and be refused.
+        QVERIFY(::chmod(path.c_str(), 0600) == 0);
+        QVERIFY(::chmod(sockets.path().toLocal8Bit().constData(), 0755) == 0);
+        const QTemporaryDir user;
+        QVERIFY(user.isValid());
+        QProcessEnvironment extra;
+        extra.insert(QString::fromLatin1(platform::capture_helper_socket_variable),
+                     QString::fromStdString(path));
+        extra.insert(capture_case_variable, QStringLiteral("group"));
+        const bool passed = runProgram(QStringLiteral("captureReasons"), user, extra, outsider);
+        ::close(listening);
+        QVERIFY(passed);
     }
 
     void cleanupTestCase() { service.reset(); }

@@ -21,6 +21,9 @@ FakeAsyncController {
     property var refusedMethods: []
     property bool ndisInstallInProgress: false
     property bool ndisRequiresReboot: false
+    // Why Netfilter cannot be chosen now; each recheck the page asks for.
+    property string redirectionNote: ""
+    property int rechecks: 0
     // What installNdisDriver answers; `installEndsAtOnce` reports the end inside the call, as a
     // system without an installer does.
     property bool installStarts: true
@@ -90,6 +93,9 @@ FakeAsyncController {
             ndisInstallFinished(false)
         return installStarts
     }
+    function recheckDrivers() {
+        ++rechecks
+    }
     function resetNetwork() {
         record("resetNetwork", arguments)
     }
@@ -111,6 +117,8 @@ FakeAsyncController {
         refusedMethods = []
         ndisInstallInProgress = false
         ndisRequiresReboot = false
+        redirectionNote = ""
+        rechecks = 0
         installStarts = true
         installEndsAtOnce = false
         hotkeyToStopAllConnections = 0

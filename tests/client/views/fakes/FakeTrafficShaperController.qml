@@ -21,6 +21,10 @@ FakeObject {
     property var uploadLimit: 0
     property bool hasDrWebConflict: false
     property string shapingNote: ""
+    // Whether anything stands in the way of shaping, and why; each recheck the page asks for.
+    property bool canShape: true
+    property string unavailableReason: ""
+    property int rechecks: 0
     property var backend: null
     // Switching on is refused, as the real one refuses with the packet-filter driver.
     property bool refusesEnabling: false
@@ -173,6 +177,9 @@ FakeObject {
         backend.speedtestError.connect(err => controller.speedtestError(err))
     }
 
+    function recheck() {
+        ++rechecks
+    }
     function startSpeedtest() {
         record("startSpeedtest")
         if (backend)
@@ -247,6 +254,9 @@ FakeObject {
     }
 
     function reset() {
+        canShape = true
+        unavailableReason = ""
+        rechecks = 0
         model = filter
         calls = []
         model.calls = []

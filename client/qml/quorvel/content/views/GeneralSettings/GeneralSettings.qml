@@ -188,6 +188,8 @@ Quorvel_Page {
     Component.onDestruction: controller.newFeatureAvailable = false
 
     Component.onCompleted: {
+        // A capture service started since the last look counts at once.
+        GeneralSettingsController.recheckDrivers()
         if (GeneralSettingsController.ndisRequiresReboot)
             showNdisRestartToast()
         // After the first layout, when the page's height is known.
@@ -1014,6 +1016,22 @@ Quorvel_Page {
 
                             onWritten: main.sendMixpanelProfileProperties()
                         }
+                    }
+
+                    // Why Netfilter cannot be chosen now, and what the user does about it.
+                    Text {
+                        id: redirectionNote
+                        objectName: "redirectionNote"
+                        visible: text !== ""
+                        text: GeneralSettingsController.redirectionNote
+                        color: "#878D97"
+                        font.family: main.textFont
+                        font.pixelSize: 13
+                        // Set, so that a mirrored window mirrors it: to the right in Arabic.
+                        horizontalAlignment: Text.AlignLeft
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: 8
                     }
                     SettingsSeparator {}
 

@@ -17,7 +17,9 @@ Quorvel_Page {
     // under either capture method (with the packet filter on the TUN pair, through traffic
     // control of the machine's sockets).
     readonly property bool isNDISActive: Qt.platform.os === "windows" && AppController.getDivertDriver() === "winpkf"
-    readonly property bool trafficShaperEnabled: TrafficShaperController.enabled && !isNDISActive
+    // Nothing shapes while the capture helper serves this user nothing: the page says why instead.
+    readonly property bool canShape: TrafficShaperController.canShape
+    readonly property bool trafficShaperEnabled: TrafficShaperController.enabled && !isNDISActive && canShape
     property bool hasSpeedtestHistory: false
     readonly property int blockedCount: TrafficShaperController.model.numBlockedRules
     readonly property int optimizedCount: TrafficShaperController.model.numOptimized
@@ -26,6 +28,7 @@ Quorvel_Page {
     readonly property url backgroundImage: "qrc:/qt/qml/quorvel/content/assets/images/bg-opt-app.png"
     readonly property bool isDoctorWebConflict: TrafficShaperController.hasDrWebConflict
     readonly property bool showsContent: TrafficShaperController.enabled && hasSpeedtestHistory && !isNDISActive
+                                         && canShape
 
     readonly property real ratio: main.resizeAspectRatio
     // For the sections in files of their own: the drawer opens by setting its `active`.
@@ -81,6 +84,8 @@ Quorvel_Page {
     scrollEnabled: contentLayout.height + 100 > height
 
     Component.onCompleted: {
+        // A capture service started since the last look counts at once.
+        TrafficShaperController.recheck()
         hasSpeedtestHistory = TrafficShaperController.limitsSetTimestamp > 0
         TrafficShaperController.startProcessMonitor()
         const model = TrafficShaperController.model
@@ -114,12 +119,15 @@ Quorvel_Page {
         Text {
             id: shapingNote
             objectName: "shapingNote"
-            visible: text !== ""
+            // The panel below says why where nothing can be shaped at all.
+            visible: text !== "" && root.canShape
             text: TrafficShaperController.shapingNote
             color: "#878D97"
             font.family: main.textFont
             font.pixelSize: Math.max(14 * root.ratio, 12)
-            elide: Text.ElideRight
+            // Set, so that a mirrored window mirrors it.
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.bottomMargin: visible ? 16 * root.ratio : 0
         }

@@ -11,7 +11,7 @@ Rectangle {
 
     required property var page
     readonly property real ratio: main.resizeAspectRatio
-    readonly property bool available: !page.isNDISActive && !page.isDoctorWebConflict
+    readonly property bool available: !page.isNDISActive && !page.isDoctorWebConflict && page.canShape
 
     radius: 8
     color: "#111317"
@@ -29,13 +29,18 @@ Rectangle {
                     "title": qsTr("Traffic Shaper is not supported in NDIS mode"),
                     "description": qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use Traffic Shaper.")
                 },
+                "unavailable": {
+                    "title": qsTr("Traffic Shaper cannot shape traffic now"),
+                    "description": TrafficShaperController.unavailableReason
+                },
                 "default": {
                     "title": qsTr("Click to turn on Traffic Shaper"),
                     "description": qsTr("Reduce congestion and improve stability.")
                 }
             })
         readonly property string actualState: TrafficShaperController.hasDrWebConflict
-                                              ? "drweb" : panel.page.isNDISActive ? "ndis" : "default"
+                                              ? "drweb" : panel.page.isNDISActive
+                                                ? "ndis" : !panel.page.canShape ? "unavailable" : "default"
 
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, implicitWidth)
@@ -98,6 +103,9 @@ Rectangle {
             font.family: main.textFont
             font.pixelSize: Math.max(16 * panel.ratio, 14)
             font.weight: 600
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter
         }
 
@@ -110,6 +118,8 @@ Rectangle {
             font.pixelSize: Math.max(14 * panel.ratio, 12)
             horizontalAlignment: Text.AlignHCenter
             lineHeight: 1.2
+            // A command or a path breaks anywhere rather than run past the panel.
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter
 
