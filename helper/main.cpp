@@ -25,6 +25,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <linux/capability.h>
@@ -251,6 +252,11 @@ std::string undo_earlier_run(const fs::path& records) {
 // socket systemd passed. Started by systemd, its priority, scheduling and limits are its unit's,
 // which an administrator may have set: only a starter by hand hands down its session's.
 std::string reset_inherited_state(bool by_systemd) {
+    // Wiped where the kernel keeps it as well, which shows it in /proc/PID/environ for the
+    // service's whole life: nothing its starter set stays readable there.
+    for (char** each = environ; each != nullptr && *each != nullptr; ++each) {
+        std::memset(*each, 0, std::strlen(*each));
+    }
     ::clearenv();
     ::umask(077);
     // Nothing is read or written relative to the starter's folder, nor is it kept busy.
