@@ -121,8 +121,12 @@ std::string take_service_shape(const std::optional<std::string>& user_name) {
             data[capability / 32].inheritable |= bit;
         }
     }
+    // Its unit gives it the shape already, and refuses capset (~@privileged): nothing to set then.
+    const auto same = [&](const __user_cap_data_struct& a, const __user_cap_data_struct& b) {
+        return a.permitted == b.permitted && a.effective == b.effective && a.inheritable == b.inheritable;
+    };
     header = {_LINUX_CAPABILITY_VERSION_3, 0};
-    if (::syscall(SYS_capset, &header, data) != 0) {
+    if (!(same(held[0], data[0]) && same(held[1], data[1])) && ::syscall(SYS_capset, &header, data) != 0) {
         return failed(QUORVEL_TRANSLATABLE(
             "platform", "the capture helper cannot keep CAP_NET_ADMIN and CAP_NET_RAW alone: %1"));
     }
