@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -21,13 +22,16 @@
 #include <fstream>
 #include <grp.h>
 #include <iterator>
+#include <linux/capability.h>
 #include <map>
+#include <poll.h>
 #include <sched.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -349,6 +353,110 @@ TEST(CaptureHelperStart, ListensOnlyInAFolderThatIsRootsAndNobodyElsesToWrite) {
                 (status.st_mode & 07777) != 0755) {
                 failures += "the folder made is not root's with mode 0755\n";
             }
+            return failures;
+        },
+        skip);
+    if (!outcome) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << skip;
+    }
+    EXPECT_EQ(*outcome, "");
+}
+
+// What a caller that passes `passed` as its namespace is told first: the refusal's text, or
+// "served" when the service goes on to its hello.
+std::string told_passing(const fs::path& path, int passed, bool unshare_first) {
+    int words[2];
+    if (::pipe(words) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(words[0]);
+        const auto say = [&](const std::string& said) {
+            (void)!::write(words[1], said.data(), said.size());
+            ::_exit(0);
+        };
+        if (unshare_first && ::unshare(CLONE_NEWNET) != 0) {
+            say("no namespace");
+        }
+        const int socket = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        if (!unshare_first) {
+            // Then no capability beyond the service's: the kernel lets the service look at it.
+            __user_cap_header_struct capabilities{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+            sets[0].permitted = sets[0].effective = (1U << CAP_NET_ADMIN) | (1U << CAP_NET_RAW);
+            if (::unshare(CLONE_NEWNET) != 0 || ::syscall(SYS_capset, &capabilities, sets) != 0) {
+                say("no namespace");
+            }
+        }
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            say("cannot connect");
+        }
+        auto bytes = HelperWriter(HelperMessage::network_namespace, 0).finish();
+        iovec part{bytes.data(), bytes.size()};
+        alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int))> control{};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control.data();
+        message.msg_controllen = control.size();
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(header), &passed, sizeof passed);
+        if (::sendmsg(socket, &message, MSG_NOSIGNAL) != ssize_t(bytes.size())) {
+            say("cannot send");
+        }
+        pollfd readable{socket, POLLIN, 0};
+        char answer[4096];
+        const ssize_t got = ::poll(&readable, 1, 1000) == 1 ? ::recv(socket, answer, sizeof answer, 0) : 0;
+        say(got > 0 ? std::string(answer, std::size_t(got)) : std::string("served"));
+    }
+    ::close(words[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(words[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, std::size_t(got));
+    }
+    ::close(words[0]);
+    ::waitpid(child, nullptr, 0);
+    return said;
+}
+
+// A caller that runs in another network namespace and passes a descriptor of the service's own
+// (kept from before it left, as one opened from /run/netns would be) is refused: its socket made
+// there, by the socket's namespace; made in the service's namespace before it left, by the
+// kernel's word on the caller's namespace, where the service may look at the caller (here root
+// holding no more than the service's two capabilities).
+TEST(CaptureHelperStart, ACallerElsewherePassingTheServicesNamespaceIsRefused) {
+    if (::geteuid() != 0) {
+        QUORVEL_SKIP_WITHOUT_CAPABILITY() << "starting the service needs root";
+    }
+    std::string skip;
+    const auto outcome = testing_support::run_in_private_network_or_skip(
+        testing_support::current_gtest(),
+        [&]() -> std::string {
+            testing_support::HelperServiceOptions options{QUORVEL_CAPTURE_HELPER_PROGRAM};
+            auto started = testing_support::HelperService::start(options);
+            if (const auto* why = std::get_if<std::string>(&started)) {
+                return *why;
+            }
+            const auto& service = std::get<testing_support::HelperService>(started);
+            const int own = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+            std::string failures;
+            for (const bool socket_made_elsewhere : {true, false}) {
+                const std::string told = told_passing(service.socket(), own, socket_made_elsewhere);
+                if (told.find("the capture helper serves the network namespace") == std::string::npos) {
+                    failures += std::string(socket_made_elsewhere ? "socket made elsewhere: "
+                                                                  : "socket made here before it left: ") +
+                                told + "\n";
+                }
+            }
+            ::close(own);
             return failures;
         },
         skip);
