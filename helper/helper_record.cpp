@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view header = "quorvel-helper-record 1";
 constexpr const char* installed_folder = "/run/quorvel-helper";
-constexpr const char* folder_beside = "quorvel-helper-records";
 constexpr std::string_view file_prefix = "record-";
 // A record holds a few lines per device and route; anything larger is no record of ours.
 constexpr std::size_t record_limit = 1 << 20;
@@ -340,7 +339,13 @@ std::string check_helper_record_folder(const fs::path& folder) {
     return {};
 }
 
-std::variant<fs::path, std::string> helper_record_folder(const fs::path& installed_helper) {
+fs::path helper_record_folder_beside_for(const fs::path& program, const std::string& user) {
+    return program.parent_path() / (user.empty() ? std::string(helper_record_folder_beside)
+                                                 : helper_record_folder_beside + ("-" + user));
+}
+
+std::variant<fs::path, std::string> helper_record_folder(const fs::path& installed_helper,
+                                                         const std::string& user) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) {
@@ -349,7 +354,7 @@ std::variant<fs::path, std::string> helper_record_folder(const fs::path& install
     }
     fs::path folder = installed_folder;
     if (self != installed_helper) {
-        folder = self.parent_path() / folder_beside;
+        folder = helper_record_folder_beside_for(self, user);
         // Made here when missing; its checks decide whether it will do.
         (void)::mkdir(folder.c_str(), 0700);
     }
@@ -572,11 +577,6 @@ int live_helpers_where(const fs::path& folder, const std::function<bool(const Pa
     return live;
 }
 
-// How many helpers acting for `user` live now, by their records in `folder`.
-int live_helpers_of(const fs::path& folder, std::uint32_t user) {
-    return live_helpers_where(folder, [user](const ParsedRecord& record) { return record.user == user; });
-}
-
 std::string duration_text(std::chrono::milliseconds span) {
     return span.count() % 1000 == 0 ? std::to_string(span.count() / 1000) + " s"
                                     : std::to_string(span.count()) + " ms";
@@ -708,12 +708,6 @@ std::variant<HelperRecord, std::string> start_helper_record(const fs::path& fold
     }
     if (auto why = undo_ended_while_held(folder, undo); !why.empty()) {
         return why;
-    }
-    if (live_helpers_of(folder, user) >= helpers_per_user) {
-        return filled(QUORVEL_TRANSLATABLE(
-                          "platform", "user %1 already runs %2 capture helpers, the most one user may at "
-                                      "once: end another Quorvel first"),
-                      {std::to_string(user), std::to_string(helpers_per_user)});
     }
     return HelperRecord::create(folder, user);
 }

@@ -26,6 +26,15 @@
 // on; a last line cut short is an entry whose change was never made, and is left out.
 namespace platform {
 
+// The folder of the records of a helper started from anywhere but its installed place, beside its
+// program.
+inline constexpr const char* helper_record_folder_beside = "quorvel-helper-records";
+
+// That folder for a helper given `user` (empty: root's own): each identity's records apart, as
+// one may not read another's.
+[[nodiscard]] std::filesystem::path helper_record_folder_beside_for(const std::filesystem::path& program,
+                                                                    const std::string& user);
+
 // A default route's metric, as it was before the helper's first change and as the helper last
 // set it.
 struct RecordedMetric {
@@ -108,11 +117,11 @@ struct ParsedRecord {
 
 // The folder of this helper's records: /run/quorvel-helper for the installed helper (at
 // `installed_helper`; the package makes the folder), else "quorvel-helper-records" beside the
-// helper, made when missing. It must belong to
+// helper ("quorvel-helper-records-USER" for one given a user), made when missing. It must belong to
 // the process's effective user, with no right for anyone else, in a folder only its owner or the
 // superuser may write; otherwise why not.
 [[nodiscard]] std::variant<std::filesystem::path, std::string>
-helper_record_folder(const std::filesystem::path& installed_helper);
+helper_record_folder(const std::filesystem::path& installed_helper, const std::string& user = {});
 // The same checks for a given folder, which is never made.
 [[nodiscard]] std::string check_helper_record_folder(const std::filesystem::path& folder);
 
@@ -178,10 +187,6 @@ private:
 // left it and no live owner holds it. Returns what could not be undone, one line each.
 using RecordUndo = std::function<std::vector<std::string>(const RecordedChanges&)>;
 
-// How many helpers acting for one user may live at once, counted by their records: the bound
-// of their tables, queues, qdiscs and ifb devices too.
-inline constexpr int helpers_per_user = 16;
-
 // How long a helper waits for the folder another helper holds before it gives up, with why: well
 // within the time the program waits for its helper's first answer, so that the answer says it.
 inline constexpr std::chrono::milliseconds record_folder_limit{10'000};
@@ -201,8 +206,8 @@ inline constexpr std::chrono::milliseconds record_folder_limit{10'000};
 // ended helpers of this namespace left is undone, then its user's live helpers are counted. Held
 // throughout, so that no other helper's look through the folder takes the new record's lock
 // between its making and its holding, and no two look at once. Nothing, with why, when the undo
-// fails, the folder is not had within `folder_limit`, the user runs helpers_per_user already or the
-// record cannot be made.
+// fails, the folder is not had within `folder_limit` or the record cannot be made. (How many
+// helpers one user runs at once is the service's to bound, as it accepts.)
 [[nodiscard]] std::variant<HelperRecord, std::string>
 start_helper_record(const std::filesystem::path& folder, std::uint32_t user, const RecordUndo& undo,
                     std::chrono::milliseconds folder_limit = record_folder_limit);

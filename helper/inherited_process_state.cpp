@@ -36,6 +36,8 @@ namespace {
 struct Need {
     int resource;
     const char* name;
+    // The limit itself, with its article, as a refusal names it.
+    const char* limit;
     // The least soft limit the helper runs with; RLIM_INFINITY for no limit at all.
     rlim_t least;
 };
@@ -45,39 +47,68 @@ std::string describe(rlim_t limit) {
                                   : std::to_string(limit);
 }
 
+std::array<Need, 7> needs() {
+    constexpr rlim_t mebibyte = rlim_t(1) << 20;
+    return {
+        Need{RLIMIT_FSIZE, QUORVEL_TRANSLATABLE("platform", "file size"),
+             QUORVEL_TRANSLATABLE("platform", "a file size limit"), RLIM_INFINITY},
+        Need{RLIMIT_AS, QUORVEL_TRANSLATABLE("platform", "address space"),
+             QUORVEL_TRANSLATABLE("platform", "an address space limit"), rlim_t(1) << 30},
+        Need{RLIMIT_DATA, QUORVEL_TRANSLATABLE("platform", "data size"),
+             QUORVEL_TRANSLATABLE("platform", "a data size limit"), rlim_t(1) << 30},
+        Need{RLIMIT_STACK, QUORVEL_TRANSLATABLE("platform", "stack size"),
+             QUORVEL_TRANSLATABLE("platform", "a stack size limit"), 8 * mebibyte},
+        Need{RLIMIT_NOFILE, QUORVEL_TRANSLATABLE("platform", "open files"),
+             QUORVEL_TRANSLATABLE("platform", "an open files limit"), 1024},
+        // Counted over every process of the helper's own identity, whichever user started it.
+        Need{RLIMIT_NPROC, QUORVEL_TRANSLATABLE("platform", "processes"),
+             QUORVEL_TRANSLATABLE("platform", "a processes limit"), 1024},
+        Need{RLIMIT_CPU, QUORVEL_TRANSLATABLE("platform", "processor time"),
+             QUORVEL_TRANSLATABLE("platform", "a processor time limit"), RLIM_INFINITY},
+    };
+}
+
+bool meets(const Need& need, rlim_t value) {
+    return value == RLIM_INFINITY || (need.least != RLIM_INFINITY && value >= need.least);
+}
+
 } // namespace
 
-std::string lift_inherited_limits() {
-    constexpr rlim_t mebibyte = rlim_t(1) << 20;
-    const std::array needs{
-        Need{RLIMIT_FSIZE, QUORVEL_TRANSLATABLE("platform", "file size"), RLIM_INFINITY},
-        Need{RLIMIT_AS, QUORVEL_TRANSLATABLE("platform", "address space"), rlim_t(1) << 30},
-        Need{RLIMIT_DATA, QUORVEL_TRANSLATABLE("platform", "data size"), rlim_t(1) << 30},
-        Need{RLIMIT_STACK, QUORVEL_TRANSLATABLE("platform", "stack size"), 8 * mebibyte},
-        Need{RLIMIT_NOFILE, QUORVEL_TRANSLATABLE("platform", "open files"), 1024},
-        // Counted over every process of the helper's own identity, whichever user started it.
-        Need{RLIMIT_NPROC, QUORVEL_TRANSLATABLE("platform", "processes"), 1024},
-        Need{RLIMIT_CPU, QUORVEL_TRANSLATABLE("platform", "processor time"), RLIM_INFINITY},
-    };
-    for (const auto& need : needs) {
+std::string check_unit_limits() {
+    for (const auto& need : needs()) {
         rlimit limit{};
         if (::getrlimit(need.resource, &limit) != 0) {
             return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot read its %1 limit: %2"),
                           {need.name, platform::system_error_words(errno)});
         }
-        const auto meets = [&need](rlim_t value) {
-            return value == RLIM_INFINITY || (need.least != RLIM_INFINITY && value >= need.least);
-        };
-        if (meets(limit.rlim_cur)) {
-            continue;
-        }
-        if (!meets(limit.rlim_max)) {
+        if (!meets(need, limit.rlim_cur)) {
             return filled(
                 QUORVEL_TRANSLATABLE("platform",
-                                     "the capture helper was started with a %1 limit of %2, below the %3 it "
-                                     "needs to record and undo its changes: start Quorvel without "
+                                     "the capture helper's systemd unit gives it %1 of %2, below the %3 it "
+                                     "needs to record and undo its changes: raise it in the unit"),
+                {need.limit, describe(limit.rlim_cur), describe(need.least)});
+        }
+    }
+    return {};
+}
+
+std::string lift_inherited_limits() {
+    for (const auto& need : needs()) {
+        rlimit limit{};
+        if (::getrlimit(need.resource, &limit) != 0) {
+            return filled(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot read its %1 limit: %2"),
+                          {need.name, platform::system_error_words(errno)});
+        }
+        if (meets(need, limit.rlim_cur)) {
+            continue;
+        }
+        if (!meets(need, limit.rlim_max)) {
+            return filled(
+                QUORVEL_TRANSLATABLE("platform",
+                                     "the capture helper was started with %1 of %2, below the %3 it needs "
+                                     "to record and undo its changes: start the capture helper without "
                                      "that limit"),
-                {need.name, describe(limit.rlim_max), describe(need.least)});
+                {need.limit, describe(limit.rlim_max), describe(need.least)});
         }
         limit.rlim_cur = need.least == RLIM_INFINITY ? limit.rlim_max : need.least;
         if (::setrlimit(need.resource, &limit) != 0) {

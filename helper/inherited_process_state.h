@@ -18,6 +18,10 @@ void reset_inherited_signals();
 // supervisor midway.
 [[nodiscard]] std::string lift_inherited_limits();
 
+// Started by systemd the limits are its unit's: they are only checked against the same needs.
+// Empty when they meet them, otherwise why the helper cannot serve.
+[[nodiscard]] std::string check_unit_limits();
+
 // Sets the timer slack back to the kernel's default and leaves the idle scheduling policy: either,
 // handed down, would hold back as far as the caller chose every check the helper makes on time
 // (its sweeps of sockets that closed, its wait for a program that stopped reading, its

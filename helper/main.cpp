@@ -25,11 +25,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <linux/capability.h>
 #include <memory>
 #include <optional>
+#include <pwd.h>
 #include <string>
 #include <string_view>
 #include <sys/prctl.h>
@@ -99,6 +101,7 @@ int fail_start(const std::string& why) {
 struct Options {
     std::optional<fs::path> listen;
     std::optional<std::string> group;
+    std::optional<std::string> user;
 };
 
 std::optional<Options> read_options(int argc, char** argv) {
@@ -112,11 +115,13 @@ std::optional<Options> read_options(int argc, char** argv) {
             options.listen = argv[++index];
         } else if (option == "--group" && !options.group) {
             options.group = argv[++index];
+        } else if (option == "--user" && !options.user) {
+            options.user = argv[++index];
         } else {
             return std::nullopt;
         }
     }
-    if (options.group && !options.listen) {
+    if ((options.group || options.user) && !options.listen) {
         return std::nullopt;
     }
     return options;
@@ -244,8 +249,14 @@ std::string undo_earlier_run(const fs::path& records) {
 }
 
 // The state of the session that started the service goes; so does its environment but for the
-// socket systemd passed.
-std::string reset_inherited_state() {
+// socket systemd passed. Started by systemd, its priority, scheduling and limits are its unit's,
+// which an administrator may have set: only a starter by hand hands down its session's.
+std::string reset_inherited_state(bool by_systemd) {
+    // Wiped where the kernel keeps it as well, which shows it in /proc/PID/environ for the
+    // service's whole life: nothing its starter set stays readable there.
+    for (char** each = environ; each != nullptr && *each != nullptr; ++each) {
+        std::memset(*each, 0, std::strlen(*each));
+    }
     ::clearenv();
     ::umask(077);
     // Nothing is read or written relative to the starter's folder, nor is it kept busy.
@@ -262,11 +273,46 @@ std::string reset_inherited_state() {
     if (null != STDIN_FILENO) {
         ::close(null);
     }
+    if (by_systemd) {
+        std::cerr << QUORVEL_UNSHOWN(
+                         "quorvel-capture-helper: started by systemd: its priority, scheduling and "
+                         "limits are its unit's, and stay as the unit set them")
+                  << std::endl;
+        return platform::check_unit_limits();
+    }
     for (auto* reset : {platform::reset_inherited_standing, platform::lift_inherited_limits,
                         platform::reset_inherited_timing}) {
         if (auto why = reset(); !why.empty()) {
             return why;
         }
+    }
+    std::cerr << QUORVEL_UNSHOWN("quorvel-capture-helper: started by hand: its supplementary groups, nice "
+                                 "value, scheduling, I/O priority and timer slack are reset to a service's, "
+                                 "and its limits raised to what it needs")
+              << std::endl;
+    return {};
+}
+
+// The records of a service given a user by hand are that user's: root makes their folder beside
+// the program and gives it to the user before it becomes the user, who could make it nowhere.
+std::string prepare_records_for(const std::string& user_name) {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    const passwd* user = ::getpwnam(user_name.c_str());
+    if (error || user == nullptr || self == QUORVEL_INSTALLED_CAPTURE_HELPER) {
+        return {}; // the identity change names what is missing; the installed folder is the package's
+    }
+    const fs::path folder = platform::helper_record_folder_beside_for(self, user_name);
+    (void)::mkdir(folder.c_str(), 0700);
+    const platform::Descriptor opened(
+        ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (opened.get() < 0 || ::fstat(opened.get(), &status) != 0 ||
+        (status.st_uid != 0 && status.st_uid != user->pw_uid) ||
+        ::fchown(opened.get(), user->pw_uid, user->pw_gid) != 0) {
+        return platform::filled(
+            QUORVEL_TRANSLATABLE("platform", "the capture helper cannot give its record folder %1 to %2"),
+            {folder.string(), user_name});
     }
     return {};
 }
@@ -278,7 +324,7 @@ int main(int argc, char** argv) {
     const auto options = read_options(argc, argv);
     if (!options) {
         std::cerr << QUORVEL_UNSHOWN(
-            "usage: quorvel-capture-helper [--listen PATH [--group NAME]]\n"
+            "usage: quorvel-capture-helper [--listen PATH [--group NAME] [--user NAME]]\n"
             "  with no option it takes the socket systemd passes it (its socket unit)\n");
         return bad_start;
     }
@@ -286,9 +332,11 @@ int main(int argc, char** argv) {
     const char* listen_fds = std::getenv("LISTEN_FDS");
     const std::string activated_pid = listen_pid != nullptr ? listen_pid : "";
     const std::string activated_fds = listen_fds != nullptr ? listen_fds : "";
+    // Its unit's start, as systemd hands over its socket; anything else is a start by hand.
+    const bool by_systemd = !options->listen && activated_pid == std::to_string(::getpid());
     // Descriptors handed down stay behind, but for systemd's socket.
     ::close_range(options->listen ? 3 : 4, ~0U, 0);
-    if (auto why = reset_inherited_state(); !why.empty()) {
+    if (auto why = reset_inherited_state(by_systemd); !why.empty()) {
         return fail_start(why);
     }
     const sigset_t stops_set = [] {
@@ -297,28 +345,33 @@ int main(int argc, char** argv) {
         return stops;
     }();
     ::pthread_sigmask(SIG_BLOCK, &stops_set, nullptr);
-    const auto listen = [&] {
-        return options->listen ? platform::listen_at(*options->listen, options->group)
-                               : platform::activated_socket(activated_pid, activated_fds);
-    };
-    // The installed helper root starts by hand becomes the service's user, as its unit runs it,
-    // and its records are that user's. The socket's folder is root's: it listens first, and
-    // takes no caller before its earlier run is undone.
-    std::optional<platform::ServiceSocket> listener;
-    if (platform::takes_service_identity(QUORVEL_INSTALLED_CAPTURE_HELPER)) {
-        auto listening = listen();
-        if (auto* why = std::get_if<std::string>(&listening)) {
-            return fail_start(*why);
-        }
-        listener.emplace(std::move(std::get<platform::ServiceSocket>(listening)));
-        if (auto why = platform::take_service_identity(platform::capture_helper_service_user); !why.empty()) {
+    // The socket's folder is root's: it is bound first, as its starter, and takes no caller before
+    // its earlier run is undone. Then every start takes the service's one shape: the installed
+    // helper root starts by hand becomes the service's user, as its unit runs it, and its records
+    // are that user's; one of a build tree becomes the user it is given, or stays root.
+    auto listening = options->listen ? platform::listen_at(*options->listen, options->group, false)
+                                     : platform::activated_socket(activated_pid, activated_fds);
+    if (auto* why = std::get_if<std::string>(&listening)) {
+        return fail_start(*why);
+    }
+    platform::ServiceSocket listener(std::move(std::get<platform::ServiceSocket>(listening)));
+    std::optional<std::string> user = options->user;
+    if (!user && platform::takes_service_identity(QUORVEL_INSTALLED_CAPTURE_HELPER)) {
+        user = platform::capture_helper_service_user;
+    }
+    if (user && ::geteuid() == 0) {
+        if (auto why = prepare_records_for(*user); !why.empty()) {
             return fail_start(why);
         }
+    }
+    if (auto why = platform::take_service_shape(user); !why.empty()) {
+        return fail_start(why);
     }
     pass_net_admin_to_tools();
     std::signal(SIGPIPE, SIG_IGN);
 
-    auto folder = platform::helper_record_folder(QUORVEL_INSTALLED_CAPTURE_HELPER);
+    auto folder =
+        platform::helper_record_folder(QUORVEL_INSTALLED_CAPTURE_HELPER, options->user.value_or(""));
     if (auto* why = std::get_if<std::string>(&folder)) {
         return fail_start(*why);
     }
@@ -326,18 +379,15 @@ int main(int argc, char** argv) {
     if (auto why = undo_earlier_run(records); !why.empty()) {
         return fail_start(why);
     }
-    if (!listener) {
-        auto listening = listen();
-        if (auto* why = std::get_if<std::string>(&listening)) {
-            return fail_start(*why);
-        }
-        listener.emplace(std::move(std::get<platform::ServiceSocket>(listening)));
+    // Listening tells its starter it serves: nothing of an earlier run stands any more.
+    if (auto why = listener.start_listening(); !why.empty()) {
+        return fail_start(why);
     }
     const int stops = ::signalfd(-1, &stops_set, SFD_CLOEXEC);
     if (stops < 0) {
         return fail_start(QUORVEL_TRANSLATABLE("platform", "the capture helper cannot watch its signals"));
     }
-    platform::serve_connections(listener->get(), stops, [&records](int socket, uid_t peer) {
+    platform::serve_connections(listener.get(), stops, [&records](int socket, uid_t peer) {
         return serve_connection(socket, peer, records);
     });
     return EXIT_SUCCESS;

@@ -12,10 +12,16 @@
 // it.
 namespace platform {
 
+// How many connections one user's programs may have served at once, and all users' together: the
+// bound of their tables, queues, qdiscs and ifb devices too. Counted by the service alone, as it
+// accepts.
+inline constexpr std::size_t helpers_per_user = 16;
+inline constexpr std::size_t helpers_in_all = 128;
+
 struct ServiceLimits {
     // Connections served at once, for one user and in all.
-    std::size_t per_user = 16;
-    std::size_t total = 128;
+    std::size_t per_user = helpers_per_user;
+    std::size_t total = helpers_in_all;
     // How long the connections have to end in order once the service is asked to stop, before
     // they are killed (their records are then undone by the next start).
     std::chrono::milliseconds stop_limit{8000};

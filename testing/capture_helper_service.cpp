@@ -134,6 +134,9 @@ std::string launch(HelperService::State& state) {
     if (options.group) {
         command.insert(command.end(), {"--group", *options.group});
     }
+    if (options.user) {
+        command.insert(command.end(), {"--user", *options.user});
+    }
     const int log = ::open(state.log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     const pid_t pid = ::fork();
     if (pid < 0) {

@@ -29,6 +29,8 @@ struct HelperServiceOptions {
     std::optional<std::string> group;
     // Run in the starting process just before it becomes the service: the session it starts from.
     std::function<void()> session;
+    // The user root's start by hand names (--user): the service becomes it. None: it stays root.
+    std::optional<std::string> user;
 };
 
 class HelperService {

@@ -7841,6 +7841,58 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation>حدّ لحجم الملفات</translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation>حدّ لمساحة العناوين</translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation>حدّ لحجم البيانات</translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation>حدّ لحجم المكدس</translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation>حدّ للملفات المفتوحة</translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation>حدّ للعمليات</translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation>حدّ لوقت المعالج</translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation>تمنح وحدة systemd الخاصة بمساعد الالتقاط له %1 قدره %2، أقل من %3 الذي يحتاجه لتسجيل تغييراته والتراجع عنها: ارفعه في الوحدة</translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation>شُغّل مساعد الالتقاط مع %1 قدره %2، أقل من %3 الذي يحتاجه لتسجيل تغييراته والتراجع عنها: شغّل مساعد الالتقاط دون هذا الحد</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation>لا يستطيع مساعد الالتقاط تسليم مجلد سجلاته %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation>لا يستطيع مساعد الالتقاط قراءة صلاحياته: %1</translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation>لا يستمع مساعد الالتقاط إلا في مجلد يملكه root ولا يستطيع أحد غيره الكتابة فيه، و%1 ليس كذلك</translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation>يخدم مساعد الالتقاط مساحة أسماء الشبكة %1 فقط، ومقبس هذا البرنامج أُنشئ في مساحة أخرى</translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>لا توفّر هذه النواة طلب زمن استجابة المعالج</translation>
@@ -9036,11 +9088,6 @@ Open Multi Internet to check.</source>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>لا يستطيع مساعد الالتقاط قراءة حد %1 الخاص به: %2</translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
-        <translation>شُغّل مساعد الالتقاط بحد %1 قدره %2، أقل من %3 الذي يحتاجه لتسجيل تغييراته والتراجع عنها: شغّل Quorvel دون هذا الحد</translation>
     </message>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="85"/>

@@ -7821,6 +7821,58 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation>eine Grenze für die Dateigröße</translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation>eine Grenze für den Adressraum</translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation>eine Grenze für die Datengröße</translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation>eine Grenze für die Stapelgröße</translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation>eine Grenze für offene Dateien</translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation>eine Grenze für Prozesse</translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation>eine Grenze für die Prozessorzeit</translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation>die systemd-Unit des Capture-Helfers gibt ihm %1 von %2, unter den %3, die er zum Aufzeichnen und Rückgängigmachen seiner Änderungen braucht: erhöhen Sie sie in der Unit</translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation>der Capture-Helfer wurde mit %1 von %2 gestartet, unter den %3, die er zum Aufzeichnen und Rückgängigmachen seiner Änderungen braucht: starten Sie den Capture-Helfer ohne diese Grenze</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation>der Capture-Helfer kann seinen Ordner für Aufzeichnungen %1 nicht an %2 übergeben</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation>der Capture-Helfer kann seine Capabilities nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation>der Capture-Helfer lauscht nur in einem Ordner, der root gehört und in den sonst niemand schreiben darf, und %1 ist keiner</translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation>der Capture-Helfer bedient nur den Netzwerk-Namensraum %1, und der Socket dieses Programms wurde in einem anderen angelegt</translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>dieser Kernel bietet keine CPU-Latenzanforderung</translation>
@@ -9016,11 +9068,6 @@ Open Multi Internet to check.</source>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>der Capture-Helfer kann seine Grenze für %1 nicht lesen: %2</translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
-        <translation>der Capture-Helfer wurde mit einer Grenze für %1 von %2 gestartet, unter den %3, die er zum Aufzeichnen und Rückgängigmachen seiner Änderungen braucht: starten Sie Quorvel ohne diese Grenze</translation>
     </message>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="85"/>

@@ -7774,6 +7774,58 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation type="unfinished"></translation>
@@ -8968,11 +9020,6 @@ Open Multi Internet to check.</source>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -7821,6 +7821,58 @@ Abre Multi Internet para comprobarlo.</translation>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation>un límite de tamaño de archivo</translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation>un límite de espacio de direcciones</translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation>un límite de tamaño de datos</translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation>un límite de tamaño de pila</translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation>un límite de archivos abiertos</translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation>un límite de procesos</translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation>un límite de tiempo de procesador</translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation>la unidad de systemd del asistente de captura le da %1 de %2, por debajo de los %3 que necesita para registrar y deshacer sus cambios: auméntelo en la unidad</translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation>el asistente de captura se inició con %1 de %2, por debajo de los %3 que necesita para registrar y deshacer sus cambios: inicie el asistente de captura sin ese límite</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation>el asistente de captura no puede entregar su carpeta de registros %1 a %2</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation>el asistente de captura no puede leer sus capacidades: %1</translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation>el asistente de captura solo escucha en una carpeta que sea de root y en la que nadie más pueda escribir, y %1 no lo es</translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation>el asistente de captura solo atiende el espacio de nombres de red %1, y el socket de este programa se creó en otro</translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>este kernel no ofrece la solicitud de latencia de CPU</translation>
@@ -9016,11 +9068,6 @@ Abre Multi Internet para comprobarlo.</translation>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>el asistente de captura no puede leer su límite de %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
-        <translation>el asistente de captura se inició con un límite de %1 de %2, por debajo de los %3 que necesita para registrar y deshacer sus cambios: inicie Quorvel sin ese límite</translation>
     </message>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="85"/>

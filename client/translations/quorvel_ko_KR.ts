@@ -7816,6 +7816,58 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation>파일 크기 제한</translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation>주소 공간 제한</translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation>데이터 크기 제한</translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation>스택 크기 제한</translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation>열린 파일 제한</translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation>프로세스 제한</translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation>프로세서 시간 제한</translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation>캡처 도우미의 systemd 유닛이 %1을(를) %2(으)로 주는데, 이는 변경을 기록하고 되돌리는 데 필요한 %3보다 낮습니다: 유닛에서 올리십시오</translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation>캡처 도우미가 %1 %2(으)로 시작되었는데, 이는 변경을 기록하고 되돌리는 데 필요한 %3보다 낮습니다: 그 제한 없이 캡처 도우미를 시작하십시오</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation>캡처 도우미가 기록 폴더 %1을(를) %2에게 넘길 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation>캡처 도우미가 자신의 권한(capabilities)을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation>캡처 도우미는 root 소유이고 다른 누구도 쓸 수 없는 폴더에서만 수신하는데, %1은(는) 그렇지 않습니다</translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation>캡처 도우미는 네트워크 네임스페이스 %1만 처리하는데, 이 프로그램의 소켓은 다른 네임스페이스에서 만들어졌습니다</translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>이 커널은 CPU 지연 시간 요청을 제공하지 않습니다</translation>
@@ -9011,11 +9063,6 @@ Open Multi Internet to check.</source>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>캡처 도우미가 %1 한도를 읽을 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
-        <translation>캡처 도우미가 %1 한도 %2(으)로 시작되었으며, 이는 변경을 기록하고 되돌리는 데 필요한 %3보다 낮습니다: 이 한도 없이 Quorvel을 시작하세요</translation>
     </message>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="85"/>

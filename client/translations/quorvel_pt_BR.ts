@@ -7821,6 +7821,58 @@ Abra o Multi Internet para verificar.</translation>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation>um limite de tamanho de arquivo</translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation>um limite de espaço de endereçamento</translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation>um limite de tamanho de dados</translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation>um limite de tamanho de pilha</translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation>um limite de arquivos abertos</translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation>um limite de processos</translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation>um limite de tempo de processador</translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation>a unidade do systemd do auxiliar de captura lhe dá %1 de %2, abaixo dos %3 de que ele precisa para registrar e desfazer suas alterações: aumente-o na unidade</translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation>o auxiliar de captura foi iniciado com %1 de %2, abaixo dos %3 de que ele precisa para registrar e desfazer suas alterações: inicie o auxiliar de captura sem esse limite</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation>o auxiliar de captura não consegue entregar sua pasta de registros %1 a %2</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation>o auxiliar de captura não consegue ler suas capacidades: %1</translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation>o auxiliar de captura só escuta em uma pasta que pertença ao root e na qual ninguém mais possa escrever, e %1 não é assim</translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation>o auxiliar de captura atende apenas o namespace de rede %1, e o socket deste programa foi criado em outro</translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>este kernel não oferece pedido de latência da CPU</translation>
@@ -9016,11 +9068,6 @@ Abra o Multi Internet para verificar.</translation>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>o auxiliar de captura não consegue ler seu limite de %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
-        <translation>o auxiliar de captura foi iniciado com um limite de %1 de %2, abaixo dos %3 de que precisa para registrar e desfazer suas alterações: inicie o Quorvel sem esse limite</translation>
     </message>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="85"/>

@@ -7826,6 +7826,58 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation>ограничение размера файла</translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation>ограничение адресного пространства</translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation>ограничение размера данных</translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation>ограничение размера стека</translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation>ограничение числа открытых файлов</translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation>ограничение числа процессов</translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation>ограничение процессорного времени</translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation>юнит systemd помощника захвата даёт ему %1 в %2, меньше %3, нужных ему, чтобы записывать и отменять свои изменения: увеличьте его в юните</translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation>помощник захвата запущен с %1 в %2, меньше %3, нужных ему, чтобы записывать и отменять свои изменения: запустите помощник захвата без этого ограничения</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation>помощник захвата не может передать свою папку записей %1 пользователю %2</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation>помощник захвата не может прочитать свои возможности (capabilities): %1</translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation>помощник захвата слушает только в папке, которая принадлежит root и в которую больше никто не может писать, а %1 не такова</translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation>помощник захвата обслуживает только сетевое пространство имён %1, а сокет этой программы создан в другом</translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>это ядро не поддерживает запрос задержки процессора</translation>
@@ -9021,11 +9073,6 @@ Open Multi Internet to check.</source>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>помощник захвата не может прочитать свой предел «%1»: %2</translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
-        <translation>помощник захвата запущен с пределом «%1» в %2 — меньше %3, нужных ему для записи и отмены изменений: запустите Quorvel без этого предела</translation>
     </message>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="85"/>

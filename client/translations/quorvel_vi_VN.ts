@@ -7816,6 +7816,58 @@ Mở Multi Internet để kiểm tra.</translation>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation>giới hạn kích thước tệp</translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation>giới hạn không gian địa chỉ</translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation>giới hạn kích thước dữ liệu</translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation>giới hạn kích thước ngăn xếp</translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation>giới hạn số tệp đang mở</translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation>giới hạn số tiến trình</translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation>giới hạn thời gian bộ xử lý</translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation>unit systemd của trình trợ giúp bắt gói cho nó %1 là %2, thấp hơn mức %3 nó cần để ghi lại và hoàn tác các thay đổi: hãy nâng mức đó trong unit</translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation>trình trợ giúp bắt gói được khởi động với %1 là %2, thấp hơn mức %3 nó cần để ghi lại và hoàn tác các thay đổi: hãy khởi động trình trợ giúp bắt gói không có giới hạn đó</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation>trình trợ giúp bắt gói không thể giao thư mục bản ghi %1 cho %2</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation>trình trợ giúp bắt gói không thể đọc các quyền (capabilities) của mình: %1</translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation>trình trợ giúp bắt gói chỉ lắng nghe trong thư mục thuộc về root và không ai khác được ghi vào, và %1 không phải như vậy</translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation>trình trợ giúp bắt gói chỉ phục vụ không gian tên mạng %1, còn socket của chương trình này được tạo trong một không gian tên khác</translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>kernel này không hỗ trợ yêu cầu độ trễ CPU</translation>
@@ -9011,11 +9063,6 @@ Mở Multi Internet để kiểm tra.</translation>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>trình trợ giúp bắt gói không đọc được giới hạn %1 của nó: %2</translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
-        <translation>trình trợ giúp bắt gói được khởi động với giới hạn %1 là %2, thấp hơn mức %3 nó cần để ghi lại và hoàn tác các thay đổi: hãy khởi động Quorvel mà không có giới hạn đó</translation>
     </message>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="85"/>

@@ -7816,6 +7816,58 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation>文件大小限制</translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation>地址空间限制</translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation>数据大小限制</translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation>栈大小限制</translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation>打开文件数限制</translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation>进程数限制</translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation>处理器时间限制</translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation>捕获助手的 systemd 单元给它的%1为 %2，低于它记录并撤销更改所需的 %3：请在该单元中调高</translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation>捕获助手启动时的%1为 %2，低于它记录并撤销更改所需的 %3：请在没有该限制的情况下启动捕获助手</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation>捕获助手无法把记录文件夹 %1 交给 %2</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation>捕获助手无法读取自己的能力（capabilities）：%1</translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation>捕获助手只在属于 root 且其他人都不能写入的文件夹中监听，而 %1 不是这样的文件夹</translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation>捕获助手只服务网络命名空间 %1，而本程序的套接字是在另一个命名空间中创建的</translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>此内核不提供 CPU 延迟请求</translation>
@@ -9011,11 +9063,6 @@ Open Multi Internet to check.</source>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>捕获助手无法读取其%1限制：%2</translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
-        <translation>捕获助手启动时的%1限制为 %2，低于记录和撤销其更改所需的 %3：请在没有该限制的情况下启动 Quorvel</translation>
     </message>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="85"/>

@@ -7816,6 +7816,58 @@ Open Multi Internet to check.</source>
 <context>
     <name>platform</name>
     <message>
+        <source>a file size limit</source>
+        <translation>檔案大小限制</translation>
+    </message>
+    <message>
+        <source>an address space limit</source>
+        <translation>位址空間限制</translation>
+    </message>
+    <message>
+        <source>a data size limit</source>
+        <translation>資料大小限制</translation>
+    </message>
+    <message>
+        <source>a stack size limit</source>
+        <translation>堆疊大小限制</translation>
+    </message>
+    <message>
+        <source>an open files limit</source>
+        <translation>開啟檔案數限制</translation>
+    </message>
+    <message>
+        <source>a processes limit</source>
+        <translation>程序數限制</translation>
+    </message>
+    <message>
+        <source>a processor time limit</source>
+        <translation>處理器時間限制</translation>
+    </message>
+    <message>
+        <source>the capture helper&apos;s systemd unit gives it %1 of %2, below the %3 it needs to record and undo its changes: raise it in the unit</source>
+        <translation>擷取輔助程式的 systemd 單元給它的%1為 %2，低於它記錄並復原變更所需的 %3：請在該單元中調高</translation>
+    </message>
+    <message>
+        <source>the capture helper was started with %1 of %2, below the %3 it needs to record and undo its changes: start the capture helper without that limit</source>
+        <translation>擷取輔助程式啟動時的%1為 %2，低於它記錄並復原變更所需的 %3：請在沒有該限制的情況下啟動擷取輔助程式</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot give its record folder %1 to %2</source>
+        <translation>擷取輔助程式無法把記錄資料夾 %1 交給 %2</translation>
+    </message>
+    <message>
+        <source>the capture helper cannot read its capabilities: %1</source>
+        <translation>擷取輔助程式無法讀取自己的能力（capabilities）：%1</translation>
+    </message>
+    <message>
+        <source>the capture helper listens only in a folder that is root&apos;s and that nobody else may write to, and %1 is not</source>
+        <translation>擷取輔助程式只在屬於 root 且其他人都不能寫入的資料夾中監聽，而 %1 不是這樣的資料夾</translation>
+    </message>
+    <message>
+        <source>the capture helper serves the network namespace %1 only, and this program&apos;s socket was made in another one</source>
+        <translation>擷取輔助程式只服務網路命名空間 %1，而本程式的通訊端是在另一個命名空間中建立的</translation>
+    </message>
+    <message>
         <location filename="../../platform/cpu_latency_hold.cpp" line="23"/>
         <source>this kernel offers no CPU latency request</source>
         <translation>此核心不提供 CPU 延遲要求</translation>
@@ -9011,11 +9063,6 @@ Open Multi Internet to check.</source>
         <location filename="../../helper/inherited_process_state.cpp" line="65"/>
         <source>the capture helper cannot read its %1 limit: %2</source>
         <translation>擷取輔助程式無法讀取其%1限制：%2</translation>
-    </message>
-    <message>
-        <location filename="../../helper/inherited_process_state.cpp" line="76"/>
-        <source>the capture helper was started with a %1 limit of %2, below the %3 it needs to record and undo its changes: start Quorvel without that limit</source>
-        <translation>擷取輔助程式啟動時的%1限制為 %2，低於記錄和復原其變更所需的 %3：請在沒有該限制的情況下啟動 Quorvel</translation>
     </message>
     <message>
         <location filename="../../helper/inherited_process_state.cpp" line="85"/>

@@ -5,12 +5,49 @@
 #include "platform/socket_owner.h"
 #include "platform/translatable.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <sys/socket.h>
 #include <utility>
 
 namespace platform {
 namespace {
+
+// The addresses of a flow as the socket tables name them; nothing for a family other than the two.
+std::optional<SocketTuple> tuple_of(const FlowSockaddr& local, const FlowSockaddr* remote) {
+    SocketTuple tuple;
+    const std::uint16_t family = flow_sockaddr_family(local);
+    if (family == flow_family_ipv4) {
+        tuple.family = AF_INET;
+    } else if (family == flow_family_ipv6) {
+        tuple.family = AF_INET6;
+    } else {
+        return std::nullopt;
+    }
+    const auto local_ip = flow_sockaddr_ip(local);
+    std::copy_n(local_ip.begin(), std::min(local_ip.size(), tuple.local_ip.size()), tuple.local_ip.begin());
+    tuple.local_port = flow_sockaddr_port(local);
+    if (remote != nullptr) {
+        const auto remote_ip = flow_sockaddr_ip(*remote);
+        std::copy_n(remote_ip.begin(), std::min(remote_ip.size(), tuple.remote_ip.size()),
+                    tuple.remote_ip.begin());
+        tuple.remote_port = flow_sockaddr_port(*remote);
+    }
+    return tuple;
+}
+
+// The service may not look into the user's processes (it runs as another user, or holds fewer
+// capabilities than they do) and names no process then: the program, which may look into its own
+// user's, finds the process of its own sockets itself.
+std::uint32_t own_process_of(const std::optional<SocketTuple>& tuple, bool tcp) {
+    if (!tuple) {
+        return 0;
+    }
+    const auto socket = tcp ? tcp_socket(*tuple) : udp_socket(*tuple);
+    const auto owner = socket ? socket_inode_owner(socket->inode) : std::nullopt;
+    return owner.value_or(0);
+}
 
 // More than the helper's driver has workers: anything beyond is a helper gone wrong.
 constexpr std::size_t lane_limit = 32;
@@ -411,10 +448,23 @@ HelperFlowDriver::Message HelperFlowDriver::handle_event(const HelperFrame& fram
         current.id = event->id;
         current.remote = event->datagram.remote;
         auto connection = event->connection;
+        auto socket = event->socket;
         const auto& datagram = event->datagram;
+        const bool tcp = event->type == HelperMessage::tcp_connect_request ||
+                         event->type == HelperMessage::tcp_connected ||
+                         event->type == HelperMessage::tcp_closed;
+        if (tcp && connection.process_id == 0) {
+            connection.process_id =
+                own_process_of(tuple_of(connection.local_address, &connection.remote_address), true);
+        } else if ((event->type == HelperMessage::udp_created || event->type == HelperMessage::udp_closed) &&
+                   socket.process_id == 0) {
+            socket.process_id = own_process_of(tuple_of(socket.local_address, nullptr), false);
+        }
         switch (event->type) {
         case HelperMessage::tcp_connect_request:
             events->tcp_connect_request(event->id, connection);
+            // What the service named stays its own; the handler's changes go back.
+            connection.process_id = event->connection.process_id;
             done.connection(connection);
             break;
         case HelperMessage::tcp_connected:
@@ -424,10 +474,10 @@ HelperFlowDriver::Message HelperFlowDriver::handle_event(const HelperFrame& fram
             events->tcp_closed(event->id, connection);
             break;
         case HelperMessage::udp_created:
-            events->udp_created(event->id, event->socket);
+            events->udp_created(event->id, socket);
             break;
         case HelperMessage::udp_closed:
-            events->udp_closed(event->id, event->socket);
+            events->udp_closed(event->id, socket);
             break;
         case HelperMessage::udp_send:
             events->udp_send(event->id, datagram.remote, datagram.data, datagram.options);

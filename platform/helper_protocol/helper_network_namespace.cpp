@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/nsfs.h>
+#include <optional>
 #include <poll.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -16,8 +18,47 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Newer than Debian 12's headers: the kernel's values (include/uapi/asm-generic/socket.h,
+// include/uapi/linux/pidfd.h). An older kernel refuses them, and the caller's word stands.
+#ifndef SO_NETNS_COOKIE
+#define SO_NETNS_COOKIE 71
+#endif
+#ifndef SO_PEERPIDFD
+#define SO_PEERPIDFD 77
+#endif
+#ifndef PIDFD_GET_NET_NAMESPACE
+#define PIDFD_GET_NET_NAMESPACE _IO(0xFF, 4)
+#endif
+
 namespace platform {
 namespace {
+
+// The network namespace the caller's process runs in, as the kernel says it (from Linux 6.11, and
+// where the service may look at that process); none where it cannot say.
+Descriptor kernel_network_namespace_of_caller(int socket) {
+    int process = -1;
+    socklen_t length = sizeof process;
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERPIDFD, &process, &length) != 0 || process < 0) {
+        return Descriptor(-1);
+    }
+    const Descriptor pidfd(process);
+    Descriptor network(::ioctl(pidfd.get(), PIDFD_GET_NET_NAMESPACE, 0));
+    if (network.get() >= 0 && ::ioctl(network.get(), NS_GET_NSTYPE) != CLONE_NEWNET) {
+        return Descriptor(-1);
+    }
+    return network;
+}
+
+// The cookie of the network namespace a socket was made in (from Linux 5.14); none where the kernel
+// cannot say. Of a caller's connection it is the caller's socket's.
+std::optional<std::uint64_t> namespace_cookie(int socket) {
+    std::uint64_t cookie = 0;
+    socklen_t length = sizeof cookie;
+    if (::getsockopt(socket, SOL_SOCKET, SO_NETNS_COOKIE, &cookie, &length) != 0) {
+        return std::nullopt;
+    }
+    return cookie;
+}
 
 std::string namespace_name(const struct stat& status) {
     return "net:[" + std::to_string(status.st_ino) + "]";
@@ -121,8 +162,11 @@ std::string check_caller_network_namespace(int socket, std::chrono::milliseconds
             "platform", "the program did not begin by passing its network namespace (it may be of "
                         "another version than the capture helper)");
     }
+    // The kernel's word where it gives one; the caller's passed descriptor only where it cannot.
+    const Descriptor said_by_kernel = kernel_network_namespace_of_caller(socket);
+    const int judged = said_by_kernel.get() >= 0 ? said_by_kernel.get() : passed.get();
     struct stat theirs {};
-    if (::fstat(passed.get(), &theirs) != 0) {
+    if (::fstat(judged, &theirs) != 0) {
         return filled(QUORVEL_TRANSLATABLE(
                           "platform", "the capture helper cannot read the program's network namespace: %1"),
                       {platform::system_error_words(errno)});
@@ -134,6 +178,17 @@ std::string check_caller_network_namespace(int socket, std::chrono::milliseconds
                                       "(as root: quorvel-capture-helper --listen PATH) and point the "
                                       "program at it with QUORVEL_CAPTURE_HELPER_SOCKET=PATH"),
                       {namespace_name(own), namespace_name(theirs)});
+    }
+    // However the namespace was told, the caller's socket must have been made in this one: a
+    // descriptor of it opened elsewhere (from /run/netns) passes no program that runs elsewhere.
+    const Descriptor mine(::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0));
+    const auto own_cookie = namespace_cookie(mine.get());
+    const auto caller_cookie = namespace_cookie(socket);
+    if (own_cookie && caller_cookie && *own_cookie != *caller_cookie) {
+        return filled(QUORVEL_TRANSLATABLE(
+                          "platform", "the capture helper serves the network namespace %1 only, and this "
+                                      "program's socket was made in another one"),
+                      {namespace_name(own)});
     }
     return {};
 }

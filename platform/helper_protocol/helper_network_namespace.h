@@ -6,10 +6,13 @@
 #include <string>
 
 // The capture helper acts in the network namespace it runs in, and a program elsewhere would have
-// it capture sockets that are not there. The kernel tells the service nothing of a caller's
-// namespace, and the service, holding only the network's capabilities, may not read another user's
-// /proc files: the program hands over a descriptor of its own namespace as its first message,
-// which the service compares with its own.
+// it capture sockets that are not there. Where the kernel can say which namespace the caller's
+// process runs in (SO_PEERPIDFD and PIDFD_GET_NET_NAMESPACE, Linux 6.11, for a service allowed to
+// look at the caller), its word decides. Elsewhere (Debian 12's kernel; the installed service,
+// another user than its callers) the service, holding only the network's capabilities, may not
+// read another user's /proc files: the program hands over a descriptor of its own namespace as its
+// first message, which the service compares with its own; and the kernel still says where the
+// caller's socket was made (SO_NETNS_COOKIE), which must be the service's namespace too.
 namespace platform {
 
 // Sends the network_namespace message with a descriptor of this process's namespace: empty when

@@ -2,6 +2,7 @@
 // capabilities alone), reached by an ordinary member through its socket: out of the member's
 // reach, and nothing it changed outlives it, however it or the member's program ends.
 #include "helper/helper_record.h"
+#include "helper/service_connections.h"
 #include "helper/tc_flow_control.h"
 #include "platform/helper_client/capture_helper_launch.h"
 #include "platform/helper_client/helper_flow_driver.h"
@@ -672,7 +673,7 @@ TEST(CaptureHelperIdentity, AMemberRunsOnlySoManyHelpersAtOnce) {
                 running.push_back(std::move(helper));
                 return std::nullopt;
             };
-            for (int i = 0; i < helpers_per_user; ++i) {
+            for (std::size_t i = 0; i < helpers_per_user; ++i) {
                 if (const auto failed = greeted()) {
                     return "helper " + std::to_string(i + 1) + ": " + *failed;
                 }
@@ -708,8 +709,8 @@ std::vector<CaptureHelperProcess> start_helpers_at_once(const fs::path& socket, 
 TEST(CaptureHelperIdentity, AMemberStartingManyHelpersAtOnceRunsOnlySoMany) {
     with_installed_helper([](const Installed& installed) -> std::string {
         return as_user(member, [&]() -> std::string {
-            auto started = start_helpers_at_once(installed.socket, helpers_per_user + 8);
-            if (started.size() < std::size_t(helpers_per_user)) {
+            auto started = start_helpers_at_once(installed.socket, int(helpers_per_user) + 8);
+            if (started.size() < helpers_per_user) {
                 return "only " + std::to_string(started.size()) + " connections were made";
             }
             int served = 0;
@@ -726,7 +727,8 @@ TEST(CaptureHelperIdentity, AMemberStartingManyHelpersAtOnceRunsOnlySoMany) {
             if (!other_refusal.empty()) {
                 return "refused for another reason: " + other_refusal;
             }
-            return served == helpers_per_user ? std::string() : std::to_string(served) + " served at once";
+            return std::size_t(served) == helpers_per_user ? std::string()
+                                                           : std::to_string(served) + " served at once";
         });
     });
 }

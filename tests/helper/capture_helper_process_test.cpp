@@ -1051,15 +1051,12 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             if (driver->init(flow_driver_name, *handler) != FlowStatus::success) {
                 say("init: " + driver->init_error());
             }
-            // Every datagram of this program's sockets goes by the handler.
+            // Every datagram of the member's sockets goes by the handler. The rule names no process:
+            // the service, holding two capabilities, may not look into another user's processes,
+            // and it hands the handler the member's own sockets' datagrams alone anyway.
             FlowRule datagrams;
             datagrams.protocol = 17;
             datagrams.filtering_flag = flow_filter;
-            std::u16string name;
-            for (const char c : fs::read_symlink("/proc/self/exe").filename().string()) {
-                name.push_back(char16_t(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c));
-            }
-            set_process_name(datagrams, name);
             if (driver->set_rules(std::span(&datagrams, 1)) != FlowStatus::success) {
                 say("the capture's rule was refused");
             }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <grp.h>
 #include <map>
 #include <pwd.h>
 #include <sstream>
@@ -24,7 +25,10 @@ std::map<std::string, std::string> identity_taken_by_child(const std::string& us
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(words[0]);
-        std::string said = take_service_identity(user);
+        // Root's session has groups of its own: the identity change must drop them.
+        const gid_t groups[] = {4, 24, 100};
+        std::string said = ::setgroups(3, groups) == 0 ? take_service_identity(user)
+                                                       : std::string("error:\tcannot take groups first\n");
         if (said.empty()) {
             std::ifstream status("/proc/self/status");
             std::stringstream text;
@@ -58,8 +62,9 @@ std::map<std::string, std::string> identity_taken_by_child(const std::string& us
     return lines;
 }
 
-// Root becomes the user as the service's unit runs it: every id the user's, no supplementary
-// group, the capture's two capabilities alone in every set, and no new rights through exec.
+// Root, with supplementary groups of its session, becomes the user as the service's unit runs it:
+// every id the user's, no supplementary group, the capture's two capabilities alone in every set,
+// and no new rights through exec.
 TEST(ServiceIdentity, RootBecomesTheUserWithTheCapturesCapabilitiesAlone) {
     const passwd* nobody = ::getpwnam("nobody");
     if (::geteuid() != 0 || nobody == nullptr) {
