@@ -23,7 +23,7 @@ TestCase {
     readonly property var gameData: ({ "appId": 7, "gameName": "Demo Arena", "category": "Shooter" })
     readonly property var pages: [
         { "page": "views/HomePage/HomePage.qml", "pageName": "HomePage" },
-        { "page": "views/GamesLibrary/GamesLibrary.qml", "pageName": "GamesLibrary" },
+        { "page": "views/GamesLibrary/GamesLibrary.qml", "pageName": "GamesLibrary", "letters": true },
         { "page": "views/GamePage/GamePage.qml", "pageName": "GamePage", "pageData": gameData },
         { "page": "views/GamePage/RegionSelection.qml", "pageName": "RegionSelection", "pageData": gameData },
         { "page": "views/ConnectionPage/ConnectionPage.qml", "pageName": "ConnectionPage" },
@@ -120,6 +120,18 @@ TestCase {
         mouseClick(ItemSearch.all(grid.contentItem, "gameCard")[0])
     }
 
+    // The library's letter column ends inside the window, or shows that it scrolls on.
+    function lettersInReach(page) {
+        const column = part(page, "alphabeticalIndexListView")
+        const last = column.mapToItem(null, 0, Math.min(column.height, column.contentHeight)).y
+        verify(last <= main.height, "the letters end at " + last + " of " + main.height)
+        if (column.contentHeight > column.height + 1) {
+            const below = part(page, "lettersBelow")
+            verify(below.visible, "the sign of letters below")
+            verify(below.mapToItem(null, 0, below.height).y <= main.height, "the sign inside the window")
+        }
+    }
+
     function show(loader, entry) {
         if (entry.fromRow)
             clickDetails(loader)
@@ -132,6 +144,8 @@ TestCase {
         tryVerify(() => loader.status === Loader.Ready && loader.currentPage === entry.pageName, 10000,
                   entry.pageName + " loads")
         settle(loader)
+        if (entry.letters)
+            lettersInReach(loader.item)
         for (let tab = 1; tab < (entry.tabs || 0); ++tab) {
             const button = ItemSearch.search(ViewHarness, loader.item, "tabButton" + tab)
             verify(button !== null, "the tab's button")
