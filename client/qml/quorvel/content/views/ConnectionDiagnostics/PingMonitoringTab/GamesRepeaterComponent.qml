@@ -154,7 +154,9 @@ Rectangle {
                 font.family: main.textFont
                 font.pixelSize: 14
                 verticalAlignment: TextInput.AlignVCenter
-                leftPadding: searchIconText.width * 1.5
+                // The icon is on the side the reading starts from, mirrored with the window.
+                leftPadding: LayoutMirroring.enabled ? 10 : searchIconText.width * 1.5
+                rightPadding: LayoutMirroring.enabled ? searchIconText.width * 1.5 : 10
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
                 // A longer text is cut, which changes the text again and searches then.
