@@ -275,6 +275,8 @@ ColumnLayout {
                         font.pixelSize: 14
                         maximumLineCount: 1
                         elide: Text.ElideRight
+                        // Beside the game whichever way the window reads (set, it mirrors).
+                        horizontalAlignment: Text.AlignLeft
                         // All the room up to the search: the date and the provider are cut only
                         // where the row has none left.
                         Layout.fillWidth: true
