@@ -367,7 +367,7 @@ snapshot 05-demo-arena
 # The region list measures a region that has no ping yet by itself: a click on its row would
 # choose it, and the list would close.
 open_page choose-region
-wait_for 300 "Europe's ping" served '"name":"Europe","ping":[1-9]'
+wait_for 300 "Europe's ping" said '"name":"Europe","ping":[1-9]'
 settle 20
 snapshot 06-regions
 # The servers, each with its ping; the first, Frankfurt 1, is chosen.
