@@ -602,6 +602,8 @@ check_no_shaper_traces "after the walk"
 
 status=0
 stop_run || status=$?
+# The window went with the program: a failure from here on has no picture to take.
+window=""
 outside=$(sed -n 's/.*Packets sent to addresses outside the private network: \([0-9a-z]*\).*/\1/p' "$output" | tail -1)
 echo "devrun: ./dev run ended with status $status; packets sent outside the private network: ${outside:-none printed}"
 [ "$status" = 0 ] || fail "./dev run ended with status $status on SIGTERM"
