@@ -95,6 +95,8 @@ wait_for() {
     done
 }
 said() { grep -q -- "$1" "$output"; }
+# The web-API stand-in's own log: its requests and the event service's reports.
+served() { grep -q -- "$1" "$home/run/service.txt" 2>/dev/null; }
 logged() { grep -q -- "$1" "$log" 2>/dev/null; }
 # How often the program's log holds a line, and whether it holds it more often than COUNT.
 times_logged() { grep -c -- "$1" "$log" 2>/dev/null || true; }
@@ -339,8 +341,8 @@ check_rights_of_run_user() {
     echo "devrun: the program of $QUORVEL_RUN_AS holds no capability; the service $installed (${#services[@]} processes) runs as quorvel-helper with the capture's two capabilities alone"
 }
 
-# The demo account the stand-in printed.
-email=$(sed -n 's/^quorvel-service: account \([^,]*\),.*/\1/p' "$output" | head -1)
+# The demo account ./dev run named.
+email=$(sed -n 's/.*Log in as \([^,]*\),.*/\1/p' "$output" | head -1)
 password=$(cat "$home/standin/state/password")
 [ -n "$email" ] && [ -n "$password" ] || fail "the stand-in printed no account"
 click email
@@ -348,7 +350,7 @@ xdotool type --delay 20 "$email"
 click password
 xdotool type --delay 20 "$password"
 click login
-wait_for 300 "the login" said "POST /v2/client/login"
+wait_for 300 "the login" served "POST /v2/client/login"
 # The home page lies under "Starting Proxy" until the capture runs.
 wait_for 300 "the capture to start" logged 'Proxy is now running'
 check_no_shaper_traces "once the capture runs"
@@ -600,7 +602,13 @@ check_no_shaper_traces "after the walk"
 
 status=0
 stop_run || status=$?
+# The window went with the program: a failure from here on has no picture to take.
+window=""
 outside=$(sed -n 's/.*Packets sent to addresses outside the private network: \([0-9a-z]*\).*/\1/p' "$output" | tail -1)
 echo "devrun: ./dev run ended with status $status; packets sent outside the private network: ${outside:-none printed}"
 [ "$status" = 0 ] || fail "./dev run ended with status $status on SIGTERM"
 [ "$outside" = 0 ] || fail "the program sent ${outside:-an unknown number of} packets to addresses outside the private network"
+# The terminal shows what its user needs; the stand-in's requests and the events' bodies (the
+# session's tokens among them) only its log.
+! grep -qE '^(#[0-9]+ [A-Z]+ /|event )' "$output" || fail "./dev run's terminal shows the stand-in's requests or events"
+served "POST /v2/client/login" || fail "the stand-in's log holds no login"

@@ -343,12 +343,14 @@ TestCase {
             compare(part(view.itemAtCell(Qt.point(3, 0)), "tableItemLabel").text, "Ethernet")
     }
 
-    // The panel's table at the small and the large window: no title and no figure is cut; the
-    // titles may take two lines, and a relay server's name that cannot fit elides with a tool tip.
+    // The panel's table at the small and the large window: no title, no figure and no relay
+    // server's name that the figures leave room for is cut; the titles may take two lines, and a
+    // relay server's name that cannot fit elides with a tool tip.
     function test_route_table_fits_its_texts_data() {
         return [
             { "tag": "1080 window", "width": 910, "multi": false },
-            { "tag": "1080 window, Multi Internet", "width": 910, "multi": true },
+            // The interface's column takes the room the server's name would need.
+            { "tag": "1080 window, Multi Internet", "width": 910, "multi": true, "serverCut": true },
             { "tag": "1440 window", "width": 1270, "multi": false }
         ]
     }
@@ -378,9 +380,12 @@ TestCase {
             verify(title.contentWidth <= title.width && title.lineCount <= 2, name + ": " + title.contentWidth + " in "
                    + title.width)
             verify(title.x + title.width <= cell.width + 0.5, name + " stays in its column")
-            if (column === 0)
-                continue
+            // The relay server's name too, where the figures leave it the room.
             const label = part(cell, "tableItemLabel")
+            if (column === 0 && data.serverCut) {
+                verify(part(cell, "cellToolTip") !== null)
+                continue
+            }
             compare(label.truncated, false, name + ": " + label.text)
             verify(label.contentWidth <= label.width, name + ": " + label.text)
         }

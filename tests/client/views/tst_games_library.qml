@@ -473,7 +473,8 @@ TestCase {
     }
 
     // The small window, with the banner above the page or without: every letter is drawn whole
-    // in its row in a type still read with ease, and the column scrolls to "Z" where it is short.
+    // in its row in a type still read with ease, and the column scrolls to "Z" where it is short,
+    // with a sign at the end it scrolls towards.
     function test_letters_read_whole_in_a_short_window_data() {
         return [{ "tag": "no banner", "height": 555 }, { "tag": "banner", "height": 505 },
                 { "tag": "shorter", "height": 440 }]
@@ -495,8 +496,24 @@ TestCase {
         for (const name of ["#", "A", "M"])
             read(name)
         verify(column.contentHeight <= column.height + 1 || column.interactive, "the column scrolls to Z")
+        // A column that scrolls shows so: a chevron below it, inside the window, that pages on.
+        const below = part(page, "lettersBelow")
+        const above = part(page, "lettersAbove")
+        compare(below.visible, column.interactive, "the sign of letters below")
+        compare(above.visible, false, "no sign of letters above at the top")
+        if (column.interactive) {
+            const end = below.mapToItem(null, 0, below.height).y
+            verify(end <= stage.height, "the sign ends at " + end + " of " + stage.height)
+            mouseClick(below)
+            tryVerify(() => column.contentY > column.originY, 5000, "the sign pages on")
+            verify(above.visible, "the sign of letters above")
+        }
         column.positionViewAtEnd()
         waitForRendering(stage.contentItem)
+        if (column.interactive) {
+            verify(!below.visible, "no sign below at the end")
+            verify(above.visible, "the sign of letters above at the end")
+        }
         const z = read("Z")
         compare(cut, [], "letters cut or too small")
         const bottom = z.mapToItem(column, 0, z.height).y

@@ -143,7 +143,8 @@ TestCase {
         return marks
     }
 
-    // (search text, category option) → the games listed, the count and which empty state shows.
+    // (search text, category option) → the games listed, the count and which empty state shows;
+    // a choice closes the category list.
     function test_search_and_category_data() {
         const all = "Dune Raiders,Arcane Arena,Battle Harbor,Iron Siege,Kite Harbor,Mosaic Kart,Orbit Racers,Ripple Voice"
         return [{
@@ -182,7 +183,8 @@ TestCase {
                     "text": "",
                     "category": 2,
                     "names": "",
-                    "count": "0 results"
+                    "count": "0 results",
+                    "emptyCategory": "No program of the category \"Browser\" can have its ping measured yet. Choose another category."
                 }, {
                     "tag": "no match",
                     "text": "zzz",
@@ -203,9 +205,20 @@ TestCase {
         const popup = open()
         const field = part(popup.contentItem, "textFieldSearchLibrary")
         field.text = data.text
-        if (data.category !== 0 || data.kept !== undefined)
+        if (data.category !== 0 || data.kept !== undefined) {
             chooseCategory(popup, data.category)
+            const filters = part(popup.contentItem, "popupFilters")
+            tryVerify(() => !filters.visible, 5000, "the list closes on the choice")
+        }
         compare(names(popup), data.names)
+        const emptyCategory = part(popup.contentItem, "emptyCategoryState")
+        compare(emptyCategory.visible, data.emptyCategory !== undefined)
+        if (data.emptyCategory !== undefined) {
+            compare(emptyCategory.noResultText, "Nothing in this category")
+            compare(emptyCategory.textNotFound, data.emptyCategory)
+            waitForRendering(stage.contentItem)
+            verify(ViewHarness.saveScreenshot(stage, "empty_category") !== "")
+        }
         const count = part(popup.contentItem, "titlesNumber")
         compare(count.visible, data.notFound !== true)
         if (data.count !== "")

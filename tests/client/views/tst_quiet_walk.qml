@@ -4,8 +4,9 @@ import quorvel
 import "ItemSearch.js" as ItemSearch
 
 // A user's walk through the real window at both sizes: the login form, every page, the
-// connection's details, each analyzer tab, and the language switched on the settings page and on
-// the login page, then the pages again in the new language. The views give no warning on the way,
+// connection's details, a game's page from its card, each analyzer tab, a game picked for the
+// game ping, and the language switched on the settings page and on the login page, then the
+// pages again in the new language. The views give no warning on the way,
 // the size picker names the window's own size, and the language list keeps off the window's edge.
 TestCase {
     id: testCase
@@ -22,13 +23,18 @@ TestCase {
     readonly property var gameData: ({ "appId": 7, "gameName": "Demo Arena", "category": "Shooter" })
     readonly property var pages: [
         { "page": "views/HomePage/HomePage.qml", "pageName": "HomePage" },
-        { "page": "views/GamesLibrary/GamesLibrary.qml", "pageName": "GamesLibrary" },
+        { "page": "views/GamesLibrary/GamesLibrary.qml", "pageName": "GamesLibrary", "letters": true },
         { "page": "views/GamePage/GamePage.qml", "pageName": "GamePage", "pageData": gameData },
         { "page": "views/GamePage/RegionSelection.qml", "pageName": "RegionSelection", "pageData": gameData },
         { "page": "views/ConnectionPage/ConnectionPage.qml", "pageName": "ConnectionPage" },
         // Opened as the user opens it: the eye of the connection's row, clicked.
         { "pageName": "ConnectionDetails", "fromRow": true },
+        // The game's card on the connections page, clicked: its game page.
+        { "page": "views/ConnectionPage/ConnectionPage.qml", "pageName": "ConnectionPage" },
+        { "pageName": "GamePage", "fromCard": 7 },
         { "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics", "tabs": 3 },
+        // On the game ping tab, the last one: a game picked in its drawer leads to its regions.
+        { "pageName": "ContinentSelection", "fromPicker": true },
         { "page": "views/TrafficShaper/TrafficShaper.qml", "pageName": "TrafficShaper" },
         { "page": "views/PerformanceBoost/PerformanceBoost.qml", "pageName": "PerformanceBoost" },
         { "page": "views/MultiInternet/MultiInternet.qml", "pageName": "MultiInternet" },
@@ -55,6 +61,10 @@ TestCase {
         DiagnosticsController.enabled = true
         ViewHarness.setConnections([])
         ViewHarness.addConnection({ "id": 41, "app": "Demo Arena" })
+        // Its category as the service names it, a key the views have no label of their own for.
+        RecentAppsController.reset()
+        RecentAppsController.recentApps = [{ "id": 7, "name": "Demo Arena", "category": "game", "routeSelection": "auto",
+                                             "serverUnavailable": false, "icon": "image://appicon/7", "enabled": false }]
     }
 
     function cleanup() {
@@ -91,14 +101,51 @@ TestCase {
         mouseClick(eye(), eye().width / 2, eye().height / 2)
     }
 
+    // The connections page is shown: the middle of its game's card, clicked.
+    function clickCard(loader, appId) {
+        const card = () => ItemSearch.search(ViewHarness, loader.item, "appCard_" + appId)
+        tryVerify(() => card() !== null && card().visible, 5000, "the game's card")
+        const area = part(card(), "externalMouseArea")
+        mouseClick(area, area.width / 2, area.height / 2)
+    }
+
+    // The game ping tab is shown: its drawer opened and the first game in it clicked.
+    function pickGame(loader) {
+        mouseClick(ItemSearch.search(ViewHarness, loader.item, "openLibraryButton"))
+        const host = part(loader.item, "libraryPopup")
+        tryVerify(() => host.item !== null && host.item.opened, 5000, "the drawer opens")
+        const grid = part(host.item.contentItem, "gamesRepeater")
+        tryVerify(() => ItemSearch.all(grid.contentItem, "gameCard").length > 0, 5000, "a game in the drawer")
+        waitForRendering(main.contentItem)
+        mouseClick(ItemSearch.all(grid.contentItem, "gameCard")[0])
+    }
+
+    // The library's letter column ends inside the window, or shows that it scrolls on.
+    function lettersInReach(page) {
+        const column = part(page, "alphabeticalIndexListView")
+        const last = column.mapToItem(null, 0, Math.min(column.height, column.contentHeight)).y
+        verify(last <= main.height, "the letters end at " + last + " of " + main.height)
+        if (column.contentHeight > column.height + 1) {
+            const below = part(page, "lettersBelow")
+            verify(below.visible, "the sign of letters below")
+            verify(below.mapToItem(null, 0, below.height).y <= main.height, "the sign inside the window")
+        }
+    }
+
     function show(loader, entry) {
         if (entry.fromRow)
             clickDetails(loader)
+        else if (entry.fromCard)
+            clickCard(loader, entry.fromCard)
+        else if (entry.fromPicker)
+            pickGame(loader)
         else
             loader.navigate(entry.page, entry.pageName, entry.pageData)
         tryVerify(() => loader.status === Loader.Ready && loader.currentPage === entry.pageName, 10000,
                   entry.pageName + " loads")
         settle(loader)
+        if (entry.letters)
+            lettersInReach(loader.item)
         for (let tab = 1; tab < (entry.tabs || 0); ++tab) {
             const button = ItemSearch.search(ViewHarness, loader.item, "tabButton" + tab)
             verify(button !== null, "the tab's button")

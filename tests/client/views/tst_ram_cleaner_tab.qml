@@ -473,8 +473,20 @@ TestCase {
 
     // Unavailable
 
-    function test_unavailable_shows_only_the_blocked_card() {
+    // (what the check found missing) → what the card says: a capability the program is meant to
+    // run without blocks nothing, as the dialog says too; a kernel that refuses does block it.
+    function test_unavailable_shows_only_the_blocked_card_data() {
+        return [
+            { "tag": "a capability", "missing": "CAP_SYS_RESOURCE",
+              "title": "The RAM cleaner is not offered on this system",
+              "text": "Quorvel runs without any capability, and Linux manages the memory of your programs itself: nothing needs to change." },
+            { "tag": "the kernel", "missing": "", "title": "This feature is blocked on your system",
+              "text": "Quorvel couldn't access the system resources needed to run it." },
+        ]
+    }
+    function test_unavailable_shows_only_the_blocked_card(data) {
         RamOptimizer.available = false
+        RamOptimizer.missing = data.missing
         let page = make()
         const ramTab = tab(page)
         const blocked = part(page, "blockedCard")
@@ -483,7 +495,8 @@ TestCase {
         compare(blocked.height, 492)
         compare(ramTab.implicitHeight, 492)
         compare(part(page, "tabStack").height, 492)
-        compare(part(part(page, "blockedState"), "titleText").text, "This feature is blocked on your system")
+        compare(part(part(page, "blockedState"), "titleText").text, data.title)
+        compare(part(page, "blockedState").textNotFound, data.text)
         compare(tracks(), [["ram_cleaner_error_displayed"]])
         // The timer asks again every second and refreshes nothing.
         const asked = RamOptimizer.count("isAvailable")
@@ -496,6 +509,9 @@ TestCase {
         const modal = part(page, "modalRamCleaner")
         tryVerify(() => modal.item !== null && modal.item.opened)
         verify(main.overlay)
+        // The dialog's first words are the card's.
+        compare(part(modal.item.background, "statementText").text,
+                data.missing !== "" ? data.title : "Something on your system is preventing Quorvel from running it.")
         keyClick(Qt.Key_Escape)
         tryCompare(modal, "active", false)
 

@@ -681,14 +681,25 @@ TestCase {
         switchOn(page)
         for (let i = 0; i < 40; ++i)
             DiagnosticsController.writeLog("Spike detected (" + (100 + i) + " ms)", "gateway")
+        DiagnosticsController.writeLog("Cannot find gateway: Connection refused by the gateway's own address, twice refused",
+                                       "gateway")
         mouseClick(part(page, "viewLogsButton"))
         const loader = part(page, "logsPopup")
         tryVerify(() => loader.item !== null && loader.item.opened)
         const list = part(loader.item.contentItem, "statisticsListView")
-        tryCompare(list, "count", 41)
+        tryCompare(list, "count", 42)
         const area = part(loader.item.contentItem, "logsArea")
         compare(list.height, area.height - 2 * list.anchors.margins)
-        compare(part(loader.item.contentItem, "verticalScrollBar").policy, ScrollBar.AlwaysOn)
+        const bar = part(loader.item.contentItem, "verticalScrollBar")
+        compare(bar.policy, ScrollBar.AlwaysOn)
+        // The messages' text ends before the scroll bar, which would cover it.
+        waitForRendering(stage.contentItem)
+        const barLeft = bar.mapToItem(list, 0, 0).x
+        for (const row of ItemSearch.all(list.contentItem, "logRow")) {
+            const message = part(row, "logMessage")
+            const textRight = message.mapToItem(list, message.width - message.rightPadding, 0).x
+            verify(textRight <= barLeft + 0.5, "\"" + message.text + "\" ends at " + textRight + ", the bar starts at " + barLeft)
+        }
         screenshot("log_popup_long")
         mouseClick(part(loader.item.contentItem, "closeArea"))
         tryCompare(loader, "active", false)

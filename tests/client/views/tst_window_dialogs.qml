@@ -598,7 +598,7 @@ TestCase {
                          "views/ConnectionDiagnostics/RealTimeTab/ServerCardComponent.qml#amazonServersCombobox"],
             "name": "cloud region drop-down",
             "page": "views/ConnectionDiagnostics/Diagnostics.qml", "pageName": "Diagnostics",
-            "prepare": () => DiagnosticsController.enabled = true,
+            "prepare": () => DiagnosticsController.enabled = true, "offEdges": 12,
             "open": pages => {
                 const card = realTimeCards(pages)[2]
                 clickOpen(scrolledTo(waitPart(card, "amazonServersCombobox")))
@@ -878,6 +878,13 @@ TestCase {
         // A popup is drawn by its item, the parent of its content.
         const frame = dialog.opened !== undefined ? dialog.contentItem.parent : dialog
         verify(inWindow(frame), "it lies inside the window: " + rect(frame) + " in " + [main.width, main.height])
+        // A drop-down's list keeps that far off every edge of the window.
+        if (data.offEdges) {
+            const at = frame.mapToItem(null, 0, 0)
+            const gap = Math.min(at.x, at.y, main.width - at.x - frame.width, main.height - at.y - frame.height)
+            verify(gap >= data.offEdges - 1, "it keeps " + data.offEdges + " off the window's edges: " + rect(frame)
+                   + " in " + [main.width, main.height])
+        }
         if (data.file && ViewHarness.rootType(data.file) === "WindowSheet") {
             // A side panel takes all the room below the banner, or from the window's top without
             // it, down to the window's bottom.

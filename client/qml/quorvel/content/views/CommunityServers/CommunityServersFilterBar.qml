@@ -92,7 +92,9 @@ Rectangle {
             font.family: main.textFont
             font.pixelSize: 14
             verticalAlignment: TextInput.AlignVCenter
-            leftPadding: searchIconText.width * 1.5
+            // The icon is on the side the reading starts from, mirrored with the window.
+            leftPadding: LayoutMirroring.enabled ? 10 : searchIconText.width * 1.5
+            rightPadding: LayoutMirroring.enabled ? searchIconText.width * 1.5 : 10
             // The fill follows the pointer, whatever the platform's hover default.
             hoverEnabled: true
 

@@ -139,12 +139,17 @@ Quorvel_Page {
 
     // Every hosted popup takes the same path: the cover goes on and the popup opens once it is
     // complete; its closing switches the cover off and unloads it. The unloading waits for the
-    // closing signal to have reached every listener.
+    // closing signal to have reached every listener. A popup may close as the page goes (a game
+    // picked in the drawer leads to its regions), when the page's names no longer resolve: its
+    // closing reaches the window and the page through what was held at its opening, and
+    // `onClosed` is handed the page.
     function hostPopup(loader, coverOn, onClosed) {
+        const shell = main
+        const page = diagnosticsPage
         loader.item.closed.connect(() => {
-                                       main.overlay = false
+                                       shell.overlay = false
                                        if (onClosed)
-                                           onClosed()
+                                           onClosed(page)
                                        Qt.callLater(() => loader.active = false)
                                    })
         if (coverOn)
@@ -193,7 +198,7 @@ Quorvel_Page {
         width: diagnosticsPage.width
         height: diagnosticsPage.height
         source: "PingMonitoringTab/LibraryPopup.qml"
-        onLoaded: diagnosticsPage.hostPopup(libraryPopup, true, () => diagnosticsPage.openDialog = false)
+        onLoaded: diagnosticsPage.hostPopup(libraryPopup, true, page => page.openDialog = false)
     }
 
     Loader {

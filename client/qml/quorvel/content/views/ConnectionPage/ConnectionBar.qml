@@ -34,7 +34,7 @@ ColumnLayout {
                                  "appId": app.id,
                                  "gameName": app.name,
                                  "gameIcon": app.icon,
-                                 "category": Scripts.getCategories(app.category)
+                                 "category": Scripts.getCategories(app.category) ?? String(app.category ?? "")
                              })
     }
     function askToDisconnect(app, accept, reject) {

@@ -17,13 +17,17 @@ Item {
         "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
     readonly property real scale: main.resizeAspectRatio
     // A short window (the small size with the banner above the page) shrinks the letters, down to
-    // a type still read with ease, and below that the column scrolls: no letter is out of reach.
+    // a type still read with ease, and below that the column scrolls: no letter is out of reach,
+    // and a chevron at the end it scrolls towards says there are more (a click pages on).
     // The part of their full size the column's height leaves room for, the current letter's row
     // being larger by its bigger type.
     readonly property real fullRowHeight: (Math.max(14 * scale, 12) + 4) * scale
     readonly property real fullSpacing: 2 * scale
     readonly property real fullHeight: letters.length * (fullRowHeight + fullSpacing) + 4 * scale * scale
     readonly property real fit: Math.max(0.75, Math.min(1, height / fullHeight))
+    readonly property real signHeight: 14
+    // Whether the letters overflow the column: then the chevrons take their rows above and below.
+    readonly property bool overflows: alphabeticalIndexListView.contentHeight > height + 1
 
     // The letter a name is filed under: its first character upper-cased, "#" for digits and
     // every other character outside A-Z.
@@ -74,7 +78,8 @@ Item {
         cacheBuffer: 0
         highlightFollowsCurrentItem: true
         width: 20
-        height: Math.min(contentHeight, letterColumn.height)
+        height: letterColumn.overflows ? letterColumn.height - 2 * letterColumn.signHeight
+                                       : Math.min(contentHeight, letterColumn.height)
         anchors.centerIn: parent
 
         highlight: Rectangle {
@@ -110,5 +115,44 @@ Item {
                 onClicked: letterColumn.jumpTo(letterText.index, letterText.modelData)
             }
         }
+    }
+
+    // The signs that the column holds more letters above or below, each a click to page that way.
+    component ScrollSign: IconGlyph {
+        id: sign
+
+        property int direction: 1
+
+        visible: letterColumn.overflows && (direction > 0 ? !alphabeticalIndexListView.atYEnd
+                                                          : !alphabeticalIndexListView.atYBeginning)
+        width: alphabeticalIndexListView.width
+        height: letterColumn.signHeight
+        pixelSize: 10
+        color: signArea.containsMouse ? "#EC4046" : "#878D97"
+        anchors.horizontalCenter: alphabeticalIndexListView.horizontalCenter
+
+        MouseArea {
+            id: signArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                const list = alphabeticalIndexListView
+                const end = list.contentHeight - list.height + list.originY
+                list.contentY = Math.max(list.originY, Math.min(end, list.contentY + sign.direction * list.height * 0.8))
+            }
+        }
+    }
+    ScrollSign {
+        objectName: "lettersAbove"
+        name: "chevronUp"
+        direction: -1
+        anchors.bottom: alphabeticalIndexListView.top
+    }
+    ScrollSign {
+        objectName: "lettersBelow"
+        name: "chevronDown"
+        direction: 1
+        anchors.top: alphabeticalIndexListView.bottom
     }
 }

@@ -545,7 +545,9 @@ WindowSheet {
                                     color: "#EBECED"
                                     verticalAlignment: TextInput.AlignVCenter
                                     placeholderText: ""
-                                    leftPadding: 2 * searchIconText.width
+                                    // The icon is on the side the reading starts from, mirrored with the window.
+                                    leftPadding: LayoutMirroring.enabled ? 10 : 2 * searchIconText.width
+                                    rightPadding: LayoutMirroring.enabled ? 2 * searchIconText.width : 10
                                     enabled: !popupRequestGame.isRequestLoading
 
                                     // Typed or set, the whole text: the controller takes it literally.

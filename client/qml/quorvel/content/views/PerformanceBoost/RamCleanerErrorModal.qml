@@ -102,7 +102,9 @@ Dialog {
 
                     Heading {
                         objectName: "statementText"
-                        text: qsTr("Something on your system is preventing Quorvel from running it.")
+                        text: errorModal.missingCapability !== ""
+                              ? qsTr("The RAM cleaner is not offered on this system")
+                              : qsTr("Something on your system is preventing Quorvel from running it.")
                     }
 
                     ColumnLayout {

@@ -20,6 +20,9 @@ Item {
     // here stays for the tab's life.
     readonly property bool available: RamOptimizer.isAvailable()
     readonly property bool hasEntries: RamOptimizer.exceptions.length > 0
+    // The capability the check found this program without, as it is meant to run: then nothing
+    // blocks the cleaner, it is simply not offered, and the card says so as its dialog does.
+    readonly property string missingCapability: available ? "" : RamOptimizer.missingCapability()
 
     // The blocked card's own height: taking the stack's, as the stack takes the tab's, would have
     // no fixed point.
@@ -86,9 +89,15 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 48
             iconSource: "ban"
-            noResultText: qsTr("This feature is blocked on your system")
-            textNotFound: qsTr("Quorvel couldn't access the system resources needed to run it.")
-            auxTextNotFound: qsTr("Want to know what might be causing this? <a href='#'>See possible solutions</a>")
+            noResultText: ramCleanerTab.missingCapability !== ""
+                          ? qsTr("The RAM cleaner is not offered on this system")
+                          : qsTr("This feature is blocked on your system")
+            textNotFound: ramCleanerTab.missingCapability !== ""
+                          ? qsTr("Quorvel runs without any capability, and Linux manages the memory of your programs itself: nothing needs to change.")
+                          : qsTr("Quorvel couldn't access the system resources needed to run it.")
+            auxTextNotFound: ramCleanerTab.missingCapability !== ""
+                             ? qsTr("Want to know why? <a href='#'>See the details</a>")
+                             : qsTr("Want to know what might be causing this? <a href='#'>See possible solutions</a>")
             onLinkActivatedAction: {
                 AppController.track("ram_cleaner_error_info_click")
                 modalRamCleaner.active = true

@@ -25,7 +25,7 @@ Rectangle {
                                  "appId": appId,
                                  "gameName": gameName,
                                  "gameIcon": gameIcon,
-                                 "category": Scripts.getCategories(gameCategory)
+                                 "category": Scripts.getCategories(gameCategory) ?? String(gameCategory ?? "")
                              })
     }
 

@@ -54,8 +54,9 @@ RowLayout {
         font.family: main.textFont
         font.pixelSize: 14 * tabRow.ratio
         verticalAlignment: TextInput.AlignVCenter
-        leftPadding: searchIcon.width * 1.5
-        rightPadding: closeIconButton.width * 1.5
+        // The icons swap sides with the window's mirroring; the text keeps clear of both.
+        leftPadding: (LayoutMirroring.enabled ? closeIconButton.width : searchIcon.width) * 1.5
+        rightPadding: (LayoutMirroring.enabled ? searchIcon.width : closeIconButton.width) * 1.5
         Layout.preferredWidth: 296 * tabRow.ratio
         Layout.preferredHeight: 44 * tabRow.ratio
 

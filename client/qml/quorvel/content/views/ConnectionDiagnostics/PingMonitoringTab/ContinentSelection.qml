@@ -96,11 +96,13 @@ Quorvel_Page {
     }
 
     // The host's side of a popup in a loader: the cover while it is open, unloaded once its
-    // closing has reached every listener, unless a new one has taken its place by then.
+    // closing has reached every listener, unless a new one has taken its place by then. The window
+    // is held from the opening: a popup closing as the page goes finds no names through the page.
     function hostPopup(loader) {
         const popup = loader.item
+        const shell = main
         popup.closed.connect(() => {
-                                 main.overlay = false
+                                 shell.overlay = false
                                  Qt.callLater(() => {
                                                   if (loader && loader.item === popup)
                                                       loader.active = false

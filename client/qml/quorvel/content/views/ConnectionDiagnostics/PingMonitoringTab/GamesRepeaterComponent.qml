@@ -14,6 +14,8 @@ Rectangle {
     objectName: "gamesRepeaterComponent"
 
     property bool searchNotFound: false
+    // A category chosen without a search, holding no app the test can measure.
+    property bool categoryEmpty: false
     // Fixed for the picker's life: apps that arrive later show at the next opening.
     readonly property bool noPingGamesAvailable: initialRowCount === 0
     readonly property int initialRowCount: appsModelGames.rowCount()
@@ -22,6 +24,8 @@ Rectangle {
     function searchStatus() {
         titlesNumber.numTitles = appsModelGames.rowCount()
         searchNotFound = titlesNumber.numTitles === 0 && textFieldSearchLibrary.text !== ""
+        categoryEmpty = titlesNumber.numTitles === 0 && textFieldSearchLibrary.text === ""
+                && appsModelGames.category !== "" && !noPingGamesAvailable
     }
 
     // The host unloads the picker once the click that ends it is over: removed inside its own
@@ -150,7 +154,9 @@ Rectangle {
                 font.family: main.textFont
                 font.pixelSize: 14
                 verticalAlignment: TextInput.AlignVCenter
-                leftPadding: searchIconText.width * 1.5
+                // The icon is on the side the reading starts from, mirrored with the window.
+                leftPadding: LayoutMirroring.enabled ? 10 : searchIconText.width * 1.5
+                rightPadding: LayoutMirroring.enabled ? searchIconText.width * 1.5 : 10
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
                 // A longer text is cut, which changes the text again and searches then.
@@ -318,6 +324,17 @@ Rectangle {
                                       textFieldSearchLibrary.text)
                 }
                 EmptyStateComponent {
+                    objectName: "emptyCategoryState"
+                    visible: gamesRepeaterComponent.categoryEmpty
+                    width: parent.width
+                    height: parent.height * 0.6
+                    anchors.centerIn: parent
+                    iconSource: "search"
+                    noResultText: qsTr("Nothing in this category")
+                    textNotFound: qsTr("No program of the category \"%1\" can have its ping measured yet. Choose another category.").arg(
+                                      listView.currentIndex >= 0 ? listView.model[listView.currentIndex].option : "")
+                }
+                EmptyStateComponent {
                     objectName: "unavailableState"
                     visible: gamesRepeaterComponent.noPingGamesAvailable
                     width: parent.width
@@ -446,6 +463,7 @@ Rectangle {
                         appsModelGames.category = optionRow.modelData.key
                         if (appsModelGames.category === "")
                             appsModelGames.filter = ""
+                        popupFilters.close()
                     }
                 }
             }

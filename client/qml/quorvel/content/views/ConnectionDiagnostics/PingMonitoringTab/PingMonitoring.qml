@@ -275,8 +275,11 @@ ColumnLayout {
                         font.pixelSize: 14
                         maximumLineCount: 1
                         elide: Text.ElideRight
+                        // Beside the game whichever way the window reads (set, it mirrors).
+                        horizontalAlignment: Text.AlignLeft
+                        // All the room up to the search: the date and the provider are cut only
+                        // where the row has none left.
                         Layout.fillWidth: true
-                        Layout.maximumWidth: 240
 
                         HoverHandler {
                             id: providerHoverHandler
@@ -289,11 +292,9 @@ ColumnLayout {
                             visible: providerName.truncated && providerHoverHandler.hovered
                         }
                     }
-                    Item {
-                        Layout.fillWidth: true
-                    }
                     RowLayout {
                         spacing: 16
+                        Layout.leftMargin: 16
 
                         TextField {
                             id: searchField
@@ -304,7 +305,9 @@ ColumnLayout {
                             font.family: main.textFont
                             font.pixelSize: 14
                             verticalAlignment: TextInput.AlignVCenter
-                            leftPadding: searchIconText.width * 1.5
+                            // The icon is on the side the reading starts from, mirrored with the window.
+                            leftPadding: LayoutMirroring.enabled ? 10 : searchIconText.width * 1.5
+                            rightPadding: LayoutMirroring.enabled ? searchIconText.width * 1.5 : 10
                             Layout.preferredWidth: 296
                             Layout.preferredHeight: 44
                             // A longer text is cut, which changes the text again and searches then.

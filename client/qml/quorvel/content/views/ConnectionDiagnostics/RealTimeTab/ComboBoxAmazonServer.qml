@@ -101,6 +101,8 @@ ComboBox {
         padding: 0
         clip: true
         y: root.y + root.height + 5
+        // Moved or shortened to keep off every edge of the window; a shortened list scrolls.
+        margins: 12
         // As wide as the widest row's name and city, and never narrower than the list was made.
         width: {
             const wide = root.ratio === 1
@@ -116,11 +118,11 @@ ComboBox {
             }
             return Math.max(least, Math.ceil(root.widestRow()))
         }
-        height: contentItem.implicitHeight
+        implicitHeight: contentItem.implicitHeight
 
         contentItem: ListView {
             objectName: "list"
-            interactive: false
+            interactive: contentHeight > height + 1
             clip: true
             width: parent ? parent.width : 0
             implicitHeight: contentHeight

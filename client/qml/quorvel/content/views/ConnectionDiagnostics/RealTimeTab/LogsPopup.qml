@@ -240,6 +240,8 @@ WindowSheet {
                         anchors.left: serverIndicator.visible ? serverIndicator.right : logTime.right
                         anchors.leftMargin: 16 * root.ratio
                         anchors.right: parent.right
+                        // Clear of the scroll bar, which lies over the rows' right end.
+                        anchors.rightMargin: verticalScrollBar.policy === ScrollBar.AlwaysOn ? verticalScrollBar.width : 0
                         text: logRow.modelData.message
                         wrapMode: Text.Wrap
                         color: "#DADBDD"

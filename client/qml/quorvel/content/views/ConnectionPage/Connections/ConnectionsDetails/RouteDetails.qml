@@ -23,6 +23,16 @@ Rectangle {
     readonly property var widestCellTexts: ["", "", "", "", "00:00:00", "999.99 KB", "999.99 KB", "999 ms", "999 ms",
         "999 ms", "999 ms", "999 ms", "100%"]
     readonly property var columnWidths: buildColumnWidths(tableView.width)
+    // The first column's width that shows its longest server name whole: the name, the badge
+    // beside it, the cell's padding and the label's share of the cell.
+    readonly property real serverColumnNeed: {
+        root.revision
+        const routes = detailsModel.routes
+        let widest = 0
+        for (let row = 0; routes && row < routes.rowCount(); ++row)
+            widest = Math.max(widest, cellMetrics.advanceWidth(cellText(row, 0, routes.data(routes.index(row, 0)))))
+        return widest === 0 ? 0 : Math.ceil((widest + 2) / 0.95 + 36)
+    }
 
     // Counts the routes model's change announcements.
     property int revision: 0
@@ -47,11 +57,23 @@ Rectangle {
         const figure = sample === "" ? 0 : cellMetrics.advanceWidth(sample) + 12 + 4 + 4 + 2
         return Math.ceil(Math.max(title, figure))
     }
+    // The relay server's column takes its share, or, where its longest name needs more, what the
+    // figure columns can give up above their own least widths, each in proportion to its surplus.
     function buildColumnWidths(width) {
         const ratios = root.columnRatios
-        const widths = ratios.map((ratio, column) => column === 0 || ratio === 0 ? 0 : Math.max(width * ratio, minimumColumnWidth(column)))
-        const others = widths.reduce((sum, columnWidth) => sum + columnWidth, 0)
-        widths[0] = Math.min(width * ratios[0], Math.max(width * 0.98 - others, minimumColumnWidth(0)))
+        const sum = list => list.reduce((total, columnWidth) => total + columnWidth, 0)
+        const least = ratios.map((ratio, column) => column === 0 || ratio === 0 ? 0 : minimumColumnWidth(column))
+        const widths = ratios.map((ratio, column) => column === 0 || ratio === 0 ? 0 : Math.max(width * ratio, least[column]))
+        const room = width * 0.98
+        const wanted = Math.max(width * ratios[0], root.serverColumnNeed)
+        widths[0] = Math.max(minimumColumnWidth(0), Math.min(wanted, room - sum(least)))
+        const excess = sum(widths) - room
+        const surplus = sum(widths.map((columnWidth, column) => column === 0 ? 0 : columnWidth - least[column]))
+        if (excess > 0 && surplus > 0) {
+            const part = Math.min(1, excess / surplus)
+            for (let column = 1; column < widths.length; ++column)
+                widths[column] -= (widths[column] - least[column]) * part
+        }
         return widths
     }
     function cellText(row, column, value) {
@@ -86,6 +108,15 @@ Rectangle {
     Connections {
         target: detailsModel.routes
         function onDataChanged() {
+            root.revision++
+        }
+        function onRowsInserted() {
+            root.revision++
+        }
+        function onRowsRemoved() {
+            root.revision++
+        }
+        function onModelReset() {
             root.revision++
         }
     }
