@@ -24,7 +24,9 @@ TestCase {
     Window {
         id: stage
         width: 800
-        height: 600
+        // Room for the list's ten rows below its box and clear of the window's edges, as the
+        // program's window has at either size: a shorter window shortens the list, which scrolls.
+        height: 700
         visible: true
         color: "#111317"
     }
