@@ -1,3 +1,5 @@
+#include "helper/netfilter_flow_driver.h"
+#include "helper/netfilter_queue.h"
 #include "platform/command_runner.h"
 #include "platform/helper_client/capture_helper_launch.h"
 #include "platform/helper_client/helper_flow_driver.h"
@@ -30,8 +32,10 @@
 #include <grp.h>
 #include <linux/if_ether.h>
 #include <linux/if_packet.h>
+#include <map>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -846,6 +850,66 @@ std::string another_user_receives(std::uint16_t port, int rounds) {
                      std::to_string(std::get<int>(received)) + " of " + std::to_string(all);
 }
 
+// The netfilter queues bound in this network namespace, by number, each with how many packets it
+// was handed so far.
+std::map<std::uint16_t, std::uint64_t> bound_queues() {
+    std::map<std::uint16_t, std::uint64_t> queues;
+    std::ifstream listing("/proc/net/netfilter/nfnetlink_queue");
+    std::uint16_t number = 0;
+    std::uint64_t port = 0, waiting = 0, mode = 0, range = 0, dropped = 0, user_dropped = 0, handed = 0;
+    int one = 0;
+    while (listing >> number >> port >> waiting >> mode >> range >> dropped >> user_dropped >> handed >>
+           one) {
+        queues[number] = handed;
+    }
+    return queues;
+}
+
+// The queue the member's capture takes its datagrams on, while it runs: its first pair bound.
+std::optional<std::uint16_t> members_datagram_queue() {
+    const auto bound = bound_queues();
+    for (unsigned attempt = 0; attempt < NetfilterFlowDriver::queue_attempts; ++attempt) {
+        const std::uint16_t connects = NetfilterFlowDriver::connect_queue_of(nobody, attempt);
+        if (bound.contains(connects) && bound.contains(std::uint16_t(connects + 1))) {
+            return std::uint16_t(connects + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// another_user_receives once the member's program is gone, with its datagram queue `queue` bound by
+// the next program to take the free number, as this one does: a queue nobody reads lets its
+// packets pass, so only a reader shows a rule of the member's that still hands another user's
+// datagrams to it. Empty when every one arrived and none was handed to the queue.
+std::string another_user_receives_past_the_members_queue(std::uint16_t queue, std::uint16_t port,
+                                                         int rounds) {
+    NetfilterQueue next_program;
+    std::string unbound;
+    // The service's supervisor holds the number a moment while it forgets the ended run's flows.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);;) {
+        bool taken = false;
+        unbound = next_program.open({queue, 64}, &taken);
+        if (unbound.empty() || !taken || std::chrono::steady_clock::now() > until) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!unbound.empty()) {
+        return "the member's datagram queue " + std::to_string(queue) +
+               " was not free after its end: " + unbound;
+    }
+    const std::uint64_t before = bound_queues()[queue];
+    std::string failure = another_user_receives(port, rounds);
+    const std::uint64_t handed = bound_queues()[queue] - before;
+    next_program.close();
+    if (handed != 0) {
+        failure += (failure.empty() ? "" : "; ") + std::to_string(handed) +
+                   " of another user's datagrams were handed to the member's queue " + std::to_string(queue) +
+                   " after its program's end";
+    }
+    return failure;
+}
+
 // The member's flow from its game port to this address was steered to its loopback relay.
 constexpr std::uint16_t relay_port = 40009;
 const auto steered_peer = boost::asio::ip::make_address("8.8.8.8");
@@ -1004,7 +1068,9 @@ std::string second_member_starts(const fs::path& helper) {
 // another user's receive-only socket at the port sent from gets every datagram, nothing a member's
 // socket at the relay's port writes reaches another user's socket at the game's port as from
 // anywhere else, and a second member's capture starts within 1 s; 2 s after the kill nothing of
-// the member's is left.
+// the member's is left, and another user's receive-only socket at the port of a member's socket
+// that the kill closed gets every datagram while the member's datagram queue is bound by the next
+// program, none of them handed to it.
 TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnotherUsers) {
     shape_with_a_capable_helper([](const testing_support::HelperService& service) -> std::string {
         const fs::path& helper = service.socket();
@@ -1021,6 +1087,7 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
         constexpr std::uint16_t blocked_port = 40007;
         constexpr std::uint16_t sent_port = 40008;
         constexpr std::uint16_t game_port = 40010;
+        constexpr std::uint16_t kept_port = 40011;
         const std::string ifb = tc_ifb_device_name(::if_nametoindex("qvs0"));
         const std::string before = member_traces(ifb);
         std::array<int, 2> report{};
@@ -1092,6 +1159,17 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             if (sender < 0 || neighbour_received() - out_before < sent_datagrams) {
                 say("the member's datagrams did not leave");
             }
+            // One that sent and is still open when the group is killed: it closes with the
+            // program, while the service's connection for it ends.
+            const int kept = neighbour_socket_at(kept_port);
+            const std::uint64_t kept_before = neighbour_received();
+            send_datagrams(kept);
+            for (int wait = 0; wait < 200 && neighbour_received() - kept_before < sent_datagrams; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (kept < 0 || neighbour_received() - kept_before < sent_datagrams) {
+                say("the datagrams of the member's socket kept open did not leave");
+            }
             // The game's flow to 8.8.8.8:53 steered to the loopback relay, which learns where the
             // game's datagrams come from, to answer them as that address.
             const int relay = helper_test::shared_port_socket("127.0.0.1", relay_port);
@@ -1144,8 +1222,14 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             reap();
             return "not everything was changed:\n" + during;
         }
+        // Bound by the member's service while it captures, free once the member's program is gone.
+        const std::optional<std::uint16_t> members_queue = members_datagram_queue();
+        if (!members_queue) {
+            reap();
+            return "the member's datagram queue was not bound while it captured";
+        }
         std::string failures;
-        const auto checks = [&](const std::string& when) {
+        const auto checks = [&](const std::string& when, bool members_queue_free) {
             // The helper looks for closed sockets a few times a second.
             std::this_thread::sleep_for(std::chrono::seconds(1));
             if (auto failed = another_user_exchanges(blocked_port, 5); !failed.empty()) {
@@ -1153,6 +1237,13 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
             }
             if (auto failed = another_user_receives(sent_port, 1000 / sent_datagrams); !failed.empty()) {
                 failures += when + ": " + failed + "\n";
+            }
+            if (members_queue_free) {
+                if (auto failed = another_user_receives_past_the_members_queue(*members_queue, kept_port,
+                                                                               1000 / sent_datagrams);
+                    !failed.empty()) {
+                    failures += when + ": " + failed + "\n";
+                }
             }
             if (auto failed = nothing_reaches_another_user_as_from_elsewhere(game); !failed.empty()) {
                 failures += when + ": " + failed + "\n";
@@ -1172,7 +1263,7 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
         for (const int socket : handed) {
             ::close(socket);
         }
-        checks("frozen");
+        checks("frozen", false);
         // Then kills it.
         const bool killed =
             as_user(nobody, [&] { return group.write("cgroup.kill", "1") ? "y" : "n"; }) == "y";
@@ -1190,7 +1281,7 @@ TEST(CaptureHelperProcess, AMemberWhoFreezesOrKillsItsGroupMovesNothingOfAnother
         if (after != before) {
             failures += "2 s after the kill, before:\n" + before + "left:\n" + after;
         }
-        checks("killed");
+        checks("killed", true);
         return failures;
     });
 }
