@@ -103,6 +103,10 @@ std::string send_network_namespace(int socket, int* error) {
         return filled(QUORVEL_TRANSLATABLE("platform", "cannot open this program's network namespace: %1"),
                       {platform::system_error_words(errno)});
     }
+    return send_network_namespace_of(socket, own.get(), error);
+}
+
+std::string send_network_namespace_of(int socket, int descriptor, int* error) {
     auto bytes = HelperWriter(HelperMessage::network_namespace, 0).finish();
     iovec part{bytes.data(), bytes.size()};
     alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int))> control{};
@@ -115,7 +119,6 @@ std::string send_network_namespace(int socket, int* error) {
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
     header->cmsg_len = CMSG_LEN(sizeof(int));
-    const int descriptor = own.get();
     std::memcpy(CMSG_DATA(header), &descriptor, sizeof descriptor);
     // The socket is new and empty: the message fits at once, or the service is gone.
     if (::sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT) != ssize_t(bytes.size())) {

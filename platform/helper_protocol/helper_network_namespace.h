@@ -18,6 +18,8 @@ namespace platform {
 // Sends the network_namespace message with a descriptor of this process's namespace: empty when
 // sent, else why not (the error number in `error` when given).
 [[nodiscard]] std::string send_network_namespace(int socket, int* error = nullptr);
+// The same message with `descriptor` as the namespace's.
+[[nodiscard]] std::string send_network_namespace_of(int socket, int descriptor, int* error = nullptr);
 
 // Reads the first message, which must be network_namespace, within `limit`: empty when it passed
 // this process's own namespace, else why the caller is refused, naming both where they differ.

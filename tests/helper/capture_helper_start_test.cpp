@@ -5,6 +5,7 @@
 // keeps its unit's priority and scheduling.
 #include "platform/helper_client/capture_helper_launch.h"
 #include "platform/helper_protocol/capture_helper_protocol.h"
+#include "platform/helper_protocol/helper_network_namespace.h"
 #include "testing/capture_helper_service.h"
 #include "testing/gtest_capability.h"
 #include "testing/gtest_current_test.h"
@@ -395,20 +396,7 @@ std::string told_passing(const fs::path& path, int passed, bool unshare_first) {
         if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             say("cannot connect");
         }
-        auto bytes = HelperWriter(HelperMessage::network_namespace, 0).finish();
-        iovec part{bytes.data(), bytes.size()};
-        alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(int))> control{};
-        msghdr message{};
-        message.msg_iov = &part;
-        message.msg_iovlen = 1;
-        message.msg_control = control.data();
-        message.msg_controllen = control.size();
-        cmsghdr* header = CMSG_FIRSTHDR(&message);
-        header->cmsg_level = SOL_SOCKET;
-        header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(header), &passed, sizeof passed);
-        if (::sendmsg(socket, &message, MSG_NOSIGNAL) != ssize_t(bytes.size())) {
+        if (!platform::send_network_namespace_of(socket, passed).empty()) {
             say("cannot send");
         }
         pollfd readable{socket, POLLIN, 0};
