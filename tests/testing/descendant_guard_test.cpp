@@ -83,12 +83,9 @@ std::string command_of(pid_t pid) {
 }
 
 std::vector<pid_t> children_of(pid_t parent) {
-    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
-                           "/children");
     std::vector<pid_t> found;
-    for (pid_t child = 0; children >> child;) {
-        found.push_back(child);
-    }
+    (void)testing_support::guard_detail::children_of(parent,
+                                                     [&found](pid_t child) { found.push_back(child); });
     return found;
 }
 

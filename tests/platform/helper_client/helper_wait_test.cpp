@@ -4,6 +4,7 @@
 #include "platform/helper_client/helper_machine_settings.h"
 #include "platform/helper_client/helper_traffic_control.h"
 #include "testing/capture_helper_service.h"
+#include "testing/descendant_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -90,12 +91,9 @@ private:
 };
 
 std::vector<pid_t> children_of(pid_t parent) {
-    std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
-                           "/children");
     std::vector<pid_t> found;
-    for (pid_t child = 0; children >> child;) {
-        found.push_back(child);
-    }
+    (void)testing_support::guard_detail::children_of(parent,
+                                                     [&found](pid_t child) { found.push_back(child); });
     return found;
 }
 
