@@ -157,13 +157,17 @@ installed_units() {
 # walk that fails on the way stops it as it ends, so that it holds no namespace.
 socket=/run/quorvel/capture-helper.socket
 service_pid=""
+# Whether a socket of this network namespace listens at $1.
+listening_at() { ss -xlH 2>/dev/null | awk -v path="$1" '$2 == "LISTEN" && $5 == path { found = 1 } END { exit !found }'; }
 start_service() {
     local work=$1 name=$2
     "$helper" --listen "$socket" </dev/null >"$work/$name.txt" 2>&1 &
     service_pid=$!
     trap '[ -z "$service_pid" ] || kill -TERM "$service_pid" 2>/dev/null || true' EXIT
-    for _ in $(seq 100); do [ -S "$socket" ] && break; kill -0 "$service_pid" 2>/dev/null || break; sleep 0.1; done
-    [ -S "$socket" ] && kill -0 "$service_pid" 2>/dev/null ||
+    # It serves once it listens, which it does once it has undone what an earlier run left: its
+    # socket is there before that, and so may be an earlier run's.
+    for _ in $(seq 100); do listening_at "$socket" && break; kill -0 "$service_pid" 2>/dev/null || break; sleep 0.1; done
+    listening_at "$socket" && kill -0 "$service_pid" 2>/dev/null ||
         { cat "$work/$name.txt"; fail "the capture helper's service did not start: no socket $socket"; }
     [ "$(stat -c '%G %a' "$socket")" = "quorvel 660" ] ||
         fail "the service's socket is $(stat -c '%U:%G %a' "$socket"), not the group quorvel's (660)"
