@@ -78,11 +78,14 @@ void pass_net_admin_to_tools() {
 
 // Why the helper lacks `what`, and how it gets them.
 std::string capability_advice(const std::string& what) {
+    // By the path it runs from: it stands on no one's PATH.
+    std::error_code error;
+    const auto program = fs::read_symlink("/proc/self/exe", error);
     return platform::filled(
         QUORVEL_TRANSLATABLE("platform", "the capture helper holds no %1 (its systemd unit grants them; "
-                                         "without systemd, root starts it: quorvel-capture-helper "
+                                         "without systemd, root starts it: %2 "
                                          "--listen /run/quorvel/capture-helper.socket)"),
-        {what});
+        {what, error ? std::string(QUORVEL_INSTALLED_CAPTURE_HELPER) : program.string()});
 }
 
 std::string refusal() {

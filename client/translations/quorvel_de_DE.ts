@@ -9136,8 +9136,8 @@ Open Multi Internet to check.</source>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="80"/>
-        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
-        <translation>der Capture-Helfer hat keine %1 (seine systemd-Unit gewährt sie; ohne systemd startet root ihn: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: %2 --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>der Capture-Helfer hat keine %1 (seine systemd-Unit gewährt sie; ohne systemd startet root ihn: %2 --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="89"/>

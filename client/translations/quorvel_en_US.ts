@@ -9089,7 +9089,7 @@ Open Multi Internet to check.</source>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="80"/>
-        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: %2 --listen /run/quorvel/capture-helper.socket)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

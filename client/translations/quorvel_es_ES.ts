@@ -9136,8 +9136,8 @@ Abre Multi Internet para comprobarlo.</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="80"/>
-        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
-        <translation>el asistente de captura no tiene %1 (su unidad de systemd las concede; sin systemd, root lo inicia: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: %2 --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>el asistente de captura no tiene %1 (su unidad de systemd las concede; sin systemd, root lo inicia: %2 --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="89"/>

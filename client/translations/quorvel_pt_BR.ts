@@ -9136,8 +9136,8 @@ Abra o Multi Internet para verificar.</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="80"/>
-        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
-        <translation>o auxiliar de captura não tem %1 (sua unidade do systemd as concede; sem systemd, o root o inicia: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: %2 --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>o auxiliar de captura não tem %1 (sua unidade do systemd as concede; sem systemd, o root o inicia: %2 --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="89"/>

@@ -9141,8 +9141,8 @@ Open Multi Internet to check.</source>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="80"/>
-        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
-        <translation>у помощника захвата нет %1 (их даёт его юнит systemd; без systemd его запускает root: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: %2 --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>у помощника захвата нет %1 (их даёт его юнит systemd; без systemd его запускает root: %2 --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="89"/>

@@ -9131,8 +9131,8 @@ Mở Multi Internet để kiểm tra.</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="80"/>
-        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
-        <translation>trình trợ giúp bắt gói không có %1 (unit systemd của nó cấp các quyền này; không có systemd thì root khởi động nó: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</translation>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: %2 --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>trình trợ giúp bắt gói không có %1 (unit systemd của nó cấp các quyền này; không có systemd thì root khởi động nó: %2 --listen /run/quorvel/capture-helper.socket)</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="89"/>

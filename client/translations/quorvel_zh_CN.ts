@@ -9131,8 +9131,8 @@ Open Multi Internet to check.</source>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="80"/>
-        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
-        <translation>捕获助手不具备 %1（由其 systemd 单元授予；没有 systemd 时由 root 启动：quorvel-capture-helper --listen /run/quorvel/capture-helper.socket）</translation>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: %2 --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>捕获助手不具备 %1（由其 systemd 单元授予；没有 systemd 时由 root 启动：%2 --listen /run/quorvel/capture-helper.socket）</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="89"/>

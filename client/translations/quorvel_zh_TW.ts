@@ -9131,8 +9131,8 @@ Open Multi Internet to check.</source>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="80"/>
-        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: quorvel-capture-helper --listen /run/quorvel/capture-helper.socket)</source>
-        <translation>擷取輔助程式不具備 %1（由其 systemd 單元授予；沒有 systemd 時由 root 啟動：quorvel-capture-helper --listen /run/quorvel/capture-helper.socket）</translation>
+        <source>the capture helper holds no %1 (its systemd unit grants them; without systemd, root starts it: %2 --listen /run/quorvel/capture-helper.socket)</source>
+        <translation>擷取輔助程式不具備 %1（由其 systemd 單元授予；沒有 systemd 時由 root 啟動：%2 --listen /run/quorvel/capture-helper.socket）</translation>
     </message>
     <message>
         <location filename="../../helper/main.cpp" line="89"/>

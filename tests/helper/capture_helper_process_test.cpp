@@ -104,6 +104,9 @@ TEST(CaptureHelperProcess, AUserWhoCannotCaptureIsToldWhyAndWhatToDo) {
     const std::string without = as_user(nobody, [&] { return capture_helper_refusal(plain); });
     EXPECT_NE(without.find("holds no CAP_NET_ADMIN and CAP_NET_RAW"), std::string::npos) << without;
     EXPECT_NE(without.find("its systemd unit grants them"), std::string::npos) << without;
+    // Root starts it by the path it runs from: it stands on no one's PATH.
+    EXPECT_NE(without.find("root starts it: /"), std::string::npos) << without;
+    EXPECT_NE(without.find("/quorvel-capture-helper --listen "), std::string::npos) << without;
 
     // The machine-wide switches say the same where they are: the Energy-Efficient Ethernet switch's
     // reason, and a metric's refusal.
