@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <span>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -45,7 +47,9 @@ std::uint32_t own_process_of(const std::optional<SocketTuple>& tuple, bool tcp) 
         return 0;
     }
     const auto socket = tcp ? tcp_socket(*tuple) : udp_socket(*tuple);
-    const auto owner = socket ? socket_inode_owner(socket->inode) : std::nullopt;
+    // Most are the program's own (its relay sockets): found without walking every process.
+    const auto self = static_cast<std::uint32_t>(::getpid());
+    const auto owner = socket ? socket_inode_owner(socket->inode, std::span(&self, 1)) : std::nullopt;
     return owner.value_or(0);
 }
 
